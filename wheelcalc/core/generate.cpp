@@ -1,0 +1,361 @@
+// The greedy covering, computed without the quadratic rescans of every pass.
+//
+// Candidates are the drawn-sets of positions 1..played in ascending mask order,
+// which is colexicographic order, so a candidate's index is its colex rank + 1
+// and can be computed from the mask. Three ideas make the greedy fast while it
+// picks exactly the tickets, in exactly the order, of the plain algorithm:
+//
+// 1. Scores by subset counts. For every set T of positions with
+//    prize <= |T| < drawn, `containing[T]` counts the live candidates holding
+//    T. By inclusion-exclusion, the live candidates sharing at least `prize`
+//    positions with c number sum over T in c, |T| >= prize, of
+//    weight(|T|) * containing[T]; minus one for c itself. That is at most 64
+//    table reads per score instead of one test per live candidate.
+// 2. Lazy scores. Live sets only shrink, so scores only fall. Candidates wait
+//    in buckets by a score that bounds theirs; only the top bucket is
+//    rescored, in index order, until one keeps its score.
+// 3. Covered candidates are found by enumerating the chosen ticket's
+//    neighbourhood when that is smaller than the live set.
+
+#include "wheel.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace wheel {
+namespace {
+
+constexpr int maxDrawn = 6;
+
+using Binomials = std::array<std::array<std::int64_t, maxPlayed + 1>, maxPlayed + 1>;
+
+constexpr Binomials makeBinomials() {
+    Binomials table{};
+    for (int n = 0; n <= maxPlayed; ++n) {
+        table[n][0] = 1;
+        for (int k = 1; k <= n; ++k) {
+            table[n][k] = table[n - 1][k - 1] + (k <= n - 1 ? table[n - 1][k] : 0);
+        }
+    }
+    return table;
+}
+
+constexpr Binomials binomials = makeBinomials();
+
+std::int64_t choose(int n, int k) {
+    return (k < 0 || n < 0 || k > n) ? 0 : binomials[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+}
+
+// Colexicographic rank among the sets of the same size: the i-th lowest
+// position q (0-based, i from 1) adds C(q, i).
+std::int32_t colexRank(TicketMask mask) {
+    std::int64_t rank = 0;
+    int order = 1;
+    while (mask != 0) {
+        const int position = __builtin_ctz(mask);
+        rank += choose(position, order++);
+        mask &= mask - 1;
+    }
+    return static_cast<std::int32_t>(rank);
+}
+
+// How subset s of a candidate's slots is built from a smaller one.
+struct SubsetShape {
+    std::uint8_t parent;  // s without its highest bit
+    std::uint8_t highest; // index of the highest bit
+    std::uint8_t size;    // number of bits
+};
+
+constexpr std::array<SubsetShape, 1u << maxDrawn> makeSubsetShapes() {
+    std::array<SubsetShape, 1u << maxDrawn> shapes{};
+    for (unsigned s = 1; s < shapes.size(); ++s) {
+        unsigned highest = 0;
+        unsigned size = 0;
+        for (unsigned bit = 0; bit < maxDrawn; ++bit) {
+            if (s & (1u << bit)) {
+                highest = bit;
+                ++size;
+            }
+        }
+        shapes[s] = {static_cast<std::uint8_t>(s & ~(1u << highest)),
+                     static_cast<std::uint8_t>(highest), static_cast<std::uint8_t>(size)};
+    }
+    return shapes;
+}
+
+constexpr auto subsetShapes = makeSubsetShapes();
+
+// Next larger mask with the same number of bits (Gosper).
+TicketMask nextCombination(TicketMask mask) {
+    const TicketMask lowest = mask & (0u - mask);
+    const TicketMask ripple = mask + lowest;
+    return ripple | (((mask ^ ripple) >> 2) / lowest);
+}
+
+class GreedyCover {
+public:
+    GreedyCover(std::int32_t drawn, std::int32_t played, std::int32_t prize)
+        : drawn_(drawn), played_(played), prize_(std::max<std::int32_t>(prize, 0)) {
+        assert(drawn >= 1 && drawn <= maxDrawn && drawn <= played && played <= maxPlayed);
+        candidateCount_ = static_cast<std::int32_t>(choose(played_, drawn_));
+        candidates_.resize(static_cast<std::size_t>(candidateCount_));
+        TicketMask mask = (1u << drawn_) - 1;
+        for (auto& candidate : candidates_) {
+            candidate = mask;
+            mask = nextCombination(mask);
+        }
+
+        // weight(t) = sum over u = prize..t of (-1)^(t-u) C(t, u).
+        for (int size = prize_; size <= drawn_; ++size) {
+            std::int64_t weight = 0;
+            for (int u = prize_; u <= size; ++u) {
+                weight += ((size - u) % 2 == 0 ? 1 : -1) * choose(size, u);
+            }
+            weights_[static_cast<std::size_t>(size)] = static_cast<std::int32_t>(weight);
+            if (size == drawn_) {
+                break; // a whole candidate is counted by its own live flag
+            }
+            containing_[static_cast<std::size_t>(size)].assign(
+                static_cast<std::size_t>(choose(played_, size)),
+                static_cast<std::int32_t>(choose(played_ - size, drawn_ - size)));
+        }
+        neighbourhoodSize_ = 0;
+        for (int shared = prize_; shared <= drawn_; ++shared) {
+            neighbourhoodSize_ += choose(drawn_, shared) * choose(played_ - drawn_, drawn_ - shared);
+        }
+    }
+
+    std::int32_t candidateCount() const { return candidateCount_; }
+
+    // Runs the passes; `onTicket(mask)` after each ticket, `onPass(removed)`
+    // after each pass.
+    template <typename OnTicket, typename OnPass>
+    void run(OnTicket onTicket, OnPass onPass) {
+        // By symmetry every candidate starts with the same score; the first
+        // bucket holds them all, in index order.
+        topScore_ = static_cast<std::int32_t>(neighbourhoodSize_ - 1);
+        buckets_.assign(static_cast<std::size_t>(topScore_) + 1, {});
+        auto& first = buckets_[static_cast<std::size_t>(topScore_)];
+        first.resize(candidates_.size());
+        for (std::int32_t rank = 0; rank < candidateCount_; ++rank) {
+            first[static_cast<std::size_t>(rank)] = rank;
+        }
+        topSorted_ = true;
+        cursor_ = 0;
+
+        while (removedCount_ < candidateCount_) {
+            const std::int32_t best = chooseBest();
+            if (best >= 0) {
+                const TicketMask ticket = candidates_[static_cast<std::size_t>(best)];
+                removeCoveredBy(ticket, best);
+                remove(best);
+                onTicket(ticket);
+            } else {
+                // Nothing covers anything else: the rest become tickets in index order.
+                for (auto& candidate : candidates_) {
+                    if (candidate != 0) {
+                        const TicketMask ticket = candidate;
+                        candidate = 0;
+                        ++removedCount_;
+                        onTicket(ticket);
+                    }
+                }
+            }
+            onPass(removedCount_);
+        }
+    }
+
+private:
+    // Rank of the live candidate with the highest score (lowest rank on ties),
+    // or -1 when the highest score is 0.
+    //
+    // Every live candidate sits in the bucket of its bound, a score it had
+    // once; scores only fall, so bounds stay above or at the true scores and
+    // the highest nonempty bucket only moves down. Candidates of the top
+    // bucket are rescored in rank order: the first whose score still equals
+    // the bucket's wins, since every other candidate's score is at most that,
+    // and those of lower rank in the bucket have already fallen below it.
+    std::int32_t chooseBest() {
+        for (;;) {
+            auto& bucket = buckets_[static_cast<std::size_t>(topScore_)];
+            if (!topSorted_) {
+                // Filled from higher buckets while they were on top; nothing
+                // is added to it from now on.
+                std::sort(bucket.begin(), bucket.end());
+                topSorted_ = true;
+            }
+            while (cursor_ < bucket.size()) {
+                const std::int32_t rank = bucket[cursor_];
+                const TicketMask candidate = candidates_[static_cast<std::size_t>(rank)];
+                if (candidate == 0) {
+                    ++cursor_;
+                    continue;
+                }
+                const auto current = static_cast<std::int32_t>(score(candidate));
+                if (current == topScore_) {
+                    return current > 0 ? rank : -1;
+                }
+                assert(current < topScore_);
+                buckets_[static_cast<std::size_t>(current)].push_back(rank);
+                ++cursor_;
+            }
+            std::vector<std::int32_t>().swap(bucket);
+            assert(topScore_ > 0 && "a live candidate is always in a bucket");
+            --topScore_;
+            cursor_ = 0;
+            topSorted_ = false;
+        }
+    }
+
+    // Calls visit(size, rank) for every proper subset of `mask` with at least
+    // prize_ positions. The whole mask is left out: its own count is 1 while it
+    // is live, which score() adds as a constant.
+    template <typename Visit>
+    void forEachCountedSubset(TicketMask mask, Visit visit) const {
+        // term[j][o]: C(position of the j-th lowest bit, o), the share of that
+        // position in the colex rank of a subset where it is the o-th lowest.
+        std::array<std::array<std::int32_t, maxDrawn + 1>, maxDrawn> term{};
+        int slot = 0;
+        for (TicketMask rest = mask; rest != 0; rest &= rest - 1, ++slot) {
+            const auto position = static_cast<std::size_t>(__builtin_ctz(rest));
+            for (std::size_t order = 1; order <= maxDrawn; ++order) {
+                term[static_cast<std::size_t>(slot)][order] =
+                    static_cast<std::int32_t>(binomials[position][order]);
+            }
+        }
+        if (prize_ == 0) {
+            visit(0, 0);
+        }
+        // rank[s]: colex rank of the subset picking slots by the bits of s,
+        // built from s without its highest bit (a smaller s, done already).
+        std::array<std::int32_t, 1u << maxDrawn> rank{};
+        const unsigned whole = (1u << drawn_) - 1;
+        for (unsigned s = 1; s < whole; ++s) {
+            const SubsetShape shape = subsetShapes[s];
+            rank[s] = rank[shape.parent] + term[shape.highest][shape.size];
+            if (shape.size >= prize_) {
+                visit(shape.size, rank[s]);
+            }
+        }
+    }
+
+    std::uint32_t score(TicketMask mask) const {
+        std::array<std::int64_t, maxDrawn + 1> sums{};
+        forEachCountedSubset(mask, [&](int size, std::int32_t rank) {
+            sums[static_cast<std::size_t>(size)] +=
+                containing_[static_cast<std::size_t>(size)][static_cast<std::size_t>(rank)];
+        });
+        std::int64_t total = weights_[static_cast<std::size_t>(drawn_)]; // the mask itself
+        for (int size = prize_; size < drawn_; ++size) {
+            total += static_cast<std::int64_t>(weights_[static_cast<std::size_t>(size)]) *
+                     sums[static_cast<std::size_t>(size)];
+        }
+        assert(total >= 1); // the candidate itself is live
+        return static_cast<std::uint32_t>(total - 1);
+    }
+
+    void remove(std::int32_t rank) {
+        TicketMask& candidate = candidates_[static_cast<std::size_t>(rank)];
+        assert(candidate != 0);
+        forEachCountedSubset(candidate, [&](int size, std::int32_t subsetRank) {
+            --containing_[static_cast<std::size_t>(size)][static_cast<std::size_t>(subsetRank)];
+        });
+        candidate = 0;
+        ++removedCount_;
+    }
+
+    bool covers(TicketMask a, TicketMask b) const { return popCount(a & b) >= prize_; }
+
+    void removeCoveredBy(TicketMask ticket, std::int32_t ticketRank) {
+        const std::int64_t live = candidateCount_ - removedCount_;
+        if (neighbourhoodSize_ >= live) {
+            for (std::int32_t rank = 0; rank < candidateCount_; ++rank) {
+                const TicketMask candidate = candidates_[static_cast<std::size_t>(rank)];
+                if (candidate != 0 && rank != ticketRank && covers(ticket, candidate)) {
+                    remove(rank);
+                }
+            }
+            return;
+        }
+        // Sets sharing `shared` positions with the ticket: a subset of the
+        // ticket joined with a subset of the other positions.
+        const TicketMask all = (1u << played_) - 1;
+        const TicketMask others = all & ~ticket;
+        for (int shared = prize_; shared <= drawn_; ++shared) {
+            forEachSubsetOfSize(ticket, shared, [&](TicketMask inside) {
+                forEachSubsetOfSize(others, drawn_ - shared, [&](TicketMask outside) {
+                    const std::int32_t rank = colexRank(inside | outside);
+                    if (rank != ticketRank && candidates_[static_cast<std::size_t>(rank)] != 0) {
+                        remove(rank);
+                    }
+                });
+            });
+        }
+    }
+
+    // Calls visit(subset) for every subset of `mask` with `size` bits.
+    template <typename Visit>
+    static void forEachSubsetOfSize(TicketMask mask, int size, Visit visit) {
+        std::array<TicketMask, maxPlayed> bits{};
+        int count = 0;
+        for (TicketMask rest = mask; rest != 0; rest &= rest - 1) {
+            bits[static_cast<std::size_t>(count++)] = rest & (0u - rest);
+        }
+        if (size > count) {
+            return;
+        }
+        if (size == 0) {
+            visit(TicketMask{0});
+            return;
+        }
+        // Walk the size-bit patterns over `count` slots and map them onto the bits.
+        for (TicketMask pattern = (1u << size) - 1; pattern < (1u << count);
+             pattern = nextCombination(pattern)) {
+            TicketMask subset = 0;
+            for (TicketMask rest = pattern; rest != 0; rest &= rest - 1) {
+                subset |= bits[static_cast<std::size_t>(__builtin_ctz(rest))];
+            }
+            visit(subset);
+        }
+    }
+
+    std::int32_t drawn_;
+    std::int32_t played_;
+    std::int32_t prize_; // clamped to >= 0: a prize of 0 or less covers everything
+    std::int32_t candidateCount_ = 0;
+    std::int32_t removedCount_ = 0;
+    std::int64_t neighbourhoodSize_ = 0; // candidates a candidate covers, itself included
+    std::vector<TicketMask> candidates_; // by colex rank; 0 once removed
+    std::array<std::vector<std::int32_t>, maxDrawn + 1> containing_;
+    std::array<std::int32_t, maxDrawn + 1> weights_{};
+    std::vector<std::vector<std::int32_t>> buckets_; // by bound: ranks
+    std::int32_t topScore_ = 0;                      // highest bound of a live candidate
+    std::size_t cursor_ = 0;                         // next entry of the top bucket
+    bool topSorted_ = false;
+};
+
+} // namespace
+
+void generateWheel(WheelState& state, WheelView& view) {
+    view.setProgress(0);
+    view.clearList();
+    state.ticketCount = 0;
+
+    GreedyCover cover(state.drawn, state.played, state.prize);
+    const std::int32_t candidateCount = cover.candidateCount();
+    view.setEditText(EditBox::Edit5, decimalText(candidateCount));
+
+    cover.run(
+        [&](TicketMask ticket) {
+            ++state.ticketCount;
+            state.tickets[state.ticketCount] = ticket;
+            view.addListLine(ticketText(ticket));
+        },
+        [&](std::int32_t removed) { view.setProgress(progressPercent(removed, candidateCount)); });
+
+    view.setProgress(0);
+    view.setEditText(EditBox::Edit6, decimalText(state.ticketCount));
+}
+
+} // namespace wheel
