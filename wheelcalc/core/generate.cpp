@@ -47,44 +47,39 @@ std::int64_t choose(int n, int k) {
     return (k < 0 || n < 0 || k > n) ? 0 : binomials[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
 }
 
-// Colexicographic rank among the sets of the same size: the i-th lowest
-// position q (0-based, i from 1) adds C(q, i).
-std::int32_t colexRank(TicketMask mask) {
-    std::int64_t rank = 0;
-    int order = 1;
-    while (mask != 0) {
-        const int position = __builtin_ctz(mask);
-        rank += choose(position, order++);
-        mask &= mask - 1;
-    }
-    return static_cast<std::int32_t>(rank);
-}
+// rankTerms[q][i] = C(q, i) for the positions q 0..29 and orders i 0..6, in
+// 32 bits: the terms of a colex rank below C(30, 6).
+using RankTerms = std::array<std::array<std::int32_t, maxDrawn + 2>, 32>;
 
-// How subset s of a candidate's slots is built from a smaller one.
-struct SubsetShape {
-    std::uint8_t parent;  // s without its highest bit
-    std::uint8_t highest; // index of the highest bit
-    std::uint8_t size;    // number of bits
-};
-
-constexpr std::array<SubsetShape, 1u << maxDrawn> makeSubsetShapes() {
-    std::array<SubsetShape, 1u << maxDrawn> shapes{};
-    for (unsigned s = 1; s < shapes.size(); ++s) {
-        unsigned highest = 0;
-        unsigned size = 0;
-        for (unsigned bit = 0; bit < maxDrawn; ++bit) {
-            if (s & (1u << bit)) {
-                highest = bit;
-                ++size;
-            }
+constexpr RankTerms makeRankTerms() {
+    RankTerms terms{};
+    for (std::size_t q = 0; q < 32; ++q) {
+        for (std::size_t i = 0; i <= maxDrawn + 1 && q <= maxPlayed; ++i) {
+            terms[q][i] = i <= q ? static_cast<std::int32_t>(binomials[q][i]) : 0;
         }
-        shapes[s] = {static_cast<std::uint8_t>(s & ~(1u << highest)),
-                     static_cast<std::uint8_t>(highest), static_cast<std::uint8_t>(size)};
     }
-    return shapes;
+    return terms;
 }
 
-constexpr auto subsetShapes = makeSubsetShapes();
+constexpr RankTerms rankTerms = makeRankTerms();
+
+// Colexicographic rank among the sets of the same size: the i-th lowest
+// position q (0-based, i from 1) adds C(q, i). At most maxDrawn bits.
+std::int32_t colexRank(TicketMask mask) {
+    std::int32_t rank = 0;
+    for (std::size_t order = 1; mask != 0; ++order, mask &= mask - 1) {
+        rank += rankTerms[static_cast<std::size_t>(__builtin_ctz(mask))][order];
+    }
+    return rank;
+}
+
+// A subset of a candidate's slots (slot j holds its j-th lowest position)
+// that the scores count, with the terms that make up its colex rank: the slot
+// that is the o-th lowest in the subset adds C(position, o).
+struct CountedSubset {
+    std::uint8_t size;
+    std::array<std::uint8_t, 6> terms; // indices into a candidate's term table
+};
 
 // Next larger mask with the same number of bits (Gosper).
 TicketMask nextCombination(TicketMask mask) {
@@ -120,6 +115,19 @@ public:
                 static_cast<std::size_t>(choose(played_, size)),
                 static_cast<std::int32_t>(choose(played_ - size, drawn_ - size)));
         }
+        for (unsigned slots = 1; slots < (1u << drawn_) - 1; ++slots) {
+            CountedSubset subset{};
+            for (unsigned slot = 0; slot < static_cast<unsigned>(drawn_); ++slot) {
+                if (slots & (1u << slot)) {
+                    ++subset.size;
+                    subset.terms[subset.size - 1u] =
+                        static_cast<std::uint8_t>(slot * (maxDrawn + 2) + subset.size);
+                }
+            }
+            if (subset.size >= prize_) {
+                counted_.push_back(subset);
+            }
+        }
         neighbourhoodSize_ = 0;
         for (int shared = prize_; shared <= drawn_; ++shared) {
             neighbourhoodSize_ += choose(drawn_, shared) * choose(played_ - drawn_, drawn_ - shared);
@@ -141,7 +149,7 @@ public:
         for (std::int32_t rank = 0; rank < candidateCount_; ++rank) {
             first[static_cast<std::size_t>(rank)] = rank;
         }
-        topSorted_ = true;
+        unsorted_.assign(buckets_.size(), false);
         cursor_ = 0;
 
         while (removedCount_ < candidateCount_) {
@@ -179,11 +187,14 @@ private:
     std::int32_t chooseBest() {
         for (;;) {
             auto& bucket = buckets_[static_cast<std::size_t>(topScore_)];
-            if (!topSorted_) {
+            if (unsorted_[static_cast<std::size_t>(topScore_)]) {
                 // Filled from higher buckets while they were on top; nothing
-                // is added to it from now on.
+                // is added to it from now on. Many entries died meanwhile.
+                std::erase_if(bucket, [&](std::int32_t rank) {
+                    return candidates_[static_cast<std::size_t>(rank)] == 0;
+                });
                 std::sort(bucket.begin(), bucket.end());
-                topSorted_ = true;
+                unsorted_[static_cast<std::size_t>(topScore_)] = false;
             }
             while (cursor_ < bucket.size()) {
                 const std::int32_t rank = bucket[cursor_];
@@ -197,14 +208,17 @@ private:
                     return current > 0 ? rank : -1;
                 }
                 assert(current < topScore_);
-                buckets_[static_cast<std::size_t>(current)].push_back(rank);
+                auto& lower = buckets_[static_cast<std::size_t>(current)];
+                if (!lower.empty() && lower.back() > rank) {
+                    unsorted_[static_cast<std::size_t>(current)] = true;
+                }
+                lower.push_back(rank);
                 ++cursor_;
             }
             std::vector<std::int32_t>().swap(bucket);
             assert(topScore_ > 0 && "a live candidate is always in a bucket");
             --topScore_;
             cursor_ = 0;
-            topSorted_ = false;
         }
     }
 
@@ -215,28 +229,22 @@ private:
     void forEachCountedSubset(TicketMask mask, Visit visit) const {
         // term[j][o]: C(position of the j-th lowest bit, o), the share of that
         // position in the colex rank of a subset where it is the o-th lowest.
-        std::array<std::array<std::int32_t, maxDrawn + 1>, maxDrawn> term{};
+        std::array<std::array<std::int32_t, maxDrawn + 2>, maxDrawn> term{};
         int slot = 0;
         for (TicketMask rest = mask; rest != 0; rest &= rest - 1, ++slot) {
-            const auto position = static_cast<std::size_t>(__builtin_ctz(rest));
-            for (std::size_t order = 1; order <= maxDrawn; ++order) {
-                term[static_cast<std::size_t>(slot)][order] =
-                    static_cast<std::int32_t>(binomials[position][order]);
-            }
+            term[static_cast<std::size_t>(slot)] =
+                rankTerms[static_cast<std::size_t>(__builtin_ctz(rest))];
         }
         if (prize_ == 0) {
             visit(0, 0);
         }
-        // rank[s]: colex rank of the subset picking slots by the bits of s,
-        // built from s without its highest bit (a smaller s, done already).
-        std::array<std::int32_t, 1u << maxDrawn> rank{};
-        const unsigned whole = (1u << drawn_) - 1;
-        for (unsigned s = 1; s < whole; ++s) {
-            const SubsetShape shape = subsetShapes[s];
-            rank[s] = rank[shape.parent] + term[shape.highest][shape.size];
-            if (shape.size >= prize_) {
-                visit(shape.size, rank[s]);
+        const auto* terms = &term[0][0];
+        for (const CountedSubset& subset : counted_) {
+            std::int32_t rank = 0;
+            for (int i = 0; i < subset.size; ++i) {
+                rank += terms[subset.terms[static_cast<std::size_t>(i)]];
             }
+            visit(subset.size, rank);
         }
     }
 
@@ -268,8 +276,9 @@ private:
     bool covers(TicketMask a, TicketMask b) const { return popCount(a & b) >= prize_; }
 
     void removeCoveredBy(TicketMask ticket, std::int32_t ticketRank) {
-        const std::int64_t live = candidateCount_ - removedCount_;
-        if (neighbourhoodSize_ >= live) {
+        // A scan tests every entry, live or not, but costs a few times less
+        // per entry than building and ranking a neighbour.
+        if (neighbourhoodSize_ * 4 >= candidateCount_) {
             for (std::int32_t rank = 0; rank < candidateCount_; ++rank) {
                 const TicketMask candidate = candidates_[static_cast<std::size_t>(rank)];
                 if (candidate != 0 && rank != ticketRank && covers(ticket, candidate)) {
@@ -329,10 +338,11 @@ private:
     std::vector<TicketMask> candidates_; // by colex rank; 0 once removed
     std::array<std::vector<std::int32_t>, maxDrawn + 1> containing_;
     std::array<std::int32_t, maxDrawn + 1> weights_{};
+    std::vector<CountedSubset> counted_; // proper subsets of >= prize_ slots
     std::vector<std::vector<std::int32_t>> buckets_; // by bound: ranks
     std::int32_t topScore_ = 0;                      // highest bound of a live candidate
     std::size_t cursor_ = 0;                         // next entry of the top bucket
-    bool topSorted_ = false;
+    std::vector<bool> unsorted_;                     // by bound: bucket needs sorting
 };
 
 } // namespace
