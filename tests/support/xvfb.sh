@@ -1,0 +1,36 @@
+# Starts a private Xvfb for a smoke test and stops it on exit.
+# Source it; it sets DISPLAY. Skips the test (exit 77) when Xvfb is missing.
+command -v Xvfb >/dev/null || { echo "Xvfb not installed: skipped"; exit 77; }
+command -v xdotool >/dev/null || { echo "xdotool not installed: skipped"; exit 77; }
+for number in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
+    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$number" ] && break
+        sleep 0.1
+    done
+    if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$number" ]; then
+        export DISPLAY=":$number"
+        break
+    fi
+done
+[ -n "${DISPLAY:-}" ] || { echo "could not start Xvfb"; exit 1; }
+trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null' EXIT
+unset QT_QPA_PLATFORM SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+# wait_exit PID SECONDS: waits for PID to end; prints its exit code, or "timeout".
+wait_exit() {
+    local pid=$1 limit=$2 tenths=0
+    while kill -0 "$pid" 2>/dev/null; do
+        if [ $tenths -ge $((limit * 10)) ]; then
+            kill "$pid" 2>/dev/null
+            echo timeout
+            return
+        fi
+        sleep 0.1
+        tenths=$((tenths + 1))
+    done
+    wait "$pid"
+    echo $?
+}

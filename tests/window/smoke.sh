@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Starts the real wheelcalc under Xvfb, presses "Calculeaza", then "Sfarsit",
+# and expects exit code 0.
+set -u
+program=$1
+. "$(dirname "$0")/../support/xvfb.sh"
+
+"$program" >/tmp/wheelcalc-smoke.$$ 2>&1 &
+pid=$!
+window=$(timeout 10 xdotool search --sync --name "Calculator desfasurate LOTO" | head -1)
+[ -n "$window" ] || { echo "no window"; kill $pid; exit 1; }
+xdotool mousemove --window "$window" 44 131 click 1 # Calculeaza
+sleep 0.5
+xdotool mousemove --window "$window" 248 131 click 1 # Sfarsit
+code=$(wait_exit $pid 5)
+rm -f /tmp/wheelcalc-smoke.$$
+echo "exit: $code"
+[ "$code" = 0 ]
