@@ -85,13 +85,21 @@ void drawFrame(CoinToss& state) {
     gfxTextAt(maxX - 250, maxY / 2 + 45, shareText(state.tails, state.tosses));
 }
 
-void run(CoinToss& state) {
-    do {
+bool step(CoinToss& state) {
+    drawFrame(state);
+    if (gfxKeyWaiting()) {
+        return false;
+    }
+    if (state.overflow) {
         startRun(state);
-        do {
-            drawFrame(state);
-        } while (!gfxKeyWaiting() && !state.overflow);
-    } while (!gfxKeyWaiting());
+    }
+    return true;
+}
+
+void run(CoinToss& state) {
+    startRun(state);
+    while (step(state)) {
+    }
 }
 
 } // namespace cointoss

@@ -20,6 +20,9 @@ struct CoinToss {
 void startRun(CoinToss& state);
 // One toss and one complete picture of the run so far.
 void drawFrame(CoinToss& state);
+// One frame, then the end-of-frame checks: false when a key waits (the
+// program ends); after an overflow the next run starts from zero.
+bool step(CoinToss& state);
 // Runs until a key is pressed: runs of frames, a new run after an overflow.
 void run(CoinToss& state);
 

@@ -72,15 +72,20 @@ void drawFrame(LottoDraws& state) {
     gfxLine(0, y, 640, y);
 }
 
-void run(LottoDraws& state) {
-    for (;;) {
+bool step(LottoDraws& state) {
+    drawFrame(state);
+    if (gfxKeyWaiting()) { // the key is tested before the overflow
+        return false;
+    }
+    if (state.overflow) {
         startRun(state);
-        do {
-            drawFrame(state);
-        } while (!gfxKeyWaiting() && !state.overflow);
-        if (gfxKeyWaiting()) {
-            return;
-        }
+    }
+    return true;
+}
+
+void run(LottoDraws& state) {
+    startRun(state);
+    while (step(state)) {
     }
 }
 

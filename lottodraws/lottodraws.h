@@ -23,6 +23,9 @@ struct LottoDraws {
 void startRun(LottoDraws& state);
 // One 6/49 draw and one complete picture of the run so far.
 void drawFrame(LottoDraws& state);
+// One frame, then the end-of-frame checks: false when a key waits (the
+// program ends); after an overflow the next run starts from zero.
+bool step(LottoDraws& state);
 // Runs until a key is pressed: runs of frames, a new run after an overflow.
 void run(LottoDraws& state);
 
