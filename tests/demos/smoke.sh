@@ -16,7 +16,8 @@ sleep 0.5 # let it animate
 xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool key --window "$window" space
 xdotool key space
-code=$(wait_exit $pid 1)
+wait_exit $pid 1
+code=$exit_code
 printed=$(cat "$output")
 rm -f "$output"
 echo "exit: $code; printed: '${printed}'"

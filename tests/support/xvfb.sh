@@ -4,7 +4,7 @@ command -v Xvfb >/dev/null || { echo "Xvfb not installed: skipped"; exit 77; }
 command -v xdotool >/dev/null || { echo "xdotool not installed: skipped"; exit 77; }
 for number in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$number" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
         [ -e "/tmp/.X11-unix/X$number" ] && break
@@ -19,18 +19,21 @@ done
 trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null' EXIT
 unset QT_QPA_PLATFORM SDL_VIDEODRIVER WAYLAND_DISPLAY
 
-# wait_exit PID SECONDS: waits for PID to end; prints its exit code, or "timeout".
+# wait_exit PID SECONDS: waits for PID, a child of this shell, to end and sets
+# exit_code to its exit code, or to "timeout" (after killing it). Call it
+# directly, not in $(...): a subshell cannot wait for this shell's children.
 wait_exit() {
     local pid=$1 limit=$2 tenths=0
     while kill -0 "$pid" 2>/dev/null; do
         if [ $tenths -ge $((limit * 10)) ]; then
             kill "$pid" 2>/dev/null
-            echo timeout
+            wait "$pid" 2>/dev/null
+            exit_code=timeout
             return
         fi
         sleep 0.1
         tenths=$((tenths + 1))
     done
     wait "$pid"
-    echo $?
+    exit_code=$?
 }

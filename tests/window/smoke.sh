@@ -12,7 +12,8 @@ window=$(timeout 10 xdotool search --sync --name "Calculator desfasurate LOTO" |
 xdotool mousemove --window "$window" 44 131 click 1 # Calculeaza
 sleep 0.5
 xdotool mousemove --window "$window" 248 131 click 1 # Sfarsit
-code=$(wait_exit $pid 5)
+wait_exit $pid 5
+code=$exit_code
 rm -f /tmp/wheelcalc-smoke.$$
 echo "exit: $code"
 [ "$code" = 0 ]
