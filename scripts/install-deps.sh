@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev libgl-dev
     libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation
     xvfb xauth xdotool imagemagick time bc
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Validates the desktop entries and the metainfo, builds the Debian package,
+# unpacks it and checks that every file is there and every program's
+# libraries resolve. A missing tool skips its check with a message.
+set -u
+source_dir=$1
+build_dir=$2
+fail=0
+ran=0
+
+if command -v desktop-file-validate >/dev/null; then
+    for entry in "$source_dir"/packaging/*.desktop; do
+        desktop-file-validate "$entry" || { echo "invalid: $entry"; fail=1; }
+    done
+    ran=1
+else
+    echo "desktop-file-validate not installed: desktop entries not checked"
+fi
+
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$source_dir"/packaging/*.metainfo.xml || fail=1
+    ran=1
+else
+    echo "appstreamcli not installed: metainfo not checked"
+fi
+
+if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    (cd "$build_dir" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
+        { cat "$work/cpack.log"; exit 1; }
+    package=$(ls "$work"/out/*.deb)
+    dpkg-deb -x "$package" "$work/root"
+    expected=(usr/bin/wheelcalc usr/bin/cointoss usr/bin/lottodraws
+              usr/share/metainfo/ro.lotosuite.wheelcalc.metainfo.xml)
+    for program in wheelcalc cointoss lottodraws; do
+        expected+=("usr/share/applications/ro.lotosuite.$program.desktop")
+        for size in 16 32 48 64 128 256; do
+            expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$program.png")
+        done
+    done
+    for file in "${expected[@]}"; do
+        [ -f "$work/root/$file" ] || { echo "missing from the package: $file"; fail=1; }
+    done
+    for program in wheelcalc cointoss lottodraws; do
+        if ldd "$work/root/usr/bin/$program" | grep "not found"; then
+            echo "unresolved libraries: $program"
+            fail=1
+        fi
+    done
+    depends=$(dpkg-deb -f "$package" Depends)
+    echo "Depends: $depends"
+    for needed in fonts-liberation qt6-qpa-plugins libsdl2 libqt6widgets6; do
+        [[ "$depends" == *"$needed"* ]] || { echo "not depended on: $needed"; fail=1; }
+    done
+    ran=1
+else
+    echo "dpkg-deb not installed: package not checked"
+fi
+
+[ $ran -eq 1 ] || exit 77
+exit $fail
