@@ -50,7 +50,7 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     done
     depends=$(dpkg-deb -f "$package" Depends)
     echo "Depends: $depends"
-    for needed in fonts-liberation qt6-qpa-plugins libsdl2 libqt6widgets6; do
+    for needed in fonts-liberation libsdl2 libqt6gui6 libqt6widgets6 libfreetype6 libfontconfig1; do
         [[ "$depends" == *"$needed"* ]] || { echo "not depended on: $needed"; fail=1; }
     done
     ran=1
