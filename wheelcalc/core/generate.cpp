@@ -9,13 +9,14 @@
 //    prize <= |T| < drawn, `containing[T]` counts the live candidates holding
 //    T. By inclusion-exclusion, the live candidates sharing at least `prize`
 //    positions with c number sum over T in c, |T| >= prize, of
-//    weight(|T|) * containing[T]; minus one for c itself. That is at most 64
+//    weight(|T|) * containing[T]; minus one for c itself. That is at most 62
 //    table reads per score instead of one test per live candidate.
 // 2. Lazy scores. Live sets only shrink, so scores only fall. Candidates wait
 //    in buckets by a score that bounds theirs; only the top bucket is
 //    rescored, in index order, until one keeps its score.
 // 3. Covered candidates are found by enumerating the chosen ticket's
-//    neighbourhood when that is smaller than the live set.
+//    neighbourhood, or by a scan when the neighbourhood is a large share of
+//    all candidates (small prizes).
 
 #include "wheel.h"
 
