@@ -15,7 +15,6 @@ namespace {
 struct Kit {
     gfx::Screen screen;
     gfx::DisplayWindow window;
-    bool hasWindow = false;
     int active = 0;
     gfx::ColorIndex color = 15;
     gfx::ColorIndex fillColor = 15;
@@ -79,7 +78,6 @@ void gfxOpen(std::int16_t& driver, std::int16_t& mode, const std::string& title)
                      failure.c_str());
         std::exit(1);
     }
-    kit->hasWindow = true;
 }
 
 void gfxClose() {
