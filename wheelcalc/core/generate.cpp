@@ -2,7 +2,7 @@
 //
 // Candidates are the drawn-sets of positions 1..played in ascending mask order,
 // which is colexicographic order, so a candidate's index is its colex rank + 1
-// and can be computed from the mask. Three ideas make the greedy fast while it
+// and can be computed from the mask. Four ideas make the greedy fast while it
 // picks exactly the tickets, in exactly the order, of the plain algorithm:
 //
 // 1. Scores by subset counts. For every set T of positions with
@@ -17,11 +17,14 @@
 // 3. Covered candidates are found by enumerating the chosen ticket's
 //    neighbourhood, or by a scan when the neighbourhood is a large share of
 //    all candidates (small prizes).
+// 4. Symmetry. While few tickets exist, candidates fall into a few kinds with
+//    equal scores (see cachedScore), so one score serves a whole kind.
 
 #include "wheel.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace wheel {
@@ -89,6 +92,56 @@ TicketMask nextCombination(TicketMask mask) {
     return ripple | (((mask ^ ripple) >> 2) / lowest);
 }
 
+// Scores by a 30-bit key, valid for one pass: forgetAll() starts a new pass
+// in constant time by moving to a new generation.
+class ScoreCache {
+public:
+    ScoreCache() : slots_(std::size_t{1} << slotBits) {}
+
+    void forgetAll() {
+        ++generation_;
+        used_ = 0;
+    }
+
+    std::optional<std::uint32_t> find(std::uint32_t key) const {
+        for (std::size_t at = slotOf(key);; at = (at + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[at];
+            if (slot.generation != generation_) {
+                return std::nullopt;
+            }
+            if (slot.key == key) {
+                return slot.value;
+            }
+        }
+    }
+
+    void insert(std::uint32_t key, std::uint32_t value) {
+        if (++used_ > slots_.size() / 2) {
+            return; // keep probing short; a miss only costs a score
+        }
+        std::size_t at = slotOf(key);
+        while (slots_[at].generation == generation_) {
+            at = (at + 1) & (slots_.size() - 1);
+        }
+        slots_[at] = {key, value, generation_};
+    }
+
+private:
+    struct Slot {
+        std::uint32_t key = 0;
+        std::uint32_t value = 0;
+        std::uint64_t generation = 0;
+    };
+    std::size_t slotOf(std::uint32_t key) const {
+        return (key * 0x9E3779B1u) >> (32 - slotBits);
+    }
+    // At most C(15, 6) = 5,005 keys a pass: six positions over ten atoms.
+    static constexpr unsigned slotBits = 14;
+    std::vector<Slot> slots_;
+    std::uint64_t generation_ = 1;
+    std::size_t used_ = 0;
+};
+
 class GreedyCover {
 public:
     GreedyCover(std::int32_t drawn, std::int32_t played, std::int32_t prize)
@@ -129,6 +182,7 @@ public:
                 counted_.push_back(subset);
             }
         }
+        atoms_ = {(1u << played_) - 1};
         neighbourhoodSize_ = 0;
         for (int shared = prize_; shared <= drawn_; ++shared) {
             neighbourhoodSize_ += choose(drawn_, shared) * choose(played_ - drawn_, drawn_ - shared);
@@ -159,6 +213,7 @@ public:
                 const TicketMask ticket = candidates_[static_cast<std::size_t>(best)];
                 removeCoveredBy(ticket, best);
                 remove(best);
+                refineAtoms(ticket);
                 onTicket(ticket);
             } else {
                 // Nothing covers anything else: the rest become tickets in index order.
@@ -186,6 +241,7 @@ private:
     // the bucket's wins, since every other candidate's score is at most that,
     // and those of lower rank in the bucket have already fallen below it.
     std::int32_t chooseBest() {
+        cache_.forgetAll(); // the live set has changed since the last pass
         for (;;) {
             auto& bucket = buckets_[static_cast<std::size_t>(topScore_)];
             if (unsorted_[static_cast<std::size_t>(topScore_)]) {
@@ -204,7 +260,7 @@ private:
                     ++cursor_;
                     continue;
                 }
-                const auto current = static_cast<std::int32_t>(score(candidate));
+                const auto current = static_cast<std::int32_t>(cachedScore(candidate));
                 if (current == topScore_) {
                     return current > 0 ? rank : -1;
                 }
@@ -221,6 +277,49 @@ private:
             --topScore_;
             cursor_ = 0;
         }
+    }
+
+    // Symmetry. Whether a candidate is live depends only on how many
+    // positions it shares with each ticket chosen so far, and so does its
+    // score: a permutation of the positions that keeps every ticket in place
+    // keeps the live set and every score. Such permutations move freely
+    // inside each "atom" (positions that lie in exactly the same tickets), so
+    // two candidates with the same count in every atom have the same score.
+    // While atoms are few, one score serves every candidate of its kind.
+    static constexpr std::size_t maxCachedAtoms = 10; // 3 bits a count: 30-bit keys
+
+    void refineAtoms(TicketMask ticket) {
+        std::vector<TicketMask> refined;
+        for (TicketMask atom : atoms_) {
+            for (TicketMask part : {atom & ticket, atom & ~ticket}) {
+                if (part != 0) {
+                    refined.push_back(part);
+                }
+            }
+        }
+        atoms_ = std::move(refined);
+    }
+
+    static std::uint32_t bitCount(std::uint32_t value) {
+        value = value - ((value >> 1) & 0x55555555u);
+        value = (value & 0x33333333u) + ((value >> 2) & 0x33333333u);
+        return (((value + (value >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24;
+    }
+
+    std::uint32_t cachedScore(TicketMask mask) {
+        if (atoms_.size() > maxCachedAtoms) {
+            return score(mask);
+        }
+        std::uint32_t key = 0;
+        for (std::size_t i = 0; i < atoms_.size(); ++i) {
+            key |= bitCount(mask & atoms_[i]) << (3 * i);
+        }
+        if (const auto known = cache_.find(key)) {
+            return *known;
+        }
+        const std::uint32_t value = score(mask);
+        cache_.insert(key, value);
+        return value;
     }
 
     // Calls visit(size, rank) for every proper subset of `mask` with at least
@@ -344,6 +443,8 @@ private:
     std::int32_t topScore_ = 0;                      // highest bound of a live candidate
     std::size_t cursor_ = 0;                         // next entry of the top bucket
     std::vector<bool> unsorted_;                     // by bound: bucket needs sorting
+    std::vector<TicketMask> atoms_;                  // positions grouped by the tickets holding them
+    ScoreCache cache_;                               // scores by atom counts, this pass only
 };
 
 } // namespace
