@@ -239,3 +239,40 @@ TEST(GenerateWheel, VerifierCatchesAWheelMissingATicket) {
 }
 
 } // namespace
+
+namespace {
+
+// FNV-1a over the list lines, in order.
+std::uint64_t fingerprint(const std::vector<std::string>& lines) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const auto& line : lines) {
+        for (unsigned char character : line + "\n") {
+            hash = (hash ^ character) * 1099511628211ull;
+        }
+    }
+    return hash;
+}
+
+// Wheels beyond the plain greedy's reach, pinned by the fingerprint of their
+// ticket order. The values were taken with the kind-of-candidate shortcut
+// switched off and on, which gave the same files.
+TEST(GenerateWheel, LargeWheelsKeepTheirTicketOrder) {
+    const struct {
+        int drawn, played, prize;
+        int tickets;
+        std::uint64_t fingerprint;
+    } wheels[] = {
+        {6, 30, 3, 66, 13654970901421388099ull},
+        {6, 25, 4, 284, 7136362962986276720ull},
+        {5, 30, 4, 3269, 17803274242167877769ull},
+    };
+    for (const auto& known : wheels) {
+        SCOPED_TRACE(std::to_string(known.drawn) + "/" + std::to_string(known.played) + "/" +
+                     std::to_string(known.prize));
+        const auto run = calculate(known.drawn, known.played, known.prize);
+        EXPECT_EQ(run->state->ticketCount, known.tickets);
+        EXPECT_EQ(fingerprint(run->view.lines), known.fingerprint);
+    }
+}
+
+} // namespace
