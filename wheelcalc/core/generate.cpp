@@ -178,8 +178,8 @@ public:
                         static_cast<std::uint8_t>(slot * (maxDrawn + 2) + subset.size);
                 }
             }
-            // One or two slots short are ranked by prefix sums instead.
-            if (subset.size >= prize_ && subset.size <= drawn_ - 3) {
+            // One to three slots short are ranked by prefix sums instead.
+            if (subset.size >= prize_ && subset.size <= drawn_ - 4) {
                 counted_.push_back(subset);
             }
         }
@@ -348,7 +348,7 @@ private:
             visit(subset.size, rank);
         }
 
-        // Subsets missing one or two slots, by prefix sums: a slot keeps its
+        // Subsets missing one to three slots, by prefix sums: a slot keeps its
         // order i + 1 below the missing ones, and loses one per missing slot
         // beneath it.
         const auto k = static_cast<std::size_t>(drawn_);
@@ -357,13 +357,17 @@ private:
         std::array<std::int32_t, maxDrawn + 1> level{};   // sum over i < j of t(i, i)
         std::array<std::int32_t, maxDrawn + 1> aboveOne{}; // sum over i > j of t(i, i)
         std::array<std::int32_t, maxDrawn + 1> aboveTwo{}; // sum over i > j of t(i, i - 1)
+        std::array<std::int32_t, maxDrawn + 1> lower{};    // sum over 1 <= i < j of t(i, i - 1)
+        std::array<std::int32_t, maxDrawn + 1> aboveThree{}; // sum over i > j, i >= 2, of t(i, i - 2)
         for (std::size_t i = 0; i < k; ++i) {
             below[i + 1] = below[i] + t(i, i + 1);
             level[i + 1] = level[i] + t(i, i);
+            lower[i + 1] = lower[i] + (i >= 1 ? t(i, i - 1) : 0);
         }
         for (std::size_t i = k - 1; i > 0; --i) {
             aboveOne[i - 1] = aboveOne[i] + t(i, i);
             aboveTwo[i - 1] = aboveTwo[i] + t(i, i - 1);
+            aboveThree[i - 1] = aboveThree[i] + (i >= 2 ? t(i, i - 2) : 0);
         }
         if (drawn_ - 1 >= std::max(prize_, 1)) {
             for (std::size_t j = 0; j < k; ++j) {
@@ -374,6 +378,16 @@ private:
             for (std::size_t j = 0; j < k; ++j) {
                 for (std::size_t l = j + 1; l < k; ++l) {
                     visit(drawn_ - 2, below[j] + level[l] - level[j + 1] + aboveTwo[l]);
+                }
+            }
+        }
+        if (drawn_ - 3 >= std::max(prize_, 1)) {
+            for (std::size_t j = 0; j < k; ++j) {
+                for (std::size_t l = j + 1; l < k; ++l) {
+                    for (std::size_t m = l + 1; m < k; ++m) {
+                        visit(drawn_ - 3, below[j] + level[l] - level[j + 1] + lower[m] -
+                                              lower[l + 1] + aboveThree[m]);
+                    }
                 }
             }
         }
@@ -469,7 +483,7 @@ private:
     std::vector<TicketMask> candidates_; // by colex rank; 0 once removed
     std::array<std::vector<std::int32_t>, maxDrawn + 1> containing_;
     std::array<std::int32_t, maxDrawn + 1> weights_{};
-    std::vector<CountedSubset> counted_; // subsets of prize_..drawn - 3 slots
+    std::vector<CountedSubset> counted_; // subsets of prize_..drawn - 4 slots
     std::vector<std::vector<std::int32_t>> buckets_; // by bound: ranks
     std::int32_t topScore_ = 0;                      // highest bound of a live candidate
     std::size_t cursor_ = 0;                         // next entry of the top bucket
