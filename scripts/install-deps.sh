@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    libgtest-dev libbenchmark-dev
+    libgtest-dev
     qt6-base-dev libgl-dev
     libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation
     xvfb xauth xdotool imagemagick time bc
