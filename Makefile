@@ -20,8 +20,7 @@ run: build
 	$(BUILD_DIR)/wheelcalc/app/wheelcalc
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen SDL_VIDEODRIVER=dummy \
-		ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	bash scripts/bench-wheel.sh $(BUILD_DIR)/bench/wheelbench

@@ -59,7 +59,10 @@ Font::Font(const std::string& family, int cellHeight) : freeType_(std::make_uniq
     }
     // The largest pixel size whose hinted ascender + descender fit the cell.
     for (int pixels = cellHeight; pixels >= 4; --pixels) {
-        FT_Set_Pixel_Sizes(freeType_->face, 0, static_cast<FT_UInt>(pixels));
+        if (FT_Set_Pixel_Sizes(freeType_->face, 0, static_cast<FT_UInt>(pixels)) != 0) {
+            throw std::runtime_error("cannot size font " + path_ + " to " +
+                                     std::to_string(pixels) + " pixels");
+        }
         const FT_Size_Metrics& metrics = freeType_->face->size->metrics;
         ascender_ = static_cast<int>((metrics.ascender + 63) >> 6);
         descender_ = static_cast<int>((-metrics.descender + 63) >> 6);

@@ -1,4 +1,5 @@
 #include "gfx.h"
+#include "gfx_testing.h"
 
 #include "font.h"
 #include "palette.h"
@@ -6,7 +7,6 @@
 
 #include <cassert>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -26,6 +26,7 @@ struct Kit {
 };
 
 std::unique_ptr<Kit> kit;
+gfx::WindowIdentity identity; // set before the window opens
 
 Kit& theKit() {
     assert(kit && "gfxOpen comes first");
@@ -72,12 +73,16 @@ void gfxOpen(std::int16_t& driver, std::int16_t& mode, const std::string& title)
     (void)driver; // the only mode there is: 800 x 600 in 256 colours
     (void)mode;
     gfxOpenHeadless();
-    const std::string failure = kit->window.open(title, kit->screen);
+    const std::string failure = kit->window.open(title, identity, kit->screen);
     if (!failure.empty()) {
-        std::fprintf(stderr, "%s: cannot open the graphics window: %s\n", title.c_str(),
-                     failure.c_str());
-        std::exit(1);
+        kit.reset();
+        throw GfxOpenError(failure);
     }
+}
+
+void gfxSetIdentity(const std::string& windowClass,
+                    std::vector<std::span<const unsigned char>> pngIcons) {
+    identity = {windowClass, std::move(pngIcons)};
 }
 
 void gfxClose() {

@@ -7,13 +7,29 @@
 #include "page.h"
 
 #include <cstdint>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <vector>
+
+// Raised by gfxOpen when no window can be shown: what() says why.
+class GfxOpenError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Opens the window (driver 3, mode 6: 800 x 600, 256 colours) with page 0
-// active and shown, all pages black. When no window can be opened the
-// program cannot do anything useful: one line goes to standard error and
-// the process ends with exit code 1.
+// active and shown, all pages black. Throws GfxOpenError when no window can
+// be shown on a screen; the program decides what to do about it.
+//
+// Once open, losing the display (the X server goes away, or the window is
+// destroyed from outside rather than asked to close) ends the process at once:
+// one line on standard error, exit code 1.
 void gfxOpen(std::int16_t& driver, std::int16_t& mode, const std::string& title);
+// Before gfxOpen: the window's X11 class, which a dock matches with the
+// program's desktop entry, and its icon as PNG files of several sizes.
+void gfxSetIdentity(const std::string& windowClass,
+                    std::vector<std::span<const unsigned char>> pngIcons);
 // Closes the window, ends the kit's thread and returns once the window is gone.
 void gfxClose();
 
@@ -47,10 +63,3 @@ bool gfxKeyWaiting();
 int gfxRgb(int red, int green, int blue);
 // The palette's yellow: the entry nearest to (255, 255, 0).
 int gfxYellow();
-
-// For tests and benchmarks: the kit with its pages but no window or thread.
-void gfxOpenHeadless();
-const gfx::Page& gfxPage(int page);
-int gfxVisualPage();
-// A key press, as if typed into the window.
-void gfxPushKey();

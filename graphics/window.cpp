@@ -1,12 +1,25 @@
 #include "window.h"
 
+#include "icon.h"
 #include "palette.h"
 
 #include <SDL.h>
 
+#ifdef GFX_HAVE_X11
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <future>
 #include <thread>
+
+#include <errno.h>
+#include <unistd.h>
 #include <vector>
 
 namespace gfx {
@@ -47,9 +60,73 @@ struct Video {
     }
 };
 
-std::string openVideo(Video& video, const std::string& title) {
+// Ends the process at once: one line on standard error and exit code 1. Used
+// when the display goes away under the window; nothing the program could do
+// next would be seen, and the kit's state must not be torn down from the
+// service thread while the drawing thread still uses it.
+[[noreturn]] void endOnLostDisplay(const char* why) {
+    const char* name = program_invocation_short_name;
+    const std::string line = std::string(name) + ": the display was lost (" + why + ")\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+    std::_Exit(1);
+}
+
+#ifdef GFX_HAVE_X11
+// Xlib's default handlers print and call exit(), which runs the kit's static
+// destructors on the service thread. A connection lost, or an error about a
+// window destroyed from outside, both mean the window is gone for good.
+int onXError(Display* display, XErrorEvent* event) {
+    char text[128] = "X error";
+    XGetErrorText(display, event->error_code, text, sizeof text);
+    endOnLostDisplay(text);
+}
+
+int onXConnectionLost(Display*) { endOnLostDisplay("the X connection was broken"); }
+#endif
+
+// Drivers that run without anything on a screen. A user who names one in
+// SDL_VIDEODRIVER asked for it; SDL's own fallback to one is no window at all.
+bool showsNothing(const char* driver) {
+    for (const char* invisible : {"offscreen", "dummy", "evdev"}) {
+        if (driver != nullptr && std::strcmp(driver, invisible) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string openVideo(Video& video, const std::string& title, const WindowIdentity& identity) {
+#ifdef GFX_HAVE_X11
+    // SDL loads the same libX11, so these handlers are the ones it runs under.
+    XSetErrorHandler(onXError);
+    XSetIOErrorHandler(onXConnectionLost);
+#endif
+    if (!identity.windowClass.empty()) {
+        ::setenv("SDL_VIDEO_X11_WMCLASS", identity.windowClass.c_str(), 0); // read by SDL's X11 driver
+    }
+    // Unless the user named a driver, try only those that show a window on a
+    // screen someone may be looking at, so SDL does not fall back to an
+    // invisible one. (Wayland's library complains on stderr when it has no
+    // runtime folder, so it is tried only where a compositor may be.)
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen) {
+        std::string drivers;
+        if (std::getenv("DISPLAY") != nullptr) {
+            drivers = "x11";
+        }
+        if (std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("XDG_RUNTIME_DIR") != nullptr) {
+            drivers += drivers.empty() ? "wayland" : ",wayland";
+        }
+        if (drivers.empty()) {
+            return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return std::string("no display: ") + SDL_GetError();
+    }
+    if (!driverChosen && showsNothing(SDL_GetCurrentVideoDriver())) {
+        return "no display: none could be reached";
     }
     SDL_Rect usable{0, 0, width, height + titleBarAllowance};
     SDL_Rect bounds{0, 0, width, height};
@@ -83,6 +160,51 @@ std::string openVideo(Video& video, const std::string& title) {
     return {};
 }
 
+// Gives the window its icon: every size on X11 (_NET_WM_ICON, from which the
+// desktop picks), the largest elsewhere. An icon that cannot be decoded is
+// left out; the window works without it.
+void setWindowIcon(SDL_Window* window, const std::vector<std::span<const unsigned char>>& pngs) {
+    std::vector<IconImage> images;
+    for (const auto& png : pngs) {
+        if (auto image = decodePng(png)) {
+            images.push_back(std::move(*image));
+        }
+    }
+    if (images.empty()) {
+        return;
+    }
+#ifdef GFX_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        // Format 32 properties hold C longs: width, height, then ARGB rows, per image.
+        std::vector<long> property;
+        for (const IconImage& image : images) {
+            property.push_back(image.width);
+            property.push_back(image.height);
+            property.insert(property.end(), image.argb.begin(), image.argb.end());
+        }
+        Display* display = info.info.x11.display;
+        XChangeProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_ICON", False),
+                        XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(property.data()),
+                        static_cast<int>(property.size()));
+        XFlush(display);
+        return;
+    }
+#endif
+    const auto largest = std::max_element(images.begin(), images.end(), [](const auto& a, const auto& b) {
+        return a.width < b.width;
+    });
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        largest->argb.data(), largest->width, largest->height, 32, largest->width * 4,
+        SDL_PIXELFORMAT_ARGB8888);
+    if (surface != nullptr) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
 // Copies the visual page through the palette into the texture and shows it.
 void repaint(Video& video, Screen& screen, const std::array<Uint32, 256>& colors) {
     void* pixels = nullptr;
@@ -108,13 +230,14 @@ void repaint(Video& video, Screen& screen, const std::array<Uint32, 256>& colors
 }
 
 void serve(DisplayWindow::State& state, Screen& screen, const std::string& title,
-           std::promise<std::string>& opened) {
+           const WindowIdentity& identity, std::promise<std::string>& opened) {
     Video video;
-    const std::string failure = openVideo(video, title);
+    const std::string failure = openVideo(video, title, identity);
     if (!failure.empty()) {
         opened.set_value(failure);
         return;
     }
+    setWindowIcon(video.window, identity.pngIcons);
     state.wakeEvent = SDL_RegisterEvents(1);
     std::array<Uint32, 256> colors{};
     for (std::size_t i = 0; i < colors.size(); ++i) {
@@ -168,11 +291,14 @@ void serve(DisplayWindow::State& state, Screen& screen, const std::string& title
 
 } // namespace
 
-std::string DisplayWindow::open(const std::string& title, Screen& screen) {
+std::string DisplayWindow::open(const std::string& title, const WindowIdentity& identity,
+                                Screen& screen) {
     state_ = std::make_unique<State>();
     std::promise<std::string> opened;
     auto result = opened.get_future();
-    state_->thread = std::thread([this, &screen, title, &opened] { serve(*state_, screen, title, opened); });
+    state_->thread = std::thread([this, &screen, title, identity, &opened] {
+        serve(*state_, screen, title, identity, opened);
+    });
     std::string failure = result.get();
     if (!failure.empty()) {
         state_->thread.join();

@@ -2,10 +2,22 @@
 #include "lottodraws.h"
 #include "tickseed.h"
 
+#include <cstdio>
+
+// The program's icons, compiled in (see embed_icons).
+std::vector<std::span<const unsigned char>> embeddedIcons();
+
 int main() {
     std::int16_t driver = 3;
     std::int16_t mode = 6;
-    gfxOpen(driver, mode, "LOTO 6/49");
+    gfxSetIdentity("ro.lotosuite.lottodraws", embeddedIcons());
+    try {
+        gfxOpen(driver, mode, "LOTO 6/49");
+    } catch (const GfxOpenError& error) {
+        // Nothing useful can happen without the window: say why, once.
+        std::fprintf(stderr, "lottodraws: cannot open the graphics window: %s\n", error.what());
+        return 1;
+    }
     static lottodraws::LottoDraws state;
     state.page = 0;
     state.generator.seed(millisecondsSinceBoot());

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake pkg-config
     libgtest-dev
     qt6-base-dev libgl-dev
-    libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation
+    libsdl2-dev libx11-dev libpng-dev libfreetype-dev libfontconfig-dev fonts-liberation
     xvfb xauth xdotool imagemagick time bc
     desktop-file-utils appstream dpkg-dev
 )

@@ -1,4 +1,4 @@
-#include "gfx.h"
+#include "gfx_testing.h"
 #include "lottodraws.h"
 #include "text_probe.h"
 

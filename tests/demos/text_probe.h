@@ -1,7 +1,7 @@
 #pragma once
 
 #include "font.h"
-#include "gfx.h"
+#include "gfx_testing.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "font.h"
-#include "gfx.h"
+#include "gfx_testing.h"
 #include "page.h"
 #include "palette.h"
 
@@ -154,11 +154,32 @@ TEST(Font, ArialGivesASixteenPixelCellAndDrawsInsideIt) {
     EXPECT_LE(bottom, 29);    // nothing below it
     EXPECT_GE(bottom, baseline); // the descender of "g" reaches below the baseline
 
-    // Text running off the page is cut, not wrapped.
+    // Text running off the right edge is cut, not wrapped round to the left.
     Page narrow(20, 20);
     font.draw(narrow, 15, 15, "WWWW", 1);
-    font.draw(narrow, -30, 15, "WWWW", 1);
-    font.draw(narrow, 5, 40, "W", 1);
+    int paintedRight = 0;
+    for (int y = 0; y < narrow.height(); ++y) {
+        for (int x = 0; x < narrow.width(); ++x) {
+            if (x < 15) {
+                ASSERT_EQ(narrow.at(x, y), 0) << x << "," << y;
+            } else {
+                paintedRight += narrow.at(x, y) != 0;
+            }
+        }
+    }
+    EXPECT_GT(paintedRight, 0);
+
+    // Text wholly off the page, on every side, leaves it untouched.
+    Page blank(20, 20);
+    font.draw(blank, -200, 15, "WWWW", 1); // left
+    font.draw(blank, 25, 15, "W", 1);      // right
+    font.draw(blank, 5, 40, "W", 1);       // below
+    font.draw(blank, 5, -20, "Wg", 1);     // above
+    for (int y = 0; y < blank.height(); ++y) {
+        for (int x = 0; x < blank.width(); ++x) {
+            ASSERT_EQ(blank.at(x, y), 0) << x << "," << y;
+        }
+    }
 }
 
 TEST(Kit, PagesAreDrawnOnActiveAndShownOnVisual) {

@@ -7,10 +7,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,14 +142,49 @@ TEST_F(WheelFile, FailuresRaiseAndLeaveTheOldFileAlone) {
     EXPECT_EQ(strayFiles({"sub", "readonly.txt"}), std::vector<std::string>{});
 }
 
-TEST_F(WheelFile, FolderWithoutWriteAccessFails) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root may write into any folder";
+// Runs `save` in a child process as an ordinary user (nobody, when the tests
+// run as root, for whom permissions would not bind) and returns its exit code.
+int saveAsOrdinaryUser(const std::function<int()>& save) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(90);
+        }
+        ::_exit(save());
     }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(WheelFile, FolderWithoutWriteAccess) {
     const auto state = computed({"6", "12", "6", "4"});
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(wheel::writeWheelFile(*state, (folder / "w.txt").string()),
-                 wheel::WheelFileError);
+    const auto existing = folder / "existing.txt";
+    writeText(existing, "OLD\r\n");
+    fs::permissions(existing, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                                 fs::perms::others_exec));
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    // A new file cannot be made there.
+    EXPECT_EQ(saveAsOrdinaryUser([&] {
+                  try {
+                      wheel::writeWheelFile(*state, (folder / "new.txt").string());
+                      return 1;
+                  } catch (const wheel::WheelFileError&) {
+                      return 0;
+                  }
+              }),
+              0);
+    // A writable file there is written in place, as a shell redirect would.
+    EXPECT_EQ(saveAsOrdinaryUser([&] {
+                  wheel::writeWheelFile(*state, existing.string());
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(fs::file_size(existing), 163u);
+    EXPECT_EQ(strayFiles({"existing.txt"}), std::vector<std::string>{});
 }
 
 TEST_F(WheelFile, WriteFailingPartWayKeepsTheOldContentAndNoTemporaryFile) {

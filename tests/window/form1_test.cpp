@@ -14,6 +14,11 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -228,6 +233,43 @@ private slots:
         QCOMPARE(readAll(folder.filePath("second.txt")), readAll(good));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"roata", "second.txt"}));
+    }
+
+    void saveIntoAPipeFailsOnceAndKeepsTheWheel() {
+        QTemporaryDir folder;
+        const QByteArray fifo = folder.filePath("fifo").toLocal8Bit();
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        calculate({"6", "30", "6", "6"}); // about 12 MB, far more than a pipe holds
+
+        // Nobody reads: fails at once instead of waiting for a reader.
+        prompts.answers = QStringList{QString::fromLocal8Bit(fifo)};
+        QTest::mouseClick(form->Button3, Qt::LeftButton);
+
+        // A reader that takes a little and goes away: a write error, not SIGPIPE.
+        // (Opened here, so the Save finds its reader; it reads once written to.)
+        const int descriptor = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(descriptor >= 0);
+        QCOMPARE(::fcntl(descriptor, F_SETFL, 0), 0);
+        std::thread reader([descriptor] {
+            char some[10];
+            [[maybe_unused]] const auto got = ::read(descriptor, some, sizeof some);
+            ::close(descriptor);
+        });
+        prompts.answers = QStringList{QString::fromLocal8Bit(fifo)};
+        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        reader.join();
+
+        QCOMPARE(prompts.messages, QStringList(2, "Eroare la salvarea fiseirului cu desfasurata !"));
+        QCOMPARE(state->ticketCount, 593775);
+        prompts.answers = QStringList{folder.filePath("roata.txt")};
+        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        QVERIFY(readAll(folder.filePath("roata.txt")).endsWith("25 26 27 28 29 30 \r\n"));
+    }
+
+    void editBoxesTakeTextOfAnyLength() {
+        const QString pasted = QString(40000, u' ') + QStringLiteral("5");
+        form->Edit1->setText(pasted);
+        QCOMPARE(form->Edit1->text(), pasted);
     }
 
     void endAndCloseLeaveTheEventLoopWithZero() {

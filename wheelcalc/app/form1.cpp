@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <limits>
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +35,9 @@ QLineEdit* makeEdit(QWidget* parent, const char* text, int left, int top, int wi
     auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
     edit->setGeometry(left, top, width, 21);
     edit->setAlignment(Qt::AlignCenter);
+    // The boxes take text of any length, as typed or pasted; Qt's default
+    // would cut it silently at 32,767 characters.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 

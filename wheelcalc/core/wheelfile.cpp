@@ -1,10 +1,13 @@
 #include "wheelfile.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,52 +125,90 @@ std::string resolveLinks(const std::string& path) {
     return current;
 }
 
-void writeInPlace(const WheelState& state, const std::string& fileName) {
-    FileHandle file(::open(fileName.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+// Keeps a SIGPIPE raised by writing into a pipe whose reader has gone from
+// ending the process: the write then fails with EPIPE like any other write.
+// The signal is blocked in this thread only, and one it raised is taken back.
+class PipeSignalGuard {
+public:
+    PipeSignalGuard() {
+        sigemptyset(&pipeOnly_);
+        sigaddset(&pipeOnly_, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipeOnly_, &previous_);
+    }
+    PipeSignalGuard(const PipeSignalGuard&) = delete;
+    PipeSignalGuard& operator=(const PipeSignalGuard&) = delete;
+    ~PipeSignalGuard() {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!wasPending_ && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{0, 0};
+            while (sigtimedwait(&pipeOnly_, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+
+private:
+    sigset_t pipeOnly_{};
+    sigset_t previous_{};
+    bool wasPending_ = false;
+};
+
+// Writes an existing file where it stands, as a plain "create or replace"
+// does. A FIFO or device is opened without waiting: one that nobody reads
+// fails at once instead of blocking the caller for good.
+void writeInPlace(const WheelState& state, const std::string& path, const std::string& fileName,
+                  bool regular) {
+    const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (regular ? O_TRUNC : O_NONBLOCK);
+    FileHandle file(::open(path.c_str(), flags));
     if (file.get() < 0) {
         fail("Cannot open", fileName, errno);
     }
+    if (!regular) {
+        // Opened; from here a full pipe makes the writer wait for its reader.
+        const int current = ::fcntl(file.get(), F_GETFL);
+        if (current < 0 || ::fcntl(file.get(), F_SETFL, current & ~O_NONBLOCK) < 0) {
+            fail("Cannot open", fileName, errno);
+        }
+    }
+    PipeSignalGuard guard;
     writeContent(state, file.get(), fileName);
     if (file.close() != 0) {
         fail("Cannot close", fileName, errno);
     }
 }
 
-} // namespace
+// Whether the file can be replaced by renaming a new one over it without the
+// result differing from writing it in place: the folder takes a new name, no
+// other hard link would keep the old bytes, and the owner stays the same.
+// (The group is matched on the new file itself, see replaceByRename.)
+bool renameKeepsFile(const struct stat& status, const std::string& folder) {
+    return ::access(folder.c_str(), W_OK) == 0 && status.st_nlink == 1 &&
+           status.st_uid == ::geteuid();
+}
 
-void writeWheelFile(const WheelState& state, const std::string& fileName) {
-    if (fileName.empty()) {
-        throw WheelFileError("No file name given");
-    }
-    const std::string target = resolveLinks(fileName);
+// A short name of fixed length, so that any name the folder allows for the
+// target leaves room for the temporary one.
+std::string temporaryName(const std::string& folder, std::random_device& entropy) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/.wheel-%08x.tmp", static_cast<unsigned>(entropy()));
+    return folder + name;
+}
 
-    struct stat status {};
-    const bool exists = ::stat(target.c_str(), &status) == 0;
-    mode_t mode = 0666;
-    if (exists) {
-        if (S_ISDIR(status.st_mode)) {
-            fail("Cannot replace", fileName, EISDIR);
-        }
-        if (!S_ISREG(status.st_mode)) {
-            writeInPlace(state, target);
-            return;
-        }
-        // A file that nobody may write is read-only, for root as well.
-        if (::access(target.c_str(), W_OK) != 0 ||
-            (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-            fail("Cannot replace", fileName, EACCES);
-        }
-        mode = status.st_mode & 07777;
-    }
-
+// Writes the wheel to a temporary file in the target's folder and renames it
+// over the target once complete. Returns false, having changed nothing, when
+// an existing target's group cannot be kept; the caller then writes in place.
+bool replaceByRename(const WheelState& state, const std::string& target,
+                     const std::string& fileName, const struct stat* existing) {
     std::random_device entropy;
     const std::string folder = folderOf(target);
-    const auto slash = target.rfind('/');
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     int descriptor = -1;
     std::string temporaryPath;
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-        temporaryPath = folder + "/." + base + "." + std::to_string(entropy() % 1000000) + ".tmp";
+        temporaryPath = temporaryName(folder, entropy);
         descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor < 0 && errno != EEXIST) {
             fail("Cannot create", fileName, errno);
@@ -178,9 +219,15 @@ void writeWheelFile(const WheelState& state, const std::string& fileName) {
     }
     TemporaryFile temporary(temporaryPath);
     FileHandle file(descriptor);
-    // An existing file keeps its permissions; a new one gets 0666 less the umask.
-    if (exists && ::fchmod(file.get(), mode) != 0) {
-        fail("Cannot set permissions of", fileName, errno);
+    if (existing != nullptr) {
+        if (existing->st_gid != ::getegid() && ::fchown(file.get(), static_cast<uid_t>(-1),
+                                                        existing->st_gid) != 0) {
+            return false;
+        }
+        // An existing file keeps its permissions; a new one gets 0666 less the umask.
+        if (::fchmod(file.get(), existing->st_mode & 07777) != 0) {
+            fail("Cannot set permissions of", fileName, errno);
+        }
     }
     writeContent(state, file.get(), fileName);
     if (::fsync(file.get()) != 0) {
@@ -193,6 +240,41 @@ void writeWheelFile(const WheelState& state, const std::string& fileName) {
         fail("Cannot replace", fileName, errno);
     }
     temporary.release();
+    return true;
+}
+
+} // namespace
+
+void writeWheelFile(const WheelState& state, const std::string& fileName) {
+    if (fileName.empty()) {
+        throw WheelFileError("No file name given");
+    }
+    struct stat status {};
+    if (::stat(fileName.c_str(), &status) != 0) {
+        if (errno != ENOENT) {
+            fail("Cannot open", fileName, errno); // a link loop, a folder that is not one, ...
+        }
+        // A new file (or a dangling link's target): appears only once complete.
+        replaceByRename(state, resolveLinks(fileName), fileName, nullptr);
+        return;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        fail("Cannot replace", fileName, EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        writeInPlace(state, fileName, fileName, false);
+        return;
+    }
+    // A file that nobody may write is read-only, for root as well.
+    if (::access(fileName.c_str(), W_OK) != 0 ||
+        (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        fail("Cannot replace", fileName, EACCES);
+    }
+    const std::string target = resolveLinks(fileName);
+    if (!renameKeepsFile(status, folderOf(target)) ||
+        !replaceByRename(state, target, fileName, &status)) {
+        writeInPlace(state, target, fileName, true);
+    }
 }
 
 } // namespace wheel

@@ -16,11 +16,18 @@ public:
 // every line ending in CR LF.
 std::string wheelHeader(const WheelState& state);
 
-// Writes the wheel of `state` to `fileName`. A regular file is replaced only
-// once the new content is complete on disk (written to a temporary file in the
-// same folder, then renamed over it); on any failure the old file is left as
-// it was, no temporary file remains and WheelFileError is thrown. A target
-// that exists but is no regular file (a device, a FIFO) is written in place.
+// Writes the wheel of `state` to `fileName`, creating or replacing it; any
+// failure throws WheelFileError and leaves no temporary file behind.
+//
+// Where it changes nothing else, a regular file is replaced only once the new
+// content is complete on disk (written to a temporary file in the same folder,
+// then renamed over it), so a failure leaves the old file as it was; a symbolic
+// link is followed and stays, and the file keeps its permissions and group.
+// A file that renaming would change in other ways (one in a folder the user
+// cannot write to, with other hard links, or owned by another user) is
+// written in place, as a plain "create or replace" does. A FIFO or device is
+// written in place too; one that nobody reads fails at once, and a reader that
+// goes away is a failed write, not a SIGPIPE.
 void writeWheelFile(const WheelState& state, const std::string& fileName);
 
 } // namespace wheel
