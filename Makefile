@@ -1,32 +1,44 @@
 # Two commands on a fresh Debian 12 machine:
-#   make run    installs what is missing, builds, starts wheelcalc
-#   make test   installs what is missing, builds, runs every test headless
+#   make run    installs what building and running need, builds, starts wheelcalc
+#   make test   installs that and what the tests need, builds, runs every test headless
+# Installing asks for root only when a package is missing.
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# ON builds the tests too (make test sets it); their packages are then needed.
+TESTS ?= OFF
 
-.PHONY: all deps build run test bench package clean
+.PHONY: all deps build run test bench package screenshots clean
 
 all: build
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh $(if $(filter ON,$(TESTS)),test,build)
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTS=$(TESTS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	$(BUILD_DIR)/wheelcalc/app/wheelcalc
 
-test: build
+test:
+	$(MAKE) build TESTS=ON
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench:
+	@bash scripts/install-deps.sh tools
+	$(MAKE) build
 	bash scripts/bench-wheel.sh $(BUILD_DIR)/bench/wheelbench
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
+
+# Remakes the README's screenshots under a private Xvfb (docs/*.png).
+screenshots:
+	@bash scripts/install-deps.sh tools
+	$(MAKE) build
+	bash scripts/screenshots.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

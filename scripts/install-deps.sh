@@ -1,16 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the suite need.
-# Does nothing when everything is already there; otherwise needs root (or sudo).
+# Installs the Debian packages a task needs, and only those that are missing:
+#   install-deps.sh build   building and running the programs (make, make run)
+#   install-deps.sh test    the above, plus what the tests need (make test)
+#   install-deps.sh tools   the above, plus benchmarks, icons and screenshots
+# With everything installed it does nothing and needs no root; otherwise it
+# says what it is about to install and uses apt-get (as root, or via sudo).
 set -euo pipefail
 
-packages=(
+build=(
     build-essential cmake pkg-config
-    libgtest-dev
-    qt6-base-dev libgl-dev
-    libsdl2-dev libx11-dev libpng-dev libfreetype-dev libfontconfig-dev fonts-liberation
-    xvfb xauth xdotool imagemagick time bc
-    desktop-file-utils appstream dpkg-dev
+    qt6-base-dev libgl-dev                        # the calculator's window
+    libsdl2-dev libx11-dev libpng-dev              # the demonstrations' window and icons
+    libfreetype-dev libfontconfig-dev fonts-liberation # their text, in Arial's metric twin
 )
+test=(
+    libgtest-dev
+    xvfb xdotool                                  # the real programs under a private X server
+    desktop-file-utils appstream dpkg-dev man-db lintian # the Debian package and its files
+)
+tools=(
+    time bc                                       # scripts/bench-wheel.sh
+    librsvg2-bin imagemagick                      # scripts/make-icons.sh, scripts/screenshots.sh
+)
+
+case ${1:-build} in
+build) packages=("${build[@]}") ;;
+test) packages=("${build[@]}" "${test[@]}") ;;
+tools) packages=("${build[@]}" "${test[@]}" "${tools[@]}") ;;
+*) echo "usage: $0 [build|test|tools]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -18,14 +36,14 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
 
-echo "Installing: ${missing[*]}"
+echo "Installing the missing Debian packages: ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Run as root, or install sudo, to install them." >&2; exit 1; }
     sudo="sudo"
 fi
 $sudo apt-get update -qq

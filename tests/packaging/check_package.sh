@@ -32,7 +32,10 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     package=$(ls "$work"/out/*.deb)
     dpkg-deb -x "$package" "$work/root"
     expected=(usr/bin/wheelcalc usr/bin/cointoss usr/bin/lottodraws
-              usr/share/metainfo/ro.lotosuite.wheelcalc.metainfo.xml)
+              usr/share/metainfo/ro.lotosuite.wheelcalc.metainfo.xml
+              usr/share/doc/lotosuite/copyright usr/share/doc/lotosuite/changelog.gz
+              usr/share/man/man1/wheelcalc.1.gz usr/share/man/man6/cointoss.6.gz
+              usr/share/man/man6/lottodraws.6.gz)
     for program in wheelcalc cointoss lottodraws; do
         expected+=("usr/share/applications/ro.lotosuite.$program.desktop")
         for size in 16 32 48 64 128 256; do
@@ -48,9 +51,30 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
             fail=1
         fi
     done
+    # Each desktop entry names its window's class.
+    for program in wheelcalc cointoss lottodraws; do
+        grep -qx "StartupWMClass=ro.lotosuite.$program" \
+            "$work/root/usr/share/applications/ro.lotosuite.$program.desktop" ||
+            { echo "no StartupWMClass: $program"; fail=1; }
+    done
+    # The man pages render without warnings; the copyright file is machine-readable.
+    for page in "$work"/root/usr/share/man/man*/*.gz; do
+        warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || { echo "man page $page: $warnings"; fail=1; }
+    done
+    head -1 "$work/root/usr/share/doc/lotosuite/copyright" |
+        grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        { echo "copyright: not in the machine-readable format"; fail=1; }
+    grep -q '<project_license>MIT</project_license>' \
+        "$work/root/usr/share/metainfo/ro.lotosuite.wheelcalc.metainfo.xml" ||
+        { echo "metainfo: no project_license"; fail=1; }
+    if command -v lintian >/dev/null; then
+        errors=$(lintian "$package" 2>/dev/null | grep '^E:')
+        [ -z "$errors" ] || { echo "lintian: $errors"; fail=1; }
+    fi
     depends=$(dpkg-deb -f "$package" Depends)
     echo "Depends: $depends"
-    for needed in fonts-liberation libsdl2 libqt6gui6 libqt6widgets6 libfreetype6 libfontconfig1; do
+    for needed in fonts-liberation libsdl2 libqt6gui6 libqt6widgets6 libfreetype6 libfontconfig1 libpng16; do
         [[ "$depends" == *"$needed"* ]] || { echo "not depended on: $needed"; fail=1; }
     done
     ran=1
