@@ -15,7 +15,7 @@ build=(
 )
 test=(
     libgtest-dev
-    xvfb xdotool                                  # the real programs under a private X server
+    xvfb xdotool x11-utils                        # the real programs under a private X server
     desktop-file-utils appstream dpkg-dev man-db lintian # the Debian package and its files
 )
 tools=(
