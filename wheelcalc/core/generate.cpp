@@ -20,6 +20,7 @@
 // 4. Symmetry. While few tickets exist, candidates fall into a few kinds with
 //    equal scores (see cachedScore), so one score serves a whole kind.
 
+#include "combinatorics.h"
 #include "wheel.h"
 
 #include <algorithm>
@@ -30,27 +31,6 @@
 namespace wheel {
 namespace {
 
-constexpr int maxDrawn = 6;
-
-using Binomials = std::array<std::array<std::int64_t, maxPlayed + 1>, maxPlayed + 1>;
-
-constexpr Binomials makeBinomials() {
-    Binomials table{};
-    for (int n = 0; n <= maxPlayed; ++n) {
-        table[n][0] = 1;
-        for (int k = 1; k <= n; ++k) {
-            table[n][k] = table[n - 1][k - 1] + (k <= n - 1 ? table[n - 1][k] : 0);
-        }
-    }
-    return table;
-}
-
-constexpr Binomials binomials = makeBinomials();
-
-std::int64_t choose(int n, int k) {
-    return (k < 0 || n < 0 || k > n) ? 0 : binomials[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
-}
-
 // rankTerms[q][i] = C(q, i) for the positions q 0..29 and orders i 0..6, in
 // 32 bits: the terms of a colex rank below C(30, 6).
 using RankTerms = std::array<std::array<std::int32_t, maxDrawn + 2>, 32>;
@@ -59,23 +39,13 @@ constexpr RankTerms makeRankTerms() {
     RankTerms terms{};
     for (std::size_t q = 0; q < 32; ++q) {
         for (std::size_t i = 0; i <= maxDrawn + 1 && q <= maxPlayed; ++i) {
-            terms[q][i] = i <= q ? static_cast<std::int32_t>(binomials[q][i]) : 0;
+            terms[q][i] = static_cast<std::int32_t>(choose(static_cast<int>(q), static_cast<int>(i)));
         }
     }
     return terms;
 }
 
 constexpr RankTerms rankTerms = makeRankTerms();
-
-// Colexicographic rank among the sets of the same size: the i-th lowest
-// position q (0-based, i from 1) adds C(q, i). At most maxDrawn bits.
-std::int32_t colexRank(TicketMask mask) {
-    std::int32_t rank = 0;
-    for (std::size_t order = 1; mask != 0; ++order, mask &= mask - 1) {
-        rank += rankTerms[static_cast<std::size_t>(__builtin_ctz(mask))][order];
-    }
-    return rank;
-}
 
 // A subset of a candidate's slots (slot j holds its j-th lowest position)
 // that the scores count, with the terms that make up its colex rank: the slot
@@ -84,13 +54,6 @@ struct CountedSubset {
     std::uint8_t size;
     std::array<std::uint8_t, 6> terms; // indices into a candidate's term table
 };
-
-// Next larger mask with the same number of bits (Gosper).
-TicketMask nextCombination(TicketMask mask) {
-    const TicketMask lowest = mask & (0u - mask);
-    const TicketMask ripple = mask + lowest;
-    return ripple | (((mask ^ ripple) >> 2) / lowest);
-}
 
 // Scores by a 30-bit key, valid for one pass: forgetAll() starts a new pass
 // in constant time by moving to a new generation.
@@ -301,19 +264,13 @@ private:
         atoms_ = std::move(refined);
     }
 
-    static std::uint32_t bitCount(std::uint32_t value) {
-        value = value - ((value >> 1) & 0x55555555u);
-        value = (value & 0x33333333u) + ((value >> 2) & 0x33333333u);
-        return (((value + (value >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24;
-    }
-
     std::uint32_t cachedScore(TicketMask mask) {
         if (atoms_.size() > maxCachedAtoms) {
             return score(mask);
         }
         std::uint32_t key = 0;
         for (std::size_t i = 0; i < atoms_.size(); ++i) {
-            key |= bitCount(mask & atoms_[i]) << (3 * i);
+            key |= static_cast<std::uint32_t>(std::popcount(mask & atoms_[i])) << (3 * i);
         }
         if (const auto known = cache_.find(key)) {
             return *known;
@@ -334,7 +291,7 @@ private:
         int slot = 0;
         for (TicketMask rest = mask; rest != 0; rest &= rest - 1, ++slot) {
             term[static_cast<std::size_t>(slot)] =
-                rankTerms[static_cast<std::size_t>(__builtin_ctz(rest))];
+                rankTerms[static_cast<std::size_t>(std::countr_zero(rest))];
         }
         if (prize_ == 0) {
             visit(0, 0);
@@ -445,32 +402,6 @@ private:
                     }
                 });
             });
-        }
-    }
-
-    // Calls visit(subset) for every subset of `mask` with `size` bits.
-    template <typename Visit>
-    static void forEachSubsetOfSize(TicketMask mask, int size, Visit visit) {
-        std::array<TicketMask, maxPlayed> bits{};
-        int count = 0;
-        for (TicketMask rest = mask; rest != 0; rest &= rest - 1) {
-            bits[static_cast<std::size_t>(count++)] = rest & (0u - rest);
-        }
-        if (size > count) {
-            return;
-        }
-        if (size == 0) {
-            visit(TicketMask{0});
-            return;
-        }
-        // Walk the size-bit patterns over `count` slots and map them onto the bits.
-        for (TicketMask pattern = (1u << size) - 1; pattern < (1u << count);
-             pattern = nextCombination(pattern)) {
-            TicketMask subset = 0;
-            for (TicketMask rest = pattern; rest != 0; rest &= rest - 1) {
-                subset |= bits[static_cast<std::size_t>(__builtin_ctz(rest))];
-            }
-            visit(subset);
         }
     }
 
