@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <random>
 
 #include <fcntl.h>
@@ -81,8 +82,9 @@ void writeAll(int descriptor, const char* data, std::size_t size, const std::str
 }
 
 // Streams the wheel through a fixed buffer so a large wheel never sits in
-// memory as text.
-void writeContent(const WheelState& state, int descriptor, const std::string& fileName) {
+// memory as text; `flush(data, size)` takes each full buffer.
+template <typename Flush>
+void streamContent(const WheelState& state, Flush flush) {
     constexpr std::size_t bufferSize = 1 << 16;
     std::string buffer = wheelHeader(state);
     buffer.reserve(bufferSize + 64);
@@ -91,11 +93,17 @@ void writeContent(const WheelState& state, int descriptor, const std::string& fi
         buffer += ticketText(state.tickets[i]);
         buffer += "\r\n";
         if (buffer.size() >= bufferSize) {
-            writeAll(descriptor, buffer.data(), buffer.size(), fileName);
+            flush(buffer.data(), buffer.size());
             buffer.clear();
         }
     }
-    writeAll(descriptor, buffer.data(), buffer.size(), fileName);
+    flush(buffer.data(), buffer.size());
+}
+
+void writeContent(const WheelState& state, int descriptor, const std::string& fileName) {
+    streamContent(state, [&](const char* data, std::size_t size) {
+        writeAll(descriptor, data, size, fileName);
+    });
 }
 
 std::string folderOf(const std::string& path) {
@@ -244,6 +252,12 @@ bool replaceByRename(const WheelState& state, const std::string& target,
 }
 
 } // namespace
+
+void writeWheel(const WheelState& state, std::ostream& out) {
+    streamContent(state, [&](const char* data, std::size_t size) {
+        out.write(data, static_cast<std::streamsize>(size));
+    });
+}
 
 void writeWheelFile(const WheelState& state, const std::string& fileName) {
     if (fileName.empty()) {

@@ -2,6 +2,7 @@
 
 #include "wheel.h"
 
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +16,10 @@ public:
 // The wheel as text: the header line, then one ticketText line per ticket,
 // every line ending in CR LF.
 std::string wheelHeader(const WheelState& state);
+
+// The same text, header and tickets with CR LF, into a stream; the caller
+// checks the stream's state.
+void writeWheel(const WheelState& state, std::ostream& out);
 
 // Writes the wheel of `state` to `fileName`, creating or replacing it; any
 // failure throws WheelFileError and leaves no temporary file behind.

@@ -1,0 +1,399 @@
+#include "wheeltool.h"
+
+#include "combinatorics.h"
+#include "cover.h"
+#include "guarantee.h"
+#include "wheelfile.h"
+#include "wheelread.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iomanip>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+namespace {
+
+using wheel::CoverParameters;
+using wheel::TicketMask;
+
+const char* const helpText =
+    "Folosire: wheeltool COMANDA ...\n"
+    "\n"
+    "  make DRAWN PLAYED CONDITION PRIZE [-o FISIER]\n"
+    "      Face o desfasurata cu garantia \"PRIZE daca CONDITION\": orice CONDITION\n"
+    "      pozitii din 1..PLAYED au cel putin PRIZE pozitii comune cu o varianta de\n"
+    "      DRAWN pozitii. DRAWN 5 sau 6, PLAYED DRAWN..30, 1 <= PRIZE <= CONDITION <=\n"
+    "      DRAWN. Scrie fisierul in formatul calculatorului (sau la iesirea standard).\n"
+    "  verify FISIER [--condition M] [--prize T] [--holes N]\n"
+    "      Verifica garantia unei desfasurate (din antet, daca nu se dau M si T),\n"
+    "      arata golurile (primele N, implicit 10) si cea mai buna potrivire pe\n"
+    "      un bilet pentru fiecare combinatie.\n"
+    "  fill FISIER NUMAR... [--csv]\n"
+    "      Scrie desfasurata cu numerele tale: pozitia i devine al i-lea NUMAR.\n"
+    "      Trebuie date exact PLAYED numere diferite, intre 1 si 99.\n"
+    "  check FISIER --numbers N1,N2,... --draw D1,D2,...\n"
+    "      Arata cate variante au prins 0, 1, ... numere la o extragere si\n"
+    "      variantele cu cele mai multe numere prinse.\n"
+    "\n"
+    "  --help     acest text\n"
+    "  --version  versiunea\n"
+    "\n"
+    "Iesire: 0 reusita (la verify: garantia se respecta), 1 garantia nu se\n"
+    "respecta, 2 argumente gresite sau fisier ilizibil ori gresit.\n";
+
+// A command-line mistake: one line, exit code 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A whole decimal number within -999,999,999..999,999,999.
+std::optional<std::int32_t> number(const std::string& text) {
+    std::string_view digits = text;
+    const bool negative = digits.starts_with('-');
+    if (negative) {
+        digits.remove_prefix(1);
+    }
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const std::int32_t value = std::stoi(std::string(digits));
+    return negative ? -value : value;
+}
+
+std::int32_t numberArgument(const std::string& text, const std::string& what) {
+    const auto value = number(text);
+    if (!value) {
+        throw UsageError(what + ": \"" + text + "\" nu este un numar intreg");
+    }
+    return *value;
+}
+
+// Options and operands of one command. `valued` options take the next word.
+struct Arguments {
+    std::vector<std::string> operands;
+    std::vector<std::pair<std::string, std::string>> options;
+    bool has(const std::string& name) const {
+        return std::any_of(options.begin(), options.end(), [&](const auto& o) { return o.first == name; });
+    }
+    std::optional<std::string> value(const std::string& name) const {
+        for (const auto& option : options) {
+            if (option.first == name) {
+                return option.second;
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+Arguments splitArguments(const std::vector<std::string>& words, const std::vector<std::string>& valued,
+                         const std::vector<std::string>& flags) {
+    Arguments arguments;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string word = words[i];
+        std::string value;
+        bool hasValue = false;
+        if (const auto equals = word.find('='); word.starts_with("--") && equals != std::string::npos) {
+            value = word.substr(equals + 1);
+            word = word.substr(0, equals);
+            hasValue = true;
+        }
+        if (std::find(valued.begin(), valued.end(), word) != valued.end()) {
+            if (!hasValue) {
+                if (i + 1 >= words.size()) {
+                    throw UsageError("optiunea " + word + " cere o valoare");
+                }
+                value = words[++i];
+            }
+            if (arguments.has(word)) {
+                throw UsageError("optiunea " + word + " este data de doua ori");
+            }
+            arguments.options.emplace_back(word, value);
+        } else if (std::find(flags.begin(), flags.end(), word) != flags.end() && !hasValue) {
+            arguments.options.emplace_back(word, "");
+        } else if (word.size() > 1 && word.starts_with('-') && !number(word)) {
+            throw UsageError("optiune necunoscuta: " + word);
+        } else {
+            arguments.operands.push_back(word);
+        }
+    }
+    return arguments;
+}
+
+// Positions of a mask, ascending, 1-based.
+std::vector<int> positionsOf(TicketMask mask) {
+    std::vector<int> positions;
+    for (; mask != 0; mask &= mask - 1) {
+        positions.push_back(std::countr_zero(mask) + 1);
+    }
+    return positions;
+}
+
+// The player's numbers: `count` distinct whole numbers 1..99.
+std::vector<int> playerNumbers(const std::vector<std::string>& words, std::int32_t count,
+                               const std::string& what) {
+    if (static_cast<std::int32_t>(words.size()) != count) {
+        throw UsageError(what + ": trebuie exact " + wheel::decimalText(count) + " numere, nu " +
+                         wheel::decimalText(static_cast<std::int64_t>(words.size())));
+    }
+    std::vector<int> numbers;
+    for (const std::string& word : words) {
+        const std::int32_t value = numberArgument(word, what);
+        if (value < 1 || value > 99) {
+            throw UsageError(what + ": numarul " + word + " nu este intre 1 si 99");
+        }
+        if (std::find(numbers.begin(), numbers.end(), value) != numbers.end()) {
+            throw UsageError(what + ": numarul " + word + " se repeta");
+        }
+        numbers.push_back(value);
+    }
+    return numbers;
+}
+
+std::vector<std::string> commaList(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        words.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) {
+            return words;
+        }
+        start = comma + 1;
+    }
+}
+
+// The player's numbers of a ticket, ascending.
+std::vector<int> ticketNumbers(TicketMask ticket, const std::vector<int>& numbers) {
+    std::vector<int> result;
+    for (const int position : positionsOf(ticket)) {
+        result.push_back(numbers[static_cast<std::size_t>(position - 1)]);
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+std::string joined(const std::vector<int>& values, const char* separator) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        text += (i > 0 ? separator : "") + std::to_string(values[i]);
+    }
+    return text;
+}
+
+std::string guaranteeWords(const CoverParameters& p) {
+    return wheel::decimalText(p.prize) + " numere castigatoare daca " + wheel::decimalText(p.condition) +
+           " din cele " + wheel::decimalText(p.drawn) + " extrase sunt printre cele " +
+           wheel::decimalText(p.played) + " jucate";
+}
+
+class Commands {
+public:
+    Commands(std::ostream& out, std::ostream& err, bool showProgress)
+        : out_(out), err_(err), showProgress_(showProgress) {}
+
+    int make(const std::vector<std::string>& words) {
+        const Arguments arguments = splitArguments(words, {"-o", "--output"}, {});
+        if (arguments.operands.size() != 4) {
+            throw UsageError("make cere DRAWN PLAYED CONDITION PRIZE, de exemplu: wheeltool make 6 12 5 4");
+        }
+        const CoverParameters p{numberArgument(arguments.operands[0], "DRAWN"),
+                                numberArgument(arguments.operands[1], "PLAYED"),
+                                numberArgument(arguments.operands[2], "CONDITION"),
+                                numberArgument(arguments.operands[3], "PRIZE")};
+        if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
+            throw UsageError(error);
+        }
+        const auto started = std::chrono::steady_clock::now();
+        auto lastShown = started;
+        const auto tickets = wheel::makeWheel(p, [&](std::int64_t covered, std::int64_t total) {
+            const auto now = std::chrono::steady_clock::now();
+            if (showProgress_ && now - lastShown > std::chrono::milliseconds(100)) {
+                lastShown = now;
+                err_ << "\rcalculez: " << covered * 100 / total << "% din combinari acoperite" << std::flush;
+            }
+        });
+        if (showProgress_ && lastShown != started) {
+            err_ << "\r\033[K" << std::flush;
+        }
+
+        auto state = std::make_unique<wheel::WheelState>();
+        state->drawn = p.drawn;
+        state->played = p.played;
+        state->condition = p.condition;
+        state->prize = p.prize;
+        state->ticketCount = static_cast<std::int32_t>(tickets.size());
+        std::copy(tickets.begin(), tickets.end(), state->tickets.data());
+        const auto file = arguments.has("-o") ? arguments.value("-o") : arguments.value("--output");
+        if (file) {
+            try {
+                wheel::writeWheelFile(*state, *file);
+            } catch (const wheel::WheelFileError& error) {
+                err_ << "wheeltool: " << error.what() << '\n';
+                return 2;
+            }
+        } else {
+            wheel::writeWheel(*state, out_);
+        }
+        return 0;
+    }
+
+    int verify(const std::vector<std::string>& words) {
+        const Arguments arguments = splitArguments(words, {"--condition", "--prize", "--holes"}, {});
+        if (arguments.operands.size() != 1) {
+            throw UsageError("verify cere un FISIER, de exemplu: wheeltool verify roata.txt");
+        }
+        const std::string& fileName = arguments.operands[0];
+        const wheel::ReadWheel read = wheel::readWheelFile(fileName);
+        CoverParameters p = read.parameters;
+        if (const auto condition = arguments.value("--condition")) {
+            p.condition = numberArgument(*condition, "--condition");
+        }
+        if (const auto prize = arguments.value("--prize")) {
+            p.prize = numberArgument(*prize, "--prize");
+        }
+        std::int32_t holesShown = 10;
+        if (const auto holes = arguments.value("--holes")) {
+            holesShown = numberArgument(*holes, "--holes");
+            if (holesShown < 0) {
+                throw UsageError("--holes: numarul de goluri aratate nu poate fi negativ");
+            }
+        }
+        if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
+            throw UsageError(fileName + ": " + error + " (dati --condition si --prize)");
+        }
+
+        const wheel::GuaranteeReport report =
+            wheel::checkGuarantee(p, read.tickets, static_cast<std::size_t>(holesShown));
+        out_ << "Desfasurata: " << read.tickets.size() << " variante de " << p.drawn << " din "
+             << p.played << " numere jucate\n";
+        out_ << "Garantia: " << guaranteeWords(p) << "\n";
+        out_ << "Combinari de " << p.condition << " verificate: " << report.targets << "\n";
+        out_ << "Goluri (combinari fara " << p.prize << " numere pe nicio varianta): " << report.holes << "\n";
+        if (!report.firstHoles.empty()) {
+            out_ << (report.firstHoles.size() < static_cast<std::size_t>(report.holes) ? "Primele goluri:\n"
+                                                                                       : "Golurile:\n");
+            for (const TicketMask hole : report.firstHoles) {
+                out_ << "  " << wheel::ticketText(hole) << "\n";
+            }
+        }
+        out_ << "Cea mai buna potrivire pe o varianta, pentru fiecare combinatie:\n";
+        for (int j = p.drawn; j >= 0; --j) {
+            out_ << "  " << j << " numere: " << std::setw(7) << report.bestMatch[static_cast<std::size_t>(j)]
+                 << "\n";
+        }
+        out_ << (report.holes == 0 ? "Garantia se respecta.\n" : "Garantia NU se respecta.\n");
+        return report.holes == 0 ? 0 : 1;
+    }
+
+    int fill(const std::vector<std::string>& words) {
+        const Arguments arguments = splitArguments(words, {}, {"--csv"});
+        if (arguments.operands.empty()) {
+            throw UsageError("fill cere un FISIER si numerele tale, de exemplu: wheeltool fill roata.txt 3 8 12 ...");
+        }
+        const wheel::ReadWheel read = wheel::readWheelFile(arguments.operands[0]);
+        const std::vector<std::string> given(arguments.operands.begin() + 1, arguments.operands.end());
+        const auto numbers = playerNumbers(given, read.parameters.played, "numerele tale");
+        const char* separator = arguments.has("--csv") ? "," : " ";
+        for (const TicketMask ticket : read.tickets) {
+            out_ << joined(ticketNumbers(ticket, numbers), separator) << "\n";
+        }
+        return 0;
+    }
+
+    int check(const std::vector<std::string>& words) {
+        const Arguments arguments = splitArguments(words, {"--numbers", "--draw"}, {});
+        if (arguments.operands.size() != 1 || !arguments.has("--numbers") || !arguments.has("--draw")) {
+            throw UsageError("check cere un FISIER, --numbers si --draw, de exemplu: wheeltool check "
+                             "roata.txt --numbers 3,8,12,... --draw 8,12,17,30,33,44");
+        }
+        const wheel::ReadWheel read = wheel::readWheelFile(arguments.operands[0]);
+        const CoverParameters& p = read.parameters;
+        const auto numbers = playerNumbers(commaList(*arguments.value("--numbers")), p.played, "--numbers");
+        auto draw = playerNumbers(commaList(*arguments.value("--draw")), p.drawn, "--draw");
+        std::sort(draw.begin(), draw.end());
+
+        std::array<std::int64_t, wheel::maxDrawn + 1> byMatches{};
+        std::vector<std::pair<int, std::size_t>> matches; // (matched, ticket index)
+        for (std::size_t i = 0; i < read.tickets.size(); ++i) {
+            const auto ticket = ticketNumbers(read.tickets[i], numbers);
+            const auto matched = static_cast<int>(std::count_if(ticket.begin(), ticket.end(), [&](int n) {
+                return std::binary_search(draw.begin(), draw.end(), n);
+            }));
+            ++byMatches[static_cast<std::size_t>(matched)];
+            matches.emplace_back(matched, i);
+        }
+        const int most = std::max_element(matches.begin(), matches.end())->first;
+        out_ << "Extragerea: " << joined(draw, " ") << "\n";
+        out_ << "Variante dupa numerele prinse:\n";
+        for (int j = p.drawn; j >= 0; --j) {
+            out_ << "  " << j << " numere: " << std::setw(7) << byMatches[static_cast<std::size_t>(j)] << "\n";
+        }
+        if (most == 0) {
+            out_ << "Nicio varianta nu a prins vreun numar.\n";
+            return 0;
+        }
+        out_ << "Variantele cu " << most << " numere prinse:\n";
+        for (const auto& [matched, index] : matches) {
+            if (matched == most) {
+                const auto ticket = ticketNumbers(read.tickets[index], numbers);
+                std::vector<int> caught;
+                std::copy_if(ticket.begin(), ticket.end(), std::back_inserter(caught),
+                             [&](int n) { return std::binary_search(draw.begin(), draw.end(), n); });
+                out_ << "  varianta " << index + 1 << ": " << joined(ticket, " ") << "   (prinse: "
+                     << joined(caught, " ") << ")\n";
+            }
+        }
+        return 0;
+    }
+
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+    bool showProgress_;
+};
+
+} // namespace
+
+int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                 bool showProgress) {
+    if (arguments.empty()) {
+        err << "wheeltool: lipseste comanda (make, verify, fill sau check); vezi wheeltool --help\n";
+        return 2;
+    }
+    const std::string& command = arguments.front();
+    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    if (command == "--help" || command == "-h" || command == "help") {
+        out << helpText;
+        return 0;
+    }
+    if (command == "--version") {
+        out << "wheeltool " WHEELTOOL_VERSION "\n";
+        return 0;
+    }
+    Commands commands(out, err, showProgress);
+    try {
+        if (command == "make") {
+            return commands.make(rest);
+        }
+        if (command == "verify") {
+            return commands.verify(rest);
+        }
+        if (command == "fill") {
+            return commands.fill(rest);
+        }
+        if (command == "check") {
+            return commands.check(rest);
+        }
+        throw UsageError("comanda necunoscuta: " + command + " (make, verify, fill sau check)");
+    } catch (const UsageError& error) {
+        err << "wheeltool: " << error.what() << '\n';
+    } catch (const wheel::WheelReadError& error) {
+        err << "wheeltool: " << error.what() << '\n';
+    }
+    return 2;
+}
