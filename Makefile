@@ -30,6 +30,7 @@ bench:
 	@bash scripts/install-deps.sh tools
 	$(MAKE) build
 	bash scripts/bench-wheel.sh $(BUILD_DIR)/bench/wheelbench
+	bash scripts/bench-wheeltool.sh $(BUILD_DIR)
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB

@@ -31,7 +31,8 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
         { cat "$work/cpack.log"; exit 1; }
     package=$(ls "$work"/out/*.deb)
     dpkg-deb -x "$package" "$work/root"
-    expected=(usr/bin/wheelcalc usr/bin/cointoss usr/bin/lottodraws
+    expected=(usr/bin/wheelcalc usr/bin/cointoss usr/bin/lottodraws usr/bin/wheeltool
+              usr/share/man/man1/wheeltool.1.gz
               usr/share/metainfo/ro.lotosuite.wheelcalc.metainfo.xml
               usr/share/doc/lotosuite/copyright usr/share/doc/lotosuite/changelog.gz
               usr/share/man/man1/wheelcalc.1.gz usr/share/man/man6/cointoss.6.gz
@@ -45,7 +46,7 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     for file in "${expected[@]}"; do
         [ -f "$work/root/$file" ] || { echo "missing from the package: $file"; fail=1; }
     done
-    for program in wheelcalc cointoss lottodraws; do
+    for program in wheelcalc cointoss lottodraws wheeltool; do
         if ldd "$work/root/usr/bin/$program" | grep "not found"; then
             echo "unresolved libraries: $program"
             fail=1

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The worked session of the README and the man page, on the real program:
+# make a "4 if 5" wheel, verify it and the calculator's own one, fill in the
+# player's numbers, check a draw; and what a shell does to it (help, a full
+# disk, a closed pipe).
+set -u
+tool=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+expect() { # expect CODE DESCRIPTION COMMAND...
+    local code=$1 what=$2
+    shift 2
+    "$@" >"$work/out" 2>"$work/err"
+    local got=$?
+    if [ $got -ne "$code" ]; then
+        echo "FAILED: $what: exit $got, not $code: $(head -2 "$work/err")"
+        fail=1
+    else
+        echo "ok: $what (exit $got)"
+    fi
+}
+
+expect 0 "help" "$tool" --help
+grep -q "make DRAWN PLAYED CONDITION PRIZE" "$work/out" || { echo "FAILED: help text"; fail=1; }
+expect 0 "version" "$tool" --version
+expect 2 "no command" "$tool"
+expect 0 "make 4 if 5 of 12" "$tool" make 6 12 5 4 -o "$work/roata.txt"
+head -1 "$work/roata.txt" | grep -q "^12 numere la 4/5 pentru extragerea cu 6 numere in [0-9]* variante simple.$(printf '\r')$" ||
+    { echo "FAILED: header $(head -1 "$work/roata.txt")"; fail=1; }
+expect 0 "verify it" "$tool" verify "$work/roata.txt"
+grep -q "Garantia se respecta." "$work/out" || { echo "FAILED: verify output"; fail=1; }
+"$tool" make 6 12 6 4 -o "$work/calc.txt"
+expect 1 "the calculator's 4 if 6 wheel checked as 4 if 5" "$tool" verify "$work/calc.txt" --condition 5
+expect 0 "fill" "$tool" fill "$work/roata.txt" 3 8 12 17 21 25 30 33 38 41 44 49
+expect 0 "check" "$tool" check "$work/roata.txt" --numbers 3,8,12,17,21,25,30,33,38,41,44,49 --draw 8,12,17,30,33,44
+expect 2 "a disk that is full" "$tool" make 6 12 5 4 -o /dev/full
+expect 2 "standard output on a full disk" bash -c "'$tool' make 6 12 5 4 >/dev/full"
+"$tool" make 6 30 6 6 | head -c 100 >/dev/null
+code=${PIPESTATUS[0]}
+[ "$code" -ne 141 ] && [ "$code" -ne 0 ] && echo "ok: closed pipe (exit $code, no SIGPIPE)" ||
+    { echo "FAILED: closed pipe gave exit $code"; fail=1; }
+exit $fail

@@ -1,0 +1,354 @@
+#include "combinatorics.h"
+#include "cover.h"
+#include "guarantee.h"
+#include "recording_view.h"
+#include "wheel.h"
+#include "wheelfile.h"
+#include "wheeltool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using wheel::TicketMask;
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Result tool(const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    const int code = runWheelTool(arguments, out, err, false);
+    return {code, out.str(), err.str()};
+}
+
+// The calculator's own wheel file for drawn/played/prize, as Calculate and
+// Save would write it.
+std::string calculatorFile(int drawn, int played, int prize) {
+    auto state = std::make_unique<wheel::WheelState>();
+    RecordingView view;
+    view.edits = {std::to_string(drawn), std::to_string(played), std::to_string(drawn),
+                  std::to_string(prize), "", ""};
+    wheel::validateParameters(*state, view);
+    wheel::generateWheel(*state, view);
+    std::ostringstream out;
+    wheel::writeWheel(*state, out);
+    return out.str();
+}
+
+// Every set of `size` positions out of 1..played.
+// Every set of `size` positions out of 1..played, in mask order.
+std::vector<TicketMask> allSets(int played, int size) {
+    std::vector<TicketMask> sets;
+    const std::function<void(int, int, TicketMask)> extend = [&](int below, int left, TicketMask chosen) {
+        if (left == 0) {
+            sets.push_back(chosen);
+            return;
+        }
+        for (int position = left - 1; position < below; ++position) {
+            extend(position, left - 1, chosen | (1u << position));
+        }
+    };
+    extend(played, size, 0);
+    std::sort(sets.begin(), sets.end());
+    return sets;
+}
+
+// Independent of the engine and of checkGuarantee: the targets no ticket
+// shares `prize` positions with, by testing every pair.
+std::vector<TicketMask> holesByPairs(const wheel::CoverParameters& p, const std::vector<TicketMask>& tickets) {
+    std::vector<TicketMask> holes;
+    for (const TicketMask target : allSets(p.played, p.condition)) {
+        if (std::none_of(tickets.begin(), tickets.end(),
+                         [&](TicketMask t) { return std::popcount(t & target) >= p.prize; })) {
+            holes.push_back(target);
+        }
+    }
+    return holes;
+}
+
+// The greedy as plainly as it can be written: every step counts, for every
+// ticket in mask order, the uncovered targets it covers.
+std::vector<TicketMask> plainGreedy(const wheel::CoverParameters& p) {
+    const auto tickets = allSets(p.played, p.drawn);
+    auto targets = allSets(p.played, p.condition);
+    std::vector<TicketMask> wheel;
+    while (!targets.empty()) {
+        std::size_t bestCount = 0;
+        TicketMask best = 0;
+        for (const TicketMask ticket : tickets) {
+            const auto count = static_cast<std::size_t>(std::count_if(
+                targets.begin(), targets.end(), [&](TicketMask t) { return std::popcount(t & ticket) >= p.prize; }));
+            if (count > bestCount) {
+                bestCount = count;
+                best = ticket;
+            }
+        }
+        wheel.push_back(best);
+        std::erase_if(targets, [&](TicketMask t) { return std::popcount(t & best) >= p.prize; });
+    }
+    return wheel;
+}
+
+std::vector<TicketMask> ticketsOf(const std::string& file) {
+    std::vector<TicketMask> tickets;
+    std::istringstream in(file);
+    std::string line;
+    std::getline(in, line); // header
+    while (std::getline(in, line)) {
+        std::istringstream positions(line);
+        TicketMask ticket = 0;
+        for (int position; positions >> position;) {
+            ticket |= 1u << (position - 1);
+        }
+        tickets.push_back(ticket);
+    }
+    return tickets;
+}
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() : path_(fs::temp_directory_path() / ("wheeltool-" + std::to_string(::getpid()))) {
+        fs::create_directories(path_);
+    }
+    ~TemporaryFolder() { fs::remove_all(path_); }
+    std::string file(const std::string& name, const std::string& content) const {
+        const auto path = path_ / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+    std::string path(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+TEST(WheeltoolMake, WithConditionEqualToDrawnIsTheCalculatorsWheelByteForByte) {
+    for (int drawn : {5, 6}) {
+        for (int played = drawn; played <= 30; ++played) {
+            if (played > 16 && played < 30) {
+                continue; // every small case and the largest ones
+            }
+            for (int prize = 1; prize <= drawn; ++prize) {
+                const auto d = std::to_string(drawn);
+                const Result made = tool({"make", d, std::to_string(played), d, std::to_string(prize)});
+                ASSERT_EQ(made.code, 0) << made.err;
+                ASSERT_EQ(made.out, calculatorFile(drawn, played, prize))
+                    << drawn << "/" << played << "/" << prize;
+            }
+        }
+    }
+}
+
+TEST(WheeltoolMake, EngineMatchesThePlainGreedyTicketForTicket) {
+    for (int drawn : {5, 6}) {
+        for (int played = drawn; played <= 13; ++played) {
+            for (int condition = 1; condition < drawn; ++condition) {
+                for (int prize = 1; prize <= condition; ++prize) {
+                    const wheel::CoverParameters p{drawn, played, condition, prize};
+                    ASSERT_EQ(wheel::makeWheel(p), plainGreedy(p))
+                        << drawn << "/" << played << " " << prize << " if " << condition;
+                }
+            }
+        }
+    }
+}
+
+TEST(WheeltoolMake, EveryTargetIsCoveredOnSmallAndLargeCases) {
+    const std::vector<wheel::CoverParameters> cases = {
+        {6, 12, 5, 4}, {6, 16, 4, 3}, {5, 14, 3, 2}, {6, 20, 5, 4}, {6, 30, 5, 4},
+        {6, 30, 4, 3}, {5, 30, 4, 3}, {6, 30, 5, 5}, {6, 30, 3, 2}, {5, 25, 2, 1}};
+    for (const auto& p : cases) {
+        const Result made = tool({"make", std::to_string(p.drawn), std::to_string(p.played),
+                                  std::to_string(p.condition), std::to_string(p.prize)});
+        ASSERT_EQ(made.code, 0) << made.err;
+        const auto tickets = ticketsOf(made.out);
+        EXPECT_TRUE(made.out.starts_with(std::to_string(p.played) + " numere la " + std::to_string(p.prize) +
+                                         "/" + std::to_string(p.condition) + " pentru extragerea cu " +
+                                         std::to_string(p.drawn) + " numere in " +
+                                         std::to_string(tickets.size()) + " variante simple.\r\n"));
+        for (const TicketMask ticket : tickets) {
+            ASSERT_EQ(std::popcount(ticket), p.drawn);
+        }
+        EXPECT_TRUE(holesByPairs(p, tickets).empty()) << p.played << " " << p.prize << " if " << p.condition;
+    }
+}
+
+TEST(WheeltoolMake, RefusesParametersOutOfRange) {
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"make", "7", "12", "6", "4"}, {"make", "6", "31", "6", "4"}, {"make", "6", "5", "5", "4"},
+             {"make", "6", "12", "7", "4"}, {"make", "6", "12", "4", "5"}, {"make", "6", "12", "5", "0"},
+             {"make", "6", "12", "5", "x"}, {"make", "6", "12", "5"}, {"make", "6", "12", "5", "4", "--bad"}}) {
+        const Result result = tool(arguments);
+        EXPECT_EQ(result.code, 2) << arguments[1] << arguments[2] << arguments[3];
+        EXPECT_TRUE(result.out.empty());
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+}
+
+TEST(WheeltoolVerify, GoodWheelHoldsAndAWheelShortOfATicketShowsItsHoles) {
+    TemporaryFolder folder;
+    // The calculator's own file, with its "4/5" header: 5-sets checked.
+    const std::string file = calculatorFile(6, 12, 4);
+    const std::string good = folder.file("good.txt", file);
+    const Result holds = tool({"verify", good});
+    EXPECT_EQ(holds.code, 0) << holds.err;
+    EXPECT_NE(holds.out.find("Goluri (combinari fara 4 numere pe nicio varianta): 0\n"), std::string::npos);
+    EXPECT_NE(holds.out.find("Garantia se respecta.\n"), std::string::npos);
+
+    // Drop the last ticket and fix the count: the holes are exactly those of the pairs test.
+    auto tickets = ticketsOf(file);
+    tickets.pop_back();
+    std::string shorter = "12 numere la 4/6 pentru extragerea cu 6 numere in 5 variante simple.\r\n";
+    for (const TicketMask t : tickets) {
+        shorter += wheel::ticketText(t) + "\r\n";
+    }
+    const auto expected = holesByPairs({6, 12, 6, 4}, tickets);
+    ASSERT_FALSE(expected.empty());
+    const Result fails = tool({"verify", folder.file("short.txt", shorter), "--holes", "1000"});
+    EXPECT_EQ(fails.code, 1);
+    EXPECT_NE(fails.out.find("nicio varianta): " + std::to_string(expected.size()) + "\n"), std::string::npos)
+        << fails.out;
+    std::vector<TicketMask> listed;
+    std::istringstream lines(fails.out.substr(fails.out.find("Golurile:\n") + 10));
+    for (std::string line; std::getline(lines, line) && line.starts_with("  ") && !line.ends_with(":");) {
+        if (line.find("numere:") != std::string::npos) {
+            break;
+        }
+        TicketMask hole = 0;
+        std::istringstream positions(line);
+        for (int position; positions >> position;) {
+            hole |= 1u << (position - 1);
+        }
+        listed.push_back(hole);
+    }
+    std::vector<TicketMask> sortedExpected = expected, sortedListed = listed;
+    std::sort(sortedExpected.begin(), sortedExpected.end());
+    std::sort(sortedListed.begin(), sortedListed.end());
+    EXPECT_EQ(sortedListed, sortedExpected);
+
+    // The honest check of the calculator's wheel with a "4 if 5" header.
+    const Result honest = tool({"verify", good, "--condition", "5"});
+    EXPECT_EQ(honest.code, 1);
+}
+
+TEST(WheeltoolVerify, BestMatchTableAgreesWithPairs) {
+    const wheel::CoverParameters p{6, 14, 5, 3};
+    const auto tickets = wheel::makeWheel(p);
+    const auto report = wheel::checkGuarantee(p, tickets, 0);
+    std::array<std::int64_t, 7> expected{};
+    for (const TicketMask target : allSets(p.played, p.condition)) {
+        int best = 0;
+        for (const TicketMask t : tickets) {
+            best = std::max(best, std::popcount(t & target));
+        }
+        ++expected[static_cast<std::size_t>(best)];
+    }
+    EXPECT_EQ(report.bestMatch, expected);
+    EXPECT_EQ(report.targets, wheel::choose(14, 5));
+}
+
+TEST(WheeltoolRead, MalformedFilesAreOneLineNamingTheLine) {
+    TemporaryFolder folder;
+    const std::string header = "12 numere la 4/6 pentru extragerea cu 6 numere in 2 variante simple.\r\n";
+    struct Case {
+        const char* name;
+        std::string content;
+        std::string message; // the part of the one line that must be there
+    };
+    const std::vector<Case> cases = {
+        {"bad header", "12 numbers at 4/6\r\n1 2 3 4 5 6 \r\n", "bad header.txt:1: antetul nu este"},
+        {"position 0", header + "1 2 3 4 5 6 \r\n0 2 3 4 5 6 \r\n", ":3: pozitia 0 nu este intre 1 si 12"},
+        {"position 31", header + "1 2 3 4 5 31 \r\n1 2 3 4 5 6 \r\n", ":2: pozitia 31 nu este intre 1 si 12"},
+        {"repeated", header + "1 2 3 4 5 6 \r\n1 2 2 4 5 6 \r\n", ":3: pozitia 2 se repeta"},
+        {"too few", header + "1 2 3 4 5 \r\n1 2 3 4 5 6 \r\n", ":2: varianta are 5 pozitii in loc de 6"},
+        {"too many", header + "1 2 3 4 5 6 7 \r\n", ":2: varianta are 7 pozitii in loc de 6"},
+        {"not a number", header + "1 2 3 4 5 six \r\n", ":2: \"six\" nu este un numar"},
+        {"empty", "", ":1: fisierul este gol"},
+        {"fewer lines", header + "1 2 3 4 5 6 \r\n", ":1: antetul anunta 2 variante, dar fisierul are 1"},
+        {"more lines", header + "1 2 3 4 5 6 \r\n1 2 3 4 5 7 \r\n1 2 3 4 5 8 \r\n",
+         ":4: antetul anunta 2 variante, dar fisierul are mai multe"},
+        {"blank inside", header + "1 2 3 4 5 6 \r\n\r\n1 2 3 4 5 8 \r\n", ":3: linie goala intre variante"},
+        {"drawn 7", "12 numere la 4/6 pentru extragerea cu 7 numere in 1 variante simple.\r\n1 2 3 4 5 6 7 \r\n",
+         ":1: antetul spune 7 numere extrase"},
+    };
+    for (const Case& c : cases) {
+        const Result result = tool({"verify", folder.file(std::string(c.name) + ".txt", c.content)});
+        EXPECT_EQ(result.code, 2) << c.name;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.name << ": " << result.err;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << c.name << ": " << result.err;
+    }
+    fs::create_directory(folder.path("folder"));
+    for (const auto& [path, message] : std::vector<std::pair<std::string, std::string>>{
+             {folder.path("folder"), "este un dosar"}, {folder.path("missing.txt"), "nu pot citi fisierul"}}) {
+        const Result result = tool({"verify", path});
+        EXPECT_EQ(result.code, 2);
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_NE(result.err.find(path + ": " + message), std::string::npos) << result.err;
+    }
+}
+
+TEST(WheeltoolRead, HandEditedFilesAreFine) {
+    TemporaryFolder folder;
+    // LF line ends, no trailing blanks, extra blanks, blank lines at the end.
+    const std::string edited = "12 numere la 4/6 pentru extragerea cu 6 numere in 6 variante simple.\n"
+                               "1 2 3 4 5 6\n1 7 8 9 10 11\n2  3 4 7 8 12\n5 6 9 10 11 12\n"
+                               "2 3 4 9 10 11\n\t1 5 6 7 8 12\n\n\n";
+    const Result result = tool({"verify", folder.file("edited.txt", edited)});
+    EXPECT_EQ(result.code, 0) << result.err;
+}
+
+TEST(WheeltoolFillAndCheck, WorkedExample) {
+    TemporaryFolder folder;
+    const std::string file = folder.file("roata.txt", calculatorFile(6, 12, 4));
+    const std::vector<std::string> numbers = {"3", "8", "12", "17", "21", "25", "30", "33", "38", "41", "44", "49"};
+    std::vector<std::string> arguments = {"fill", file};
+    arguments.insert(arguments.end(), numbers.begin(), numbers.end());
+    const Result filled = tool(arguments);
+    EXPECT_EQ(filled.code, 0) << filled.err;
+    EXPECT_EQ(filled.out, "3 8 12 17 21 25\n3 30 33 38 41 44\n8 12 17 30 33 49\n"
+                          "21 25 38 41 44 49\n8 12 17 38 41 44\n3 21 25 30 33 49\n");
+    arguments.push_back("--csv");
+    EXPECT_TRUE(tool(arguments).out.starts_with("3,8,12,17,21,25\n3,30,33,38,41,44\n"));
+
+    // The numbers in another order map positions differently.
+    const Result reordered = tool({"fill", file, "49", "3", "8", "12", "17", "21", "25", "30", "33", "38", "41", "44"});
+    EXPECT_TRUE(reordered.out.starts_with("3 8 12 17 21 49\n")) << reordered.out;
+
+    const Result checked = tool({"check", file, "--numbers", "3,8,12,17,21,25,30,33,38,41,44,49", "--draw",
+                                 "44,8,12,17,30,33"});
+    EXPECT_EQ(checked.code, 0) << checked.err;
+    EXPECT_EQ(checked.out, "Extragerea: 8 12 17 30 33 44\n"
+                           "Variante dupa numerele prinse:\n"
+                           "  6 numere:       0\n  5 numere:       1\n  4 numere:       1\n"
+                           "  3 numere:       2\n  2 numere:       1\n  1 numere:       1\n"
+                           "  0 numere:       0\n"
+                           "Variantele cu 5 numere prinse:\n"
+                           "  varianta 3: 8 12 17 30 33 49   (prinse: 8 12 17 30 33)\n");
+
+    // The player's numbers and the draw are checked.
+    for (const auto& bad : std::vector<std::vector<std::string>>{
+             {"fill", file, "1", "2", "3"},
+             {"fill", file, "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "11"},
+             {"fill", file, "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "100"},
+             {"check", file, "--numbers", "1,2,3,4,5,6,7,8,9,10,11,12", "--draw", "1,2,3,4,5"},
+             {"check", file, "--numbers", "1,2,3,4,5,6,7,8,9,10,11,12", "--draw", "1,2,3,4,5,5"},
+             {"check", file, "--numbers", "1,2,3,4,5,6,7,8,9,10,11,12"}}) {
+        const Result result = tool(bad);
+        EXPECT_EQ(result.code, 2) << bad.size();
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+}
+
+} // namespace
