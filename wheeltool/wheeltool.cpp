@@ -3,16 +3,20 @@
 #include "combinatorics.h"
 #include "cover.h"
 #include "guarantee.h"
+#include "improve.h"
 #include "wheelfile.h"
 #include "wheelread.h"
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <chrono>
 #include <iomanip>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -34,6 +38,12 @@ const char* const helpText =
     "  fill FISIER NUMAR... [--csv]\n"
     "      Scrie desfasurata cu numerele tale: pozitia i devine al i-lea NUMAR.\n"
     "      Trebuie date exact PLAYED numere diferite, intre 1 si 99.\n"
+    "  improve DRAWN PLAYED CONDITION PRIZE [-o FISIER] [--from FISIER]\n"
+    "          [--seconds S] [--seed N] [--threads N]\n"
+    "      Cauta o desfasurata mai mica, cu aceeasi garantie, pornind de la cea\n"
+    "      facuta de make (sau din --from). Se opreste dupa S secunde (implicit\n"
+    "      60), la o marime dovedita minima sau la Ctrl-C, si scrie cea mai buna\n"
+    "      desfasurata gasita, verificata.\n"
     "  check FISIER --numbers N1,N2,... --draw D1,D2,...\n"
     "      Arata cate variante au prins 0, 1, ... numere la o extragere si\n"
     "      variantele cu cele mai multe numere prinse.\n"
@@ -48,6 +58,34 @@ const char* const helpText =
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// Set by SIGINT and SIGTERM while improve runs: stop and write the best wheel.
+std::atomic<bool> stopRequested{false};
+
+extern "C" void requestStop(int) { stopRequested.store(true); }
+
+// Takes SIGINT and SIGTERM over for as long as it lives.
+class StopOnSignals {
+public:
+    StopOnSignals() {
+        stopRequested.store(false);
+        struct sigaction action {};
+        action.sa_handler = requestStop;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previousInterrupt_);
+        sigaction(SIGTERM, &action, &previousTerminate_);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+    ~StopOnSignals() {
+        sigaction(SIGINT, &previousInterrupt_, nullptr);
+        sigaction(SIGTERM, &previousTerminate_, nullptr);
+    }
+
+private:
+    struct sigaction previousInterrupt_ {};
+    struct sigaction previousTerminate_ {};
 };
 
 // A whole decimal number within -999,999,999..999,999,999.
@@ -201,13 +239,7 @@ public:
         if (arguments.operands.size() != 4) {
             throw UsageError("make cere DRAWN PLAYED CONDITION PRIZE, de exemplu: wheeltool make 6 12 5 4");
         }
-        const CoverParameters p{numberArgument(arguments.operands[0], "DRAWN"),
-                                numberArgument(arguments.operands[1], "PLAYED"),
-                                numberArgument(arguments.operands[2], "CONDITION"),
-                                numberArgument(arguments.operands[3], "PRIZE")};
-        if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
-            throw UsageError(error);
-        }
+        const CoverParameters p = parameters(arguments.operands);
         const auto started = std::chrono::steady_clock::now();
         auto lastShown = started;
         const auto tickets = wheel::makeWheel(p, [&](std::int64_t covered, std::int64_t total) {
@@ -221,25 +253,74 @@ public:
             err_ << "\r\033[K" << std::flush;
         }
 
-        auto state = std::make_unique<wheel::WheelState>();
-        state->drawn = p.drawn;
-        state->played = p.played;
-        state->condition = p.condition;
-        state->prize = p.prize;
-        state->ticketCount = static_cast<std::int32_t>(tickets.size());
-        std::copy(tickets.begin(), tickets.end(), state->tickets.data());
-        const auto file = arguments.has("-o") ? arguments.value("-o") : arguments.value("--output");
-        if (file) {
-            try {
-                wheel::writeWheelFile(*state, *file);
-            } catch (const wheel::WheelFileError& error) {
-                err_ << "wheeltool: " << error.what() << '\n';
-                return 2;
-            }
-        } else {
-            wheel::writeWheel(*state, out_);
+        return writeOut(p, tickets, arguments);
+    }
+
+    int improve(const std::vector<std::string>& words) {
+        const Arguments arguments =
+            splitArguments(words, {"-o", "--output", "--from", "--seconds", "--seed", "--threads"}, {});
+        if (arguments.operands.size() != 4) {
+            throw UsageError("improve cere DRAWN PLAYED CONDITION PRIZE, de exemplu: wheeltool improve 6 15 6 4");
         }
-        return 0;
+        const CoverParameters p = parameters(arguments.operands);
+        wheel::ImproveOptions options;
+        options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        if (const auto seconds = arguments.value("--seconds")) {
+            options.seconds = numberArgument(*seconds, "--seconds");
+            if (options.seconds < 0) {
+                throw UsageError("--seconds: timpul nu poate fi negativ");
+            }
+        }
+        if (const auto seed = arguments.value("--seed")) {
+            options.seed = static_cast<std::uint32_t>(numberArgument(*seed, "--seed"));
+        }
+        if (const auto threads = arguments.value("--threads")) {
+            options.threads = numberArgument(*threads, "--threads");
+            if (options.threads < 1 || options.threads > 256) {
+                throw UsageError("--threads: intre 1 si 256, nu " + *threads);
+            }
+        }
+
+        std::vector<TicketMask> start;
+        if (const auto from = arguments.value("--from")) {
+            const wheel::ReadWheel read = wheel::readWheelFile(*from);
+            if (read.parameters.drawn != p.drawn || read.parameters.played != p.played) {
+                throw UsageError(*from + ": desfasurata are " + wheel::decimalText(read.parameters.drawn) +
+                                 " numere pe varianta din " + wheel::decimalText(read.parameters.played) +
+                                 ", nu " + wheel::decimalText(p.drawn) + " din " + wheel::decimalText(p.played));
+            }
+            const auto check = wheel::checkGuarantee(p, read.tickets, 1);
+            if (check.holes > 0) {
+                throw UsageError(*from + ": nu respecta garantia " + guaranteeWords(p) + " (" +
+                                 wheel::decimalText(check.holes) + " goluri, primul " +
+                                 wheel::ticketText(check.firstHoles.front()) + ")");
+            }
+            start = read.tickets;
+        } else {
+            start = wheel::makeWheel(p);
+        }
+
+        const StopOnSignals signals;
+        const auto begun = std::chrono::steady_clock::now();
+        auto best = wheel::improveWheel(p, start, options, stopRequested, [&](const wheel::ImproveProgress& now) {
+            if (showProgress_) {
+                err_ << "\rcel mai bun: " << now.best << " variante (la start " << now.start << "), "
+                     << static_cast<int>(now.seconds) << " s" << std::flush;
+            }
+        });
+        if (showProgress_) {
+            err_ << "\r\033[K" << std::flush;
+        }
+        // Never write a wheel that fails the check.
+        if (wheel::checkGuarantee(p, best, 0).holes > 0) {
+            err_ << "wheeltool: eroare interna: desfasurata gasita nu respecta garantia; scriu cea de start\n";
+            best = start;
+        }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begun;
+        const int code = writeOut(p, best, arguments);
+        err_ << "tickets " << best.size() << " (start " << start.size() << ") seconds " << std::fixed
+             << std::setprecision(1) << elapsed.count() << "\n";
+        return code;
     }
 
     int verify(const std::vector<std::string>& words) {
@@ -352,6 +433,38 @@ public:
     }
 
 private:
+    static CoverParameters parameters(const std::vector<std::string>& operands) {
+        const CoverParameters p{numberArgument(operands[0], "DRAWN"), numberArgument(operands[1], "PLAYED"),
+                                numberArgument(operands[2], "CONDITION"), numberArgument(operands[3], "PRIZE")};
+        if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
+            throw UsageError(error);
+        }
+        return p;
+    }
+
+    // Writes the wheel, in the calculator's format, to -o FILE or standard output.
+    int writeOut(const CoverParameters& p, const std::vector<TicketMask>& tickets, const Arguments& arguments) {
+        auto state = std::make_unique<wheel::WheelState>();
+        state->drawn = p.drawn;
+        state->played = p.played;
+        state->condition = p.condition;
+        state->prize = p.prize;
+        state->ticketCount = static_cast<std::int32_t>(tickets.size());
+        std::copy(tickets.begin(), tickets.end(), state->tickets.data());
+        const auto file = arguments.has("-o") ? arguments.value("-o") : arguments.value("--output");
+        if (file) {
+            try {
+                wheel::writeWheelFile(*state, *file);
+            } catch (const wheel::WheelFileError& error) {
+                err_ << "wheeltool: " << error.what() << '\n';
+                return 2;
+            }
+        } else {
+            wheel::writeWheel(*state, out_);
+        }
+        return 0;
+    }
+
     std::ostream& out_;
     std::ostream& err_;
     bool showProgress_;
@@ -382,6 +495,9 @@ int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, s
         }
         if (command == "verify") {
             return commands.verify(rest);
+        }
+        if (command == "improve") {
+            return commands.improve(rest);
         }
         if (command == "fill") {
             return commands.fill(rest);

@@ -1,0 +1,517 @@
+// Weighted local search for smaller wheels; docs/improve.md explains it.
+//
+// The search holds b tickets and, for every target, how many tickets cover
+// it and a weight. While some targets are uncovered it picks one at random
+// and looks at every one-position swap (x out, y in) of a ticket that would
+// then cover it, taking the swap with the best weighted change: the weight of
+// the targets it newly covers less that of those it leaves uncovered. A swap
+// that was just made is not undone for a while (tabu). When no swap helps,
+// the weights of all uncovered targets grow, so the search is pushed off the
+// spots where it keeps getting stuck. With nothing uncovered the b tickets
+// are a wheel: it is kept, and the ticket whose loss uncovers the least
+// weight is dropped to try b - 1.
+//
+// A swap changes only targets sharing exactly `prize - 1` positions with the
+// ticket's other positions, and x or y: those are enumerated, never the
+// whole space.
+
+#include "improve.h"
+
+#include "combinatorics.h"
+#include "guarantee.h"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace wheel {
+
+std::int64_t wheelLowerBound(const CoverParameters& p) {
+    std::int64_t perTicket = 0;
+    for (int shared = p.prize; shared <= p.condition; ++shared) {
+        perTicket += choose(p.drawn, shared) * choose(p.played - p.drawn, p.condition - shared);
+    }
+    const std::int64_t targets = choose(p.played, p.condition);
+    std::int64_t bound = (targets + perTicket - 1) / perTicket;
+    if (p.condition == p.prize) {
+        // Then a wheel is a covering design: every prize-set lies in a ticket.
+        // Schonheim's bound: ceil(n/k ceil((n-1)/(k-1) ... ceil((n-t+1)/(k-t+1)))).
+        std::int64_t schonheim = 1;
+        for (int i = p.prize - 1; i >= 0; --i) {
+            const std::int64_t n = p.played - i;
+            const std::int64_t k = p.drawn - i;
+            schonheim = (n * schonheim + k - 1) / k;
+        }
+        bound = std::max(bound, schonheim);
+    }
+    return bound;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Colex ranks of sets of up to 6 positions by three table look-ups: a set's
+// rank adds C(position, order) per position, and a 10-position chunk's share
+// depends only on the chunk's bits and how many positions lie below it.
+class ChunkedRank {
+public:
+    ChunkedRank() : table_(3 * 1024 * (maxDrawn + 1)) {
+        for (int chunk = 0; chunk < 3; ++chunk) {
+            for (unsigned bits = 0; bits < 1024; ++bits) {
+                for (int below = 0; below <= maxDrawn; ++below) {
+                    std::int64_t share = 0;
+                    int order = below;
+                    for (unsigned rest = bits; rest != 0; rest &= rest - 1) {
+                        ++order;
+                        share += order <= maxDrawn ? choose(10 * chunk + std::countr_zero(rest), order) : 0;
+                    }
+                    table_[index(chunk, bits, below)] = static_cast<std::int32_t>(share);
+                }
+                bitCount_[bits] = static_cast<std::uint8_t>(std::popcount(bits));
+            }
+        }
+    }
+    std::int32_t operator()(TicketMask mask) const {
+        const unsigned low = mask & 1023u, middle = (mask >> 10) & 1023u, high = mask >> 20;
+        const int lowCount = bitCount_[low];
+        const int middleCount = std::min(maxDrawn, lowCount + bitCount_[middle]);
+        return table_[index(0, low, 0)] + table_[index(1, middle, std::min(maxDrawn, lowCount))] +
+               table_[index(2, high, middleCount)];
+    }
+
+private:
+    static std::size_t index(int chunk, unsigned bits, int below) {
+        return (static_cast<std::size_t>(chunk) * 1024 + bits) * (maxDrawn + 1) + static_cast<std::size_t>(below);
+    }
+    std::vector<std::int32_t> table_;
+    std::array<std::uint8_t, 1024> bitCount_{}; // popcount without a library call
+};
+
+// What the threads share: the best wheel so far.
+struct Shared {
+    std::mutex mutex;
+    std::vector<TicketMask> best;
+    std::atomic<std::size_t> bestSize{0};
+    std::atomic<bool> done{false};
+};
+
+class Search {
+public:
+    Search(const CoverParameters& p, std::vector<TicketMask> tickets, std::uint32_t seed)
+        : n_(p.played), k_(p.drawn), m_(p.condition), t_(p.prize), all_((1u << p.played) - 1),
+          tickets_(std::move(tickets)), random_(seed) {
+        const auto targetCount = static_cast<std::size_t>(choose(n_, m_));
+        targetMasks_.resize(targetCount);
+        TicketMask mask = (1u << m_) - 1;
+        for (auto& target : targetMasks_) {
+            target = mask;
+            mask = nextCombination(mask);
+        }
+        count_.assign(targetCount, 0);
+        weight_.assign(targetCount, 1);
+        where_.assign(targetCount, -1);
+        ownerXor_.assign(targetCount, 0);
+        listedIn_.assign(targetCount, 0);
+        seen_.assign(targetCount, 0);
+        uniques_.resize(tickets_.size());
+        for (std::size_t index = 0; index < tickets_.size(); ++index) {
+            forEachCovered(tickets_[index], [&](std::int32_t target) {
+                ++count_[static_cast<std::size_t>(target)];
+                ownerXor_[static_cast<std::size_t>(target)] ^= idOf(index);
+            });
+        }
+        for (std::size_t target = 0; target < targetCount; ++target) {
+            if (count_[target] == 0) {
+                markUncovered(static_cast<std::int32_t>(target));
+            } else if (count_[target] == 1) {
+                listUnique(static_cast<std::int32_t>(target));
+            }
+        }
+        tabu_.assign(tickets_.size() * 32, 0);
+    }
+
+    // Runs until stopped; publishes every wheel smaller than the shared best.
+    void run(Shared& shared, std::int64_t lowerBound, const std::atomic<bool>& stop, Clock::time_point deadline) {
+        for (std::uint64_t round = 0;; ++round) {
+            if ((round & 255) == 0 && (stop.load() || shared.done.load() || Clock::now() >= deadline)) {
+                return;
+            }
+            if (uncovered_.empty()) {
+                publish(shared, lowerBound);
+                if (shared.done.load()) {
+                    return;
+                }
+            }
+            // Another thread may have found a smaller wheel: catch up.
+            while (tickets_.size() >= shared.bestSize.load() && tickets_.size() > 1) {
+                dropCheapestTicket();
+            }
+            if (!uncovered_.empty()) {
+                step();
+            }
+        }
+    }
+
+private:
+    void publish(Shared& shared, std::int64_t lowerBound) {
+        {
+            std::lock_guard lock(shared.mutex);
+            if (tickets_.size() < shared.bestSize.load()) {
+                shared.best = tickets_;
+                shared.bestSize.store(tickets_.size());
+            }
+        }
+        if (static_cast<std::int64_t>(tickets_.size()) <= lowerBound) {
+            shared.done.store(true); // provably minimal
+        }
+    }
+
+    // Calls visit(rank) for every target `ticket` covers.
+    template <typename Visit>
+    void forEachCovered(TicketMask ticket, Visit visit) const {
+        const TicketMask outside = all_ & ~ticket;
+        for (int shared = t_; shared <= std::min(k_, m_); ++shared) {
+            forEachSubsetOfSize(ticket, shared, [&](TicketMask inside) {
+                forEachSubsetOfSize(outside, m_ - shared,
+                                    [&](TicketMask rest) { visit(rank_(inside | rest)); });
+            });
+        }
+    }
+
+    // Calls visit(lost, gained) for the targets a swap x -> y of `ticket` may
+    // change: lost ones stop being covered by it, gained ones start. Both
+    // share prize - 1 positions with the rest of the ticket and nothing else
+    // with it; lost ones hold x, gained ones y.
+    template <typename Visit>
+    void forEachSwapped(TicketMask ticket, TicketMask x, TicketMask y, Visit visit) {
+        inside_.clear();
+        outside_.clear();
+        forEachSubsetOfSize(ticket & ~x, t_ - 1, [&](TicketMask a) { inside_.push_back(a); });
+        forEachSubsetOfSize(all_ & ~ticket & ~y, m_ - t_, [&](TicketMask b) { outside_.push_back(b); });
+        for (const TicketMask a : inside_) {
+            for (const TicketMask b : outside_) {
+                visit(rank_(x | a | b), rank_(y | a | b));
+            }
+        }
+    }
+
+    void swap(std::size_t index, TicketMask x, TicketMask y) {
+        const TicketMask ticket = tickets_[index];
+        const std::int32_t id = idOf(index);
+        forEachSwapped(ticket, x, y, [&](std::int32_t lost, std::int32_t gained) {
+            ownerXor_[static_cast<std::size_t>(lost)] ^= id;
+            const auto left = --count_[static_cast<std::size_t>(lost)];
+            if (left == 0) {
+                markUncovered(lost);
+            } else if (left == 1) {
+                listUnique(lost);
+            }
+            ownerXor_[static_cast<std::size_t>(gained)] ^= id;
+            if (count_[static_cast<std::size_t>(gained)]++ == 0) {
+                markCovered(gained);
+                listUnique(gained);
+            }
+        });
+        tickets_[index] = (ticket & ~x) | y;
+        // Short tabu: longer ones measured worse on every case tried.
+        const std::uint64_t tenure = 1 + random_() % 2;
+        tabu_[index * 32 + static_cast<std::size_t>(std::countr_zero(x))] = step_ + tenure; // not back in
+        tabu_[index * 32 + static_cast<std::size_t>(std::countr_zero(y))] = step_ + tenure; // not out again
+    }
+
+    bool isTabu(std::size_t index, TicketMask x, TicketMask y) const {
+        return tabu_[index * 32 + static_cast<std::size_t>(std::countr_zero(x))] > step_ ||
+               tabu_[index * 32 + static_cast<std::size_t>(std::countr_zero(y))] > step_;
+    }
+
+    // The weighted change of every swap x -> y of a ticket with x outside
+    // `target` and y inside it, into gain[x][y] (positions 0-based): the
+    // weight of the uncovered targets the swap covers, less that of the
+    // targets only this ticket covers and the swap gives up.
+    //   A target U is gained when uncovered, y in U, x not in U and U shares
+    //   prize - 1 positions with the ticket.
+    //   A target V is lost when only this ticket covers it, V shares exactly
+    //   prize positions with it, x in V and y not in V.
+    void swapGains(std::size_t index, TicketMask outs, TicketMask ins,
+                   std::array<std::array<std::int64_t, 32>, 32>& gain) {
+        const TicketMask ticket = tickets_[index];
+        std::array<std::int64_t, 32> lostWith{}; // [x]: lost if x goes, whatever comes in
+        for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
+            const auto x = static_cast<std::size_t>(std::countr_zero(xs));
+            for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
+                gain[x][static_cast<std::size_t>(std::countr_zero(ys))] = 0;
+            }
+        }
+        for (const std::int32_t uncovered : uncovered_) {
+            const TicketMask u = targetMasks_[static_cast<std::size_t>(uncovered)];
+            if (std::popcount(u & ticket) != t_ - 1) {
+                continue;
+            }
+            const std::int64_t w = weight_[static_cast<std::size_t>(uncovered)];
+            for (TicketMask xs = outs & ~u; xs != 0; xs &= xs - 1) {
+                auto& row = gain[static_cast<std::size_t>(std::countr_zero(xs))];
+                for (TicketMask ys = ins & u; ys != 0; ys &= ys - 1) {
+                    row[static_cast<std::size_t>(std::countr_zero(ys))] += w;
+                }
+            }
+        }
+        // The targets only this ticket covers, from its list; stale entries
+        // (covered again by another, or uncovered) and repeats drop out here.
+        const std::int32_t id = idOf(index);
+        auto& uniques = uniques_[index];
+        ++stamp_;
+        std::size_t kept = 0;
+        for (const std::int32_t v : uniques) {
+            const auto at = static_cast<std::size_t>(v);
+            if (count_[at] != 1 || ownerXor_[at] != id || seen_[at] == stamp_) {
+                if (listedIn_[at] == id && seen_[at] != stamp_) {
+                    listedIn_[at] = 0;
+                }
+                continue;
+            }
+            seen_[at] = stamp_;
+            uniques[kept++] = v;
+            const TicketMask mask = targetMasks_[at];
+            const TicketMask a = mask & ticket;
+            if (std::popcount(a) != t_ || (a & outs) == 0) {
+                continue; // not given up by any swap in question
+            }
+            const TicketMask b = mask & ~ticket;
+            const std::int64_t w = weight_[at];
+            for (TicketMask xs = a & outs; xs != 0; xs &= xs - 1) {
+                const auto x = static_cast<std::size_t>(std::countr_zero(xs));
+                lostWith[x] += w;
+                for (TicketMask ys = b & ins; ys != 0; ys &= ys - 1) {
+                    gain[x][static_cast<std::size_t>(std::countr_zero(ys))] += w; // y keeps it
+                }
+            }
+        }
+        uniques.resize(kept);
+        for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
+            const auto x = static_cast<std::size_t>(std::countr_zero(xs));
+            for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
+                gain[x][static_cast<std::size_t>(std::countr_zero(ys))] -= lostWith[x];
+            }
+        }
+    }
+
+    void step() {
+        ++step_;
+        const TicketMask target =
+            targetMasks_[static_cast<std::size_t>(uncovered_[random_() % uncovered_.size()])];
+        std::int64_t bestGain = std::numeric_limits<std::int64_t>::min();
+        std::size_t bestIndex = 0;
+        TicketMask bestX = 0, bestY = 0;
+        std::uint32_t ties = 0;
+        for (std::size_t index = 0; index < tickets_.size(); ++index) {
+            const TicketMask ticket = tickets_[index];
+            if (std::popcount(ticket & target) != t_ - 1) {
+                continue;
+            }
+            const TicketMask outs = ticket & ~target;
+            const TicketMask ins = target & ~ticket;
+            swapGains(index, outs, ins, gains_);
+            for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
+                const TicketMask x = xs & (0u - xs);
+                for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
+                    const TicketMask y = ys & (0u - ys);
+                    if (isTabu(index, x, y)) {
+                        continue;
+                    }
+                    const std::int64_t gain = gains_[static_cast<std::size_t>(std::countr_zero(x))]
+                                                    [static_cast<std::size_t>(std::countr_zero(y))];
+                    if (gain > bestGain) {
+                        bestGain = gain;
+                        ties = 1;
+                        bestIndex = index;
+                        bestX = x;
+                        bestY = y;
+                    } else if (gain == bestGain && random_() % ++ties == 0) {
+                        bestIndex = index;
+                        bestX = x;
+                        bestY = y;
+                    }
+                }
+            }
+        }
+        if (ties == 0) {
+            // No ticket is one swap from covering the target, or every such
+            // swap is tabu: move a random ticket one position towards it.
+            bestIndex = random_() % tickets_.size();
+            const TicketMask ticket = tickets_[bestIndex];
+            bestX = pickBit(ticket & ~target);
+            bestY = pickBit(target & ~ticket);
+            if (bestX == 0 || bestY == 0) {
+                return;
+            }
+            bestGain = 0;
+        }
+        swap(bestIndex, bestX, bestY);
+        if (bestGain <= 0) {
+            for (const std::int32_t uncovered : uncovered_) {
+                ++weight_[static_cast<std::size_t>(uncovered)];
+            }
+        }
+    }
+
+    TicketMask pickBit(TicketMask mask) {
+        const int bits = std::popcount(mask);
+        if (bits == 0) {
+            return 0;
+        }
+        for (int skip = static_cast<int>(random_() % static_cast<std::uint32_t>(bits)); skip > 0; --skip) {
+            mask &= mask - 1;
+        }
+        return mask & (0u - mask);
+    }
+
+    // Drops the ticket whose loss uncovers the least weight.
+    void dropCheapestTicket() {
+        std::size_t cheapest = 0;
+        std::int64_t cheapestWeight = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t index = 0; index < tickets_.size(); ++index) {
+            std::int64_t alone = 0;
+            forEachCovered(tickets_[index], [&](std::int32_t target) {
+                if (count_[static_cast<std::size_t>(target)] == 1) {
+                    alone += weight_[static_cast<std::size_t>(target)];
+                }
+            });
+            if (alone < cheapestWeight) {
+                cheapestWeight = alone;
+                cheapest = index;
+            }
+        }
+        const std::int32_t gone = idOf(cheapest);
+        forEachCovered(tickets_[cheapest], [&](std::int32_t target) {
+            ownerXor_[static_cast<std::size_t>(target)] ^= gone;
+            const auto left = --count_[static_cast<std::size_t>(target)];
+            if (left == 0) {
+                markUncovered(target);
+            } else if (left == 1) {
+                listUnique(target);
+            }
+        });
+        // The dropped ticket's list goes; nothing is on it any more.
+        for (const std::int32_t v : uniques_[cheapest]) {
+            if (listedIn_[static_cast<std::size_t>(v)] == gone) {
+                listedIn_[static_cast<std::size_t>(v)] = 0;
+            }
+        }
+        // The last ticket takes the freed place, and with it that id.
+        const std::size_t last = tickets_.size() - 1;
+        tickets_[cheapest] = tickets_[last];
+        uniques_[cheapest] = std::move(uniques_[last]);
+        std::copy_n(tabu_.begin() + static_cast<std::ptrdiff_t>(last * 32), 32,
+                    tabu_.begin() + static_cast<std::ptrdiff_t>(cheapest * 32));
+        tickets_.pop_back();
+        uniques_.pop_back();
+        if (cheapest != last) {
+            forEachCovered(tickets_[cheapest], [&](std::int32_t target) {
+                ownerXor_[static_cast<std::size_t>(target)] ^= idOf(last) ^ gone;
+                if (count_[static_cast<std::size_t>(target)] == 1) {
+                    listUnique(target);
+                }
+            });
+        }
+    }
+
+    static std::int32_t idOf(std::size_t index) { return static_cast<std::int32_t>(index) + 1; }
+
+    // Puts a target that one ticket alone covers on that ticket's list.
+    void listUnique(std::int32_t target) {
+        const auto at = static_cast<std::size_t>(target);
+        const std::int32_t owner = ownerXor_[at];
+        if (listedIn_[at] != owner) {
+            listedIn_[at] = owner;
+            uniques_[static_cast<std::size_t>(owner - 1)].push_back(target);
+        }
+    }
+
+    void markUncovered(std::int32_t target) {
+        where_[static_cast<std::size_t>(target)] = static_cast<std::int32_t>(uncovered_.size());
+        uncovered_.push_back(target);
+    }
+
+    void markCovered(std::int32_t target) {
+        const std::int32_t at = where_[static_cast<std::size_t>(target)];
+        const std::int32_t last = uncovered_.back();
+        uncovered_[static_cast<std::size_t>(at)] = last;
+        where_[static_cast<std::size_t>(last)] = at;
+        uncovered_.pop_back();
+        where_[static_cast<std::size_t>(target)] = -1;
+    }
+
+    int n_, k_, m_, t_;
+    TicketMask all_;
+    std::vector<TicketMask> tickets_;
+    std::vector<TicketMask> targetMasks_;   // by colex rank
+    std::vector<std::uint16_t> count_;      // tickets covering each target
+    std::vector<std::uint32_t> weight_;     // grows while a target stays uncovered
+    std::vector<std::int32_t> uncovered_;   // targets no ticket covers
+    std::vector<std::int32_t> where_;       // a target's place in uncovered_, or -1
+    // Tickets have ids 1..b (their place + 1). For a target covered once,
+    // ownerXor_ is its ticket's id (the XOR of the ids of all its tickets).
+    std::vector<std::int32_t> ownerXor_;
+    std::vector<std::vector<std::int32_t>> uniques_; // per ticket: targets it alone covers, and stale ones
+    std::vector<std::int32_t> listedIn_;  // the id of the list a target was last put on, 0 for none
+    std::vector<std::uint32_t> seen_;     // stamp_ when a list walk last met the target
+    std::uint32_t stamp_ = 0;
+    std::vector<std::uint64_t> tabu_;       // [ticket * 32 + position]: step until which it stays
+    std::vector<TicketMask> inside_, outside_; // scratch of forEachSwapped
+    std::mt19937 random_;
+    ChunkedRank rank_;
+    std::array<std::array<std::int64_t, 32>, 32> gains_{}; // scratch of step
+    std::uint64_t step_ = 0;
+};
+
+} // namespace
+
+std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vector<TicketMask> start,
+                                     const ImproveOptions& options, const std::atomic<bool>& stop,
+                                     const std::function<void(const ImproveProgress&)>& progress) {
+    assert(checkGuarantee(parameters, start, 0).holes == 0);
+    const auto begun = Clock::now();
+    const auto deadline = begun + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(std::max(0.0, options.seconds)));
+    const std::int64_t lowerBound = wheelLowerBound(parameters);
+    Shared shared;
+    shared.best = start;
+    shared.bestSize.store(start.size());
+    if (static_cast<std::int64_t>(start.size()) <= lowerBound) {
+        return start;
+    }
+
+    std::vector<std::thread> threads;
+    for (int i = 0; i < std::max(1, options.threads); ++i) {
+        threads.emplace_back([&, i] {
+            Search search(parameters, start, options.seed + 7919u * static_cast<std::uint32_t>(i));
+            search.run(shared, lowerBound, stop, deadline);
+        });
+    }
+    std::size_t reported = start.size() + 1;
+    auto lastReport = begun;
+    for (;;) {
+        const bool finished = shared.done.load() || stop.load() || Clock::now() >= deadline;
+        const auto now = Clock::now();
+        if (progress && (shared.bestSize.load() != reported || now - lastReport >= std::chrono::milliseconds(200) ||
+                         finished)) {
+            reported = shared.bestSize.load();
+            lastReport = now;
+            progress({reported, start.size(), std::chrono::duration<double>(now - begun).count()});
+        }
+        if (finished) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    return shared.best;
+}
+
+} // namespace wheel
