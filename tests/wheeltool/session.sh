@@ -2,7 +2,7 @@
 # The worked session of the README and the man page, on the real program:
 # make a "4 if 5" wheel, verify it and the calculator's own one, fill in the
 # player's numbers, check a draw; and what a shell does to it (help, a full
-# disk, a closed pipe).
+# disk, a closed pipe); improve stopped by Ctrl-C.
 set -u
 tool=$1
 work=$(mktemp -d)
@@ -40,4 +40,19 @@ expect 2 "standard output on a full disk" bash -c "'$tool' make 6 12 5 4 >/dev/f
 code=${PIPESTATUS[0]}
 [ "$code" -ne 141 ] && [ "$code" -ne 0 ] && echo "ok: closed pipe (exit $code, no SIGPIPE)" ||
     { echo "FAILED: closed pipe gave exit $code"; fail=1; }
+# Ctrl-C during improve: it stops and writes its best wheel, checked.
+"$tool" improve 6 18 6 4 --seconds 60 -o "$work/improved.txt" 2>"$work/improve.err" &
+pid=$!
+sleep 2
+kill -INT $pid
+wait $pid
+code=$?
+last=$(tail -1 "$work/improve.err")
+if [ $code -eq 0 ] && [[ "$last" =~ ^tickets\ [0-9]+\ \(start\ 63\)\ seconds\ [0-9.]+$ ]] &&
+    "$tool" verify "$work/improved.txt" >/dev/null; then
+    echo "ok: interrupted improve wrote a valid wheel ($last)"
+else
+    echo "FAILED: interrupted improve: exit $code, '$last'"
+    fail=1
+fi
 exit $fail

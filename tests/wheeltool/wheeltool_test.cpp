@@ -1,6 +1,7 @@
 #include "combinatorics.h"
 #include "cover.h"
 #include "guarantee.h"
+#include "improve.h"
 #include "recording_view.h"
 #include "wheel.h"
 #include "wheelfile.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <bit>
 #include <filesystem>
 #include <fstream>
@@ -349,6 +351,74 @@ TEST(WheeltoolFillAndCheck, WorkedExample) {
         EXPECT_EQ(result.code, 2) << bad.size();
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     }
+}
+
+TEST(WheeltoolImprove, ShortRunsWriteValidWheelsNeverLarger) {
+    TemporaryFolder folder;
+    const std::vector<wheel::CoverParameters> cases = {
+        {6, 12, 6, 4}, {6, 14, 5, 4}, {5, 12, 4, 2}, {6, 13, 6, 5}, {5, 15, 5, 3}, {6, 16, 4, 3}};
+    for (const auto& p : cases) {
+        const std::vector<std::string> parameters = {std::to_string(p.drawn), std::to_string(p.played),
+                                                     std::to_string(p.condition), std::to_string(p.prize)};
+        const auto greedy = ticketsOf(tool({"make", parameters[0], parameters[1], parameters[2], parameters[3]}).out);
+        const std::string file = folder.path("improved.txt");
+        std::vector<std::string> arguments = {"improve"};
+        arguments.insert(arguments.end(), parameters.begin(), parameters.end());
+        arguments.insert(arguments.end(), {"--seconds", "1", "--threads", "1", "--seed", "7", "-o", file});
+        const Result result = tool(arguments);
+        ASSERT_EQ(result.code, 0) << result.err;
+        std::ifstream in(file, std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto tickets = ticketsOf(written);
+        EXPECT_LE(tickets.size(), greedy.size());
+        EXPECT_TRUE(holesByPairs(p, tickets).empty()) << parameters[1] << " " << p.prize << " if " << p.condition;
+        EXPECT_TRUE(written.starts_with(parameters[1] + " numere la " + parameters[3] + "/" + parameters[2] +
+                                        " pentru extragerea cu " + parameters[0] + " numere in " +
+                                        std::to_string(tickets.size()) + " variante simple.\r\n"));
+        EXPECT_TRUE(result.err.starts_with("tickets " + std::to_string(tickets.size()) + " (start " +
+                                           std::to_string(greedy.size()) + ") seconds "))
+            << result.err;
+    }
+}
+
+TEST(WheeltoolImprove, StartsFromAValidWheelOnly) {
+    TemporaryFolder folder;
+    const std::string good = calculatorFile(6, 12, 4);
+    auto tickets = ticketsOf(good);
+    tickets.pop_back();
+    std::string broken = "12 numere la 4/6 pentru extragerea cu 6 numere in 5 variante simple.\r\n";
+    for (const TicketMask t : tickets) {
+        broken += wheel::ticketText(t) + "\r\n";
+    }
+    for (const auto& [file, message] : std::vector<std::pair<std::string, std::string>>{
+             {folder.file("broken.txt", broken), "nu respecta garantia"},
+             {folder.file("other.txt", calculatorFile(5, 12, 3)), "nu 6 din 12"},
+             {folder.file("bad.txt", "not a wheel\r\n"), "antetul nu este"}}) {
+        const Result result = tool({"improve", "6", "12", "6", "4", "--from", file, "--seconds", "1"});
+        EXPECT_EQ(result.code, 2) << file;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+    }
+    // A valid wheel from a file is a start like any other.
+    const Result fromFile = tool({"improve", "6", "12", "6", "4", "--from", folder.file("good.txt", good),
+                                  "--seconds", "1", "--threads", "1"});
+    EXPECT_EQ(fromFile.code, 0) << fromFile.err;
+    EXPECT_TRUE(holesByPairs({6, 12, 6, 4}, ticketsOf(fromFile.out)).empty());
+}
+
+TEST(WheeltoolImprove, StopsAtOnceAtAProvablyMinimalSize) {
+    // Any two 6-sets of 7 positions share 5: one ticket covers everything.
+    EXPECT_EQ(wheel::wheelLowerBound({6, 7, 6, 5}), 1);
+    // "4 if 4" is a covering design: 1,365 targets, 15 per ticket give 91;
+    // Schonheim: ceil(15/6 ceil(14/5 ceil(13/4 ceil(12/3)))) = ceil(15/6 * 37) = 93.
+    EXPECT_EQ(wheel::wheelLowerBound({6, 15, 4, 4}), 93);
+    // "4 if 6": 5,005 targets, at most 595 per ticket.
+    EXPECT_EQ(wheel::wheelLowerBound({6, 15, 6, 4}), 9);
+    const auto begun = std::chrono::steady_clock::now();
+    const Result result = tool({"improve", "6", "7", "6", "5", "--seconds", "60"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(30));
+    EXPECT_EQ(ticketsOf(result.out).size(), 1u);
 }
 
 } // namespace
