@@ -4,6 +4,7 @@
 #include "cover.h"
 #include "guarantee.h"
 #include "improve.h"
+#include "players.h"
 #include "wheelfile.h"
 #include "wheelread.h"
 
@@ -162,15 +163,6 @@ Arguments splitArguments(const std::vector<std::string>& words, const std::vecto
     return arguments;
 }
 
-// Positions of a mask, ascending, 1-based.
-std::vector<int> positionsOf(TicketMask mask) {
-    std::vector<int> positions;
-    for (; mask != 0; mask &= mask - 1) {
-        positions.push_back(std::countr_zero(mask) + 1);
-    }
-    return positions;
-}
-
 // The player's numbers: `count` distinct whole numbers 1..99.
 std::vector<int> playerNumbers(const std::vector<std::string>& words, std::int32_t count,
                                const std::string& what) {
@@ -203,16 +195,6 @@ std::vector<std::string> commaList(const std::string& text) {
         }
         start = comma + 1;
     }
-}
-
-// The player's numbers of a ticket, ascending.
-std::vector<int> ticketNumbers(TicketMask ticket, const std::vector<int>& numbers) {
-    std::vector<int> result;
-    for (const int position : positionsOf(ticket)) {
-        result.push_back(numbers[static_cast<std::size_t>(position - 1)]);
-    }
-    std::sort(result.begin(), result.end());
-    return result;
 }
 
 std::string joined(const std::vector<int>& values, const char* separator) {
@@ -381,7 +363,7 @@ public:
         const auto numbers = playerNumbers(given, read.parameters.played, "numerele tale");
         const char* separator = arguments.has("--csv") ? "," : " ";
         for (const TicketMask ticket : read.tickets) {
-            out_ << joined(ticketNumbers(ticket, numbers), separator) << "\n";
+            out_ << joined(wheel::ticketNumbers(ticket, numbers), separator) << "\n";
         }
         return 0;
     }
@@ -401,10 +383,8 @@ public:
         std::array<std::int64_t, wheel::maxDrawn + 1> byMatches{};
         std::vector<std::pair<int, std::size_t>> matches; // (matched, ticket index)
         for (std::size_t i = 0; i < read.tickets.size(); ++i) {
-            const auto ticket = ticketNumbers(read.tickets[i], numbers);
-            const auto matched = static_cast<int>(std::count_if(ticket.begin(), ticket.end(), [&](int n) {
-                return std::binary_search(draw.begin(), draw.end(), n);
-            }));
+            const auto ticket = wheel::ticketNumbers(read.tickets[i], numbers);
+            const int matched = wheel::matchCount(ticket, draw);
             ++byMatches[static_cast<std::size_t>(matched)];
             matches.emplace_back(matched, i);
         }
@@ -421,7 +401,7 @@ public:
         out_ << "Variantele cu " << most << " numere prinse:\n";
         for (const auto& [matched, index] : matches) {
             if (matched == most) {
-                const auto ticket = ticketNumbers(read.tickets[index], numbers);
+                const auto ticket = wheel::ticketNumbers(read.tickets[index], numbers);
                 std::vector<int> caught;
                 std::copy_if(ticket.begin(), ticket.end(), std::back_inserter(caught),
                              [&](int n) { return std::binary_search(draw.begin(), draw.end(), n); });

@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+// Starting a Qt Widgets program the way a Linux desktop user expects:
+// SIGPIPE ignored (a pipe whose reader went away is a failed write, not the
+// end of the program), and no platform at all (no display, one that does not
+// answer) ending in one line on standard error and exit code 1 instead of
+// Qt's abort with a core dump. Messages Qt gives while starting are held back
+// and shown once it has started. `program` names the program in that line.
+QApplication* startApplication(int& argc, char** argv, const char* program);

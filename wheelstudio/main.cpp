@@ -1,0 +1,26 @@
+#include "startup.h"
+#include "studiowindow.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <memory>
+
+int main(int argc, char** argv) {
+    std::unique_ptr<QApplication> application(startApplication(argc, argv, "wheelstudio"));
+    // The class (X11) and app id (Wayland) name the desktop entry; settings
+    // are kept under ~/.config/lotosuite/wheelstudio.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("lotosuite"));
+    QCoreApplication::setApplicationName(QStringLiteral("wheelstudio"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("ro.lotosuite.wheelstudio"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/wheelstudio-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+
+    DialogStudioPrompts prompts;
+    StudioWindow window(prompts);
+    window.show();
+    return QApplication::exec();
+}
