@@ -9,9 +9,9 @@
 int main(int argc, char** argv) {
     std::unique_ptr<QApplication> application(startApplication(argc, argv, "wheelstudio"));
     // The class (X11) and app id (Wayland) name the desktop entry; settings
-    // are kept under ~/.config/lotosuite/wheelstudio.conf.
+    // are kept in ~/.config/lotosuite/ro.lotosuite.wheelstudio.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("lotosuite"));
-    QCoreApplication::setApplicationName(QStringLiteral("wheelstudio"));
+    QCoreApplication::setApplicationName(QStringLiteral("ro.lotosuite.wheelstudio"));
     QGuiApplication::setDesktopFileName(QStringLiteral("ro.lotosuite.wheelstudio"));
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a real program (cointoss, lottodraws or wheelcalc) where a display is
+# Runs a real program (cointoss, lottodraws, wheelcalc or wheelstudio) where a display is
 # missing, too small or goes away, and checks that it ends by itself in time
 # with the expected exit code and, on failure, exactly one line on standard
 # error. One row per case below; the X servers are private Xvfb instances.
@@ -10,10 +10,11 @@ xvfb="$(dirname "$(realpath "$0")")/../support/xvfb.sh"
 case $name in
 cointoss) title="CAP SAU PAJURA" ;;
 lottodraws) title="LOTO 6/49" ;;
+wheelstudio) title="Atelier desfasurate LOTO" ;;
 *) title="Calculator desfasurate LOTO" ;;
 esac
 demo=0
-[ "$name" = wheelcalc ] || demo=1
+[ "$name" = cointoss ] || [ "$name" = lottodraws ] && demo=1
 fail=0
 
 # run_under SCREEN ACTION: starts the program under a new Xvfb of that size,

@@ -32,12 +32,13 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     package=$(ls "$work"/out/*.deb)
     dpkg-deb -x "$package" "$work/root"
     expected=(usr/bin/wheelcalc usr/bin/cointoss usr/bin/lottodraws usr/bin/wheeltool
-              usr/share/man/man1/wheeltool.1.gz
+              usr/share/man/man1/wheeltool.1.gz usr/bin/wheelstudio usr/share/man/man1/wheelstudio.1.gz
+              usr/share/metainfo/ro.lotosuite.wheelstudio.metainfo.xml
               usr/share/metainfo/ro.lotosuite.wheelcalc.metainfo.xml
               usr/share/doc/lotosuite/copyright usr/share/doc/lotosuite/changelog.gz
               usr/share/man/man1/wheelcalc.1.gz usr/share/man/man6/cointoss.6.gz
               usr/share/man/man6/lottodraws.6.gz)
-    for program in wheelcalc cointoss lottodraws; do
+    for program in wheelcalc cointoss lottodraws wheelstudio; do
         expected+=("usr/share/applications/ro.lotosuite.$program.desktop")
         for size in 16 32 48 64 128 256; do
             expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$program.png")
@@ -46,14 +47,14 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     for file in "${expected[@]}"; do
         [ -f "$work/root/$file" ] || { echo "missing from the package: $file"; fail=1; }
     done
-    for program in wheelcalc cointoss lottodraws wheeltool; do
+    for program in wheelcalc cointoss lottodraws wheeltool wheelstudio; do
         if ldd "$work/root/usr/bin/$program" | grep "not found"; then
             echo "unresolved libraries: $program"
             fail=1
         fi
     done
     # Each desktop entry names its window's class.
-    for program in wheelcalc cointoss lottodraws; do
+    for program in wheelcalc cointoss lottodraws wheelstudio; do
         grep -qx "StartupWMClass=ro.lotosuite.$program" \
             "$work/root/usr/share/applications/ro.lotosuite.$program.desktop" ||
             { echo "no StartupWMClass: $program"; fail=1; }
@@ -75,7 +76,7 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     fi
     depends=$(dpkg-deb -f "$package" Depends)
     echo "Depends: $depends"
-    for needed in fonts-liberation libsdl2 libqt6gui6 libqt6widgets6 libfreetype6 libfontconfig1 libpng16; do
+    for needed in fonts-liberation libsdl2 libqt6gui6 libqt6widgets6 libqt6printsupport6 libfreetype6 libfontconfig1 libpng16; do
         [[ "$depends" == *"$needed"* ]] || { echo "not depended on: $needed"; fail=1; }
     done
     ran=1
