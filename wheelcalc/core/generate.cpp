@@ -1,4 +1,5 @@
 // The greedy covering, computed without the quadratic rescans of every pass.
+// Why it picks exactly the plain greedy's tickets: docs/wheel-engine.md.
 //
 // Candidates are the drawn-sets of positions 1..played in ascending mask order,
 // which is colexicographic order, so a candidate's index is its colex rank + 1
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace wheel {
@@ -47,13 +49,53 @@ constexpr RankTerms makeRankTerms() {
 
 constexpr RankTerms rankTerms = makeRankTerms();
 
-// A subset of a candidate's slots (slot j holds its j-th lowest position)
-// that the scores count, with the terms that make up its colex rank: the slot
-// that is the o-th lowest in the subset adds C(position, o).
-struct CountedSubset {
-    std::uint8_t size;
-    std::array<std::uint8_t, 6> terms; // indices into a candidate's term table
-};
+// term[slot][order]: C(q, order) for the position q of a candidate's slot-th
+// lowest position: what q adds to the colex rank of a subset of the
+// candidate in which it is the order-th lowest.
+using SlotTerms = std::array<std::array<std::int32_t, maxDrawn + 2>, maxDrawn>;
+
+// The counted subsets of a candidate: those of MinSize..Drawn-1 of its Drawn
+// slots, visited depth first by adding slots in increasing order, so that
+// each subset's rank is its parent's plus one term. Everything is fixed at
+// compile time for the (drawn, smallest size) pair, so the walk unrolls
+// into straight-line additions; branches that cannot reach MinSize slots are
+// cut.
+template <int Drawn, int MinSize, int Size, int From, typename Visit>
+void visitExtensions(const SlotTerms& term, std::int32_t rank, Visit& visit);
+
+// Adds slot `Slot` as the (Size + 1)-th lowest of the subset.
+template <int Drawn, int MinSize, int Size, int Slot, typename Visit>
+inline void visitWith(const SlotTerms& term, std::int32_t rank, Visit& visit) {
+    constexpr int size = Size + 1;
+    if constexpr (size < Drawn && Drawn - 1 - Slot >= MinSize - size) {
+        const std::int32_t extended = rank + term[Slot][size];
+        if constexpr (size >= MinSize) {
+            visit(size, extended);
+        }
+        visitExtensions<Drawn, MinSize, size, Slot + 1>(term, extended, visit);
+    }
+}
+
+template <int Drawn, int MinSize, int Size, int From, typename Visit>
+inline void visitExtensions(const SlotTerms& term, std::int32_t rank, Visit& visit) {
+    [&]<int... Offset>(std::integer_sequence<int, Offset...>) {
+        (visitWith<Drawn, MinSize, Size, From + Offset>(term, rank, visit), ...);
+    }(std::make_integer_sequence<int, (Drawn > From ? Drawn - From : 0)>{});
+}
+
+// Runs the walk for a candidate of Drawn slots whose counted subsets start at
+// `minSize` slots (1..Drawn-1).
+template <int Drawn, typename Visit>
+void visitCountedSubsets(int minSize, const SlotTerms& term, Visit& visit) {
+    switch (minSize) {
+    case 1: visitExtensions<Drawn, 1, 0, 0>(term, 0, visit); break;
+    case 2: visitExtensions<Drawn, 2, 0, 0>(term, 0, visit); break;
+    case 3: visitExtensions<Drawn, 3, 0, 0>(term, 0, visit); break;
+    case 4: visitExtensions<Drawn, 4, 0, 0>(term, 0, visit); break;
+    case 5: visitExtensions<Drawn, 5, 0, 0>(term, 0, visit); break;
+    default: break; // no subset short of the whole candidate is counted
+    }
+}
 
 // Scores by a 30-bit key, valid for one pass: forgetAll() starts a new pass
 // in constant time by moving to a new generation.
@@ -109,7 +151,7 @@ class GreedyCover {
 public:
     GreedyCover(std::int32_t drawn, std::int32_t played, std::int32_t prize)
         : drawn_(drawn), played_(played), prize_(std::max<std::int32_t>(prize, 0)) {
-        assert(drawn >= 1 && drawn <= maxDrawn && drawn <= played && played <= maxPlayed);
+        assert((drawn == 5 || drawn == 6) && drawn <= played && played <= maxPlayed);
         candidateCount_ = static_cast<std::int32_t>(choose(played_, drawn_));
         candidates_.resize(static_cast<std::size_t>(candidateCount_));
         TicketMask mask = (1u << drawn_) - 1;
@@ -131,20 +173,6 @@ public:
             containing_[static_cast<std::size_t>(size)].assign(
                 static_cast<std::size_t>(choose(played_, size)),
                 static_cast<std::int32_t>(choose(played_ - size, drawn_ - size)));
-        }
-        for (unsigned slots = 1; slots < (1u << drawn_) - 1; ++slots) {
-            CountedSubset subset{};
-            for (unsigned slot = 0; slot < static_cast<unsigned>(drawn_); ++slot) {
-                if (slots & (1u << slot)) {
-                    ++subset.size;
-                    subset.terms[subset.size - 1u] =
-                        static_cast<std::uint8_t>(slot * (maxDrawn + 2) + subset.size);
-                }
-            }
-            // One to three slots short are ranked by prefix sums instead.
-            if (subset.size >= prize_ && subset.size <= drawn_ - 4) {
-                counted_.push_back(subset);
-            }
         }
         atoms_ = {(1u << played_) - 1};
         neighbourhoodSize_ = 0;
@@ -285,68 +313,20 @@ private:
     // is live, which score() adds as a constant.
     template <typename Visit>
     void forEachCountedSubset(TicketMask mask, Visit visit) const {
-        // term[j][o]: C(position of the j-th lowest bit, o), the share of that
-        // position in the colex rank of a subset where it is the o-th lowest.
-        std::array<std::array<std::int32_t, maxDrawn + 2>, maxDrawn> term{};
-        int slot = 0;
+        SlotTerms term{};
+        std::size_t slot = 0;
         for (TicketMask rest = mask; rest != 0; rest &= rest - 1, ++slot) {
-            term[static_cast<std::size_t>(slot)] =
-                rankTerms[static_cast<std::size_t>(std::countr_zero(rest))];
+            term[slot] = rankTerms[static_cast<std::size_t>(std::countr_zero(rest))];
         }
         if (prize_ == 0) {
-            visit(0, 0);
+            visit(0, 0); // the empty set: held by every live candidate
         }
-        const auto* terms = &term[0][0];
-        for (const CountedSubset& subset : counted_) {
-            std::int32_t rank = 0;
-            for (int i = 0; i < subset.size; ++i) {
-                rank += terms[subset.terms[static_cast<std::size_t>(i)]];
-            }
-            visit(subset.size, rank);
-        }
-
-        // Subsets missing one to three slots, by prefix sums: a slot keeps its
-        // order i + 1 below the missing ones, and loses one per missing slot
-        // beneath it.
-        const auto k = static_cast<std::size_t>(drawn_);
-        const auto t = [&](std::size_t i, std::size_t order) { return term[i][order]; };
-        std::array<std::int32_t, maxDrawn + 1> below{};   // sum over i < j of t(i, i + 1)
-        std::array<std::int32_t, maxDrawn + 1> level{};   // sum over i < j of t(i, i)
-        std::array<std::int32_t, maxDrawn + 1> aboveOne{}; // sum over i > j of t(i, i)
-        std::array<std::int32_t, maxDrawn + 1> aboveTwo{}; // sum over i > j of t(i, i - 1)
-        std::array<std::int32_t, maxDrawn + 1> lower{};    // sum over 1 <= i < j of t(i, i - 1)
-        std::array<std::int32_t, maxDrawn + 1> aboveThree{}; // sum over i > j, i >= 2, of t(i, i - 2)
-        for (std::size_t i = 0; i < k; ++i) {
-            below[i + 1] = below[i] + t(i, i + 1);
-            level[i + 1] = level[i] + t(i, i);
-            lower[i + 1] = lower[i] + (i >= 1 ? t(i, i - 1) : 0);
-        }
-        for (std::size_t i = k - 1; i > 0; --i) {
-            aboveOne[i - 1] = aboveOne[i] + t(i, i);
-            aboveTwo[i - 1] = aboveTwo[i] + t(i, i - 1);
-            aboveThree[i - 1] = aboveThree[i] + (i >= 2 ? t(i, i - 2) : 0);
-        }
-        if (drawn_ - 1 >= std::max(prize_, 1)) {
-            for (std::size_t j = 0; j < k; ++j) {
-                visit(drawn_ - 1, below[j] + aboveOne[j]);
-            }
-        }
-        if (drawn_ - 2 >= std::max(prize_, 1)) {
-            for (std::size_t j = 0; j < k; ++j) {
-                for (std::size_t l = j + 1; l < k; ++l) {
-                    visit(drawn_ - 2, below[j] + level[l] - level[j + 1] + aboveTwo[l]);
-                }
-            }
-        }
-        if (drawn_ - 3 >= std::max(prize_, 1)) {
-            for (std::size_t j = 0; j < k; ++j) {
-                for (std::size_t l = j + 1; l < k; ++l) {
-                    for (std::size_t m = l + 1; m < k; ++m) {
-                        visit(drawn_ - 3, below[j] + level[l] - level[j + 1] + lower[m] -
-                                              lower[l + 1] + aboveThree[m]);
-                    }
-                }
-            }
+        const int minSize = std::max(prize_, 1);
+        if (drawn_ == 6) {
+            visitCountedSubsets<6>(minSize, term, visit);
+        } else {
+            assert(drawn_ == 5);
+            visitCountedSubsets<5>(minSize, term, visit);
         }
     }
 
@@ -414,7 +394,6 @@ private:
     std::vector<TicketMask> candidates_; // by colex rank; 0 once removed
     std::array<std::vector<std::int32_t>, maxDrawn + 1> containing_;
     std::array<std::int32_t, maxDrawn + 1> weights_{};
-    std::vector<CountedSubset> counted_; // subsets of prize_..drawn - 4 slots
     std::vector<std::vector<std::int32_t>> buckets_; // by bound: ranks
     std::int32_t topScore_ = 0;                      // highest bound of a live candidate
     std::size_t cursor_ = 0;                         // next entry of the top bucket

@@ -1,7 +1,8 @@
 #pragma once
 
 // The wheel calculator's logic: parameters, validation, ticket masks and the
-// wheel generation. Standard C++ only; the window reaches it through WheelView.
+// wheel generation, in standard C++ (POSIX only in the file writer and
+// reader); the window reaches it through WheelView.
 
 #include <cassert>
 #include <cstdint>
