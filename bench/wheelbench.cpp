@@ -1,8 +1,13 @@
 // wheelbench [--reference] DRAWN PLAYED CONDITION PRIZE [FILE]
+// wheelbench --table
 //
 // Runs the Calculate command without a window: the four arguments stand for
 // the texts of Edit1..Edit4, messages go to standard error, and the wheel's
 // size and the generation's wall time go to standard output.
+//
+// --table runs, in this one process, every wheel of drawn 5 and 6 x played
+// drawn..30 x prize 1..drawn-1 (condition = drawn) and prints
+// "drawn played prize tickets seconds" per wheel, then the total.
 
 #include "reference.h"
 #include "wheel.h"
@@ -35,14 +40,39 @@ private:
 };
 
 int usage() {
-    std::cerr << "usage: wheelbench [--reference] DRAWN PLAYED CONDITION PRIZE [FILE]\n";
+    std::cerr << "usage: wheelbench [--reference] DRAWN PLAYED CONDITION PRIZE [FILE]\n"
+                 "       wheelbench --table\n";
     return 2;
+}
+
+int table() {
+    static wheel::WheelState state;
+    double total = 0;
+    for (int drawn : {5, 6}) {
+        for (int played = drawn; played <= 30; ++played) {
+            for (int prize = 1; prize < drawn; ++prize) {
+                ConsoleView view({std::to_string(drawn), std::to_string(played), std::to_string(drawn),
+                                  std::to_string(prize), "", ""});
+                wheel::validateParameters(state, view);
+                const auto start = std::chrono::steady_clock::now();
+                wheel::generateWheel(state, view);
+                const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+                total += elapsed.count();
+                std::printf("%d %d %d %d %.6f\n", drawn, played, prize, state.ticketCount, elapsed.count());
+            }
+        }
+    }
+    std::printf("total %.6f\n", total);
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && arguments.front() == "--table") {
+        return table();
+    }
     bool reference = false;
     if (!arguments.empty() && arguments.front() == "--reference") {
         reference = true;

@@ -9,7 +9,9 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace wheel {
 
@@ -53,10 +55,20 @@ constexpr TicketMask nextCombination(TicketMask mask) {
     return ripple | (((mask ^ ripple) >> 2) / lowest);
 }
 
-// Calls visit(subset) for every subset of `mask` with `size` bits, in colex order.
+// Number of set bits, by the usual bit-parallel sum: std::popcount becomes a
+// library call on the x86-64 baseline, which the inner loops cannot afford.
+constexpr int bitCount(std::uint32_t value) {
+    value = value - ((value >> 1) & 0x55555555u);
+    value = (value & 0x33333333u) + ((value >> 2) & 0x33333333u);
+    return static_cast<int>((((value + (value >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+// Calls visit(subset) for every subset of `mask` (positions 1..30 only) with
+// `size` bits, in colex order.
 template <typename Visit>
 void forEachSubsetOfSize(TicketMask mask, int size, Visit visit) {
-    std::array<TicketMask, 32> bits{};
+    assert((mask >> maxPlayed) == 0);
+    std::array<TicketMask, maxPlayed> bits{};
     int count = 0;
     for (TicketMask rest = mask; rest != 0; rest &= rest - 1) {
         bits[static_cast<std::size_t>(count++)] = rest & (0u - rest);
@@ -68,18 +80,58 @@ void forEachSubsetOfSize(TicketMask mask, int size, Visit visit) {
         visit(TicketMask{0});
         return;
     }
-    // Walk the size-bit patterns over `count` slots and map them onto the bits.
-    for (std::uint64_t pattern = (1u << size) - 1; pattern < (std::uint64_t{1} << count);
-         pattern = nextCombination(static_cast<TicketMask>(pattern))) {
+    // Walk the size-bit patterns over `count` slots (count <= 30, so Gosper's
+    // step past the last one still fits 32 bits) and map them onto the bits.
+    for (TicketMask pattern = (1u << size) - 1; pattern < (1u << count); pattern = nextCombination(pattern)) {
         TicketMask subset = 0;
-        for (TicketMask rest = static_cast<TicketMask>(pattern); rest != 0; rest &= rest - 1) {
+        for (TicketMask rest = pattern; rest != 0; rest &= rest - 1) {
             subset |= bits[static_cast<std::size_t>(std::countr_zero(rest))];
         }
         visit(subset);
-        if (pattern == (std::uint64_t{1} << count) - (std::uint64_t{1} << (count - size))) {
-            break; // the last pattern; Gosper's next would need bit 32
+    }
+}
+
+// Colex ranks of sets of up to 6 positions by three table look-ups: a set's
+// rank adds C(position, order) per position, and a 10-position chunk's share
+// depends only on the chunk's bits and how many positions lie below it.
+// Gives colexRank(mask) for masks of at most 6 bits.
+class ChunkedColexRank {
+public:
+    ChunkedColexRank() : table_(3 * 1024 * (maxDrawn + 1)) {
+        for (int chunk = 0; chunk < 3; ++chunk) {
+            for (unsigned bits = 0; bits < 1024; ++bits) {
+                for (int below = 0; below <= maxDrawn; ++below) {
+                    std::int64_t share = 0;
+                    int order = below;
+                    for (unsigned rest = bits; rest != 0; rest &= rest - 1) {
+                        ++order;
+                        share += order <= maxDrawn ? choose(10 * chunk + std::countr_zero(rest), order) : 0;
+                    }
+                    table_[index(chunk, bits, below)] = static_cast<std::int32_t>(share);
+                }
+                bitCount_[bits] = static_cast<std::uint8_t>(bitCount(bits));
+            }
         }
     }
+    std::int32_t operator()(TicketMask mask) const {
+        const unsigned low = mask & 1023u, middle = (mask >> 10) & 1023u, high = mask >> 20;
+        const int lowCount = std::min(maxDrawn, static_cast<int>(bitCount_[low]));
+        const int middleCount = std::min(maxDrawn, lowCount + bitCount_[middle]);
+        return table_[index(0, low, 0)] + table_[index(1, middle, lowCount)] + table_[index(2, high, middleCount)];
+    }
+
+private:
+    static std::size_t index(int chunk, unsigned bits, int below) {
+        return (static_cast<std::size_t>(chunk) * 1024 + bits) * (maxDrawn + 1) + static_cast<std::size_t>(below);
+    }
+    std::vector<std::int32_t> table_;
+    std::array<std::uint8_t, 1024> bitCount_{};
+};
+
+// The one table, made on first use.
+inline const ChunkedColexRank& chunkedColexRank() {
+    static const ChunkedColexRank table;
+    return table;
 }
 
 } // namespace wheel

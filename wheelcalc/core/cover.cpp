@@ -227,7 +227,7 @@ private:
     }
 
     void kill(TicketMask target) {
-        const std::int32_t rank = colexRank(target);
+        const std::int32_t rank = chunkedColexRank()(target);
         if (live_[static_cast<std::size_t>(rank)] == 0) {
             return;
         }
@@ -246,7 +246,7 @@ private:
         if (neighbourhood_ * 4 >= targetCount_) {
             TicketMask target = (1u << condition_) - 1;
             for (std::int64_t i = 0; i < targetCount_; ++i, target = nextCombination(target)) {
-                if (std::popcount(target & ticket) >= prize_) {
+                if (bitCount(target & ticket) >= prize_) {
                     kill(target);
                 }
             }

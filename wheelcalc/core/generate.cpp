@@ -197,6 +197,7 @@ public:
             first[static_cast<std::size_t>(rank)] = rank;
         }
         unsorted_.assign(buckets_.size(), false);
+        marks_.assign((candidates_.size() + 63) / 64, 0);
         cursor_ = 0;
 
         while (removedCount_ < candidateCount_) {
@@ -239,10 +240,7 @@ private:
             if (unsorted_[static_cast<std::size_t>(topScore_)]) {
                 // Filled from higher buckets while they were on top; nothing
                 // is added to it from now on. Many entries died meanwhile.
-                std::erase_if(bucket, [&](std::int32_t rank) {
-                    return candidates_[static_cast<std::size_t>(rank)] == 0;
-                });
-                std::sort(bucket.begin(), bucket.end());
+                sortLive(bucket);
                 unsorted_[static_cast<std::size_t>(topScore_)] = false;
             }
             while (cursor_ < bucket.size()) {
@@ -268,6 +266,30 @@ private:
             assert(topScore_ > 0 && "a live candidate is always in a bucket");
             --topScore_;
             cursor_ = 0;
+        }
+    }
+
+    // Leaves the live entries of a bucket (distinct ranks), in rank order. A
+    // large bucket is sorted through a bitmap of all ranks, in time linear in
+    // its size plus a pass over the bitmap's words.
+    void sortLive(std::vector<std::int32_t>& bucket) {
+        const auto isDead = [&](std::int32_t rank) { return candidates_[static_cast<std::size_t>(rank)] == 0; };
+        if (bucket.size() * 4 < marks_.size()) {
+            std::erase_if(bucket, isDead);
+            std::sort(bucket.begin(), bucket.end());
+            return;
+        }
+        for (const std::int32_t rank : bucket) {
+            if (!isDead(rank)) {
+                marks_[static_cast<std::size_t>(rank) >> 6] |= std::uint64_t{1} << (rank & 63);
+            }
+        }
+        bucket.clear();
+        for (std::size_t word = 0; word < marks_.size(); ++word) {
+            for (std::uint64_t bits = marks_[word]; bits != 0; bits &= bits - 1) {
+                bucket.push_back(static_cast<std::int32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+            }
+            marks_[word] = 0;
         }
     }
 
@@ -298,7 +320,7 @@ private:
         }
         std::uint32_t key = 0;
         for (std::size_t i = 0; i < atoms_.size(); ++i) {
-            key |= static_cast<std::uint32_t>(std::popcount(mask & atoms_[i])) << (3 * i);
+            key |= static_cast<std::uint32_t>(bitCount(mask & atoms_[i])) << (3 * i);
         }
         if (const auto known = cache_.find(key)) {
             return *known;
@@ -376,7 +398,7 @@ private:
         for (int shared = prize_; shared <= drawn_; ++shared) {
             forEachSubsetOfSize(ticket, shared, [&](TicketMask inside) {
                 forEachSubsetOfSize(others, drawn_ - shared, [&](TicketMask outside) {
-                    const std::int32_t rank = colexRank(inside | outside);
+                    const std::int32_t rank = rank_(inside | outside);
                     if (rank != ticketRank && candidates_[static_cast<std::size_t>(rank)] != 0) {
                         remove(rank);
                     }
@@ -399,7 +421,9 @@ private:
     std::size_t cursor_ = 0;                         // next entry of the top bucket
     std::vector<bool> unsorted_;                     // by bound: bucket needs sorting
     std::vector<TicketMask> atoms_;                  // positions grouped by the tickets holding them
-    ScoreCache cache_;                               // scores by atom counts, this pass only
+    ScoreCache cache_;
+    const ChunkedColexRank& rank_ = chunkedColexRank();
+    std::vector<std::uint64_t> marks_; // all zero between uses: sortLive's bitmap                               // scores by atom counts, this pass only
 };
 
 } // namespace

@@ -54,43 +54,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Colex ranks of sets of up to 6 positions by three table look-ups: a set's
-// rank adds C(position, order) per position, and a 10-position chunk's share
-// depends only on the chunk's bits and how many positions lie below it.
-class ChunkedRank {
-public:
-    ChunkedRank() : table_(3 * 1024 * (maxDrawn + 1)) {
-        for (int chunk = 0; chunk < 3; ++chunk) {
-            for (unsigned bits = 0; bits < 1024; ++bits) {
-                for (int below = 0; below <= maxDrawn; ++below) {
-                    std::int64_t share = 0;
-                    int order = below;
-                    for (unsigned rest = bits; rest != 0; rest &= rest - 1) {
-                        ++order;
-                        share += order <= maxDrawn ? choose(10 * chunk + std::countr_zero(rest), order) : 0;
-                    }
-                    table_[index(chunk, bits, below)] = static_cast<std::int32_t>(share);
-                }
-                bitCount_[bits] = static_cast<std::uint8_t>(std::popcount(bits));
-            }
-        }
-    }
-    std::int32_t operator()(TicketMask mask) const {
-        const unsigned low = mask & 1023u, middle = (mask >> 10) & 1023u, high = mask >> 20;
-        const int lowCount = bitCount_[low];
-        const int middleCount = std::min(maxDrawn, lowCount + bitCount_[middle]);
-        return table_[index(0, low, 0)] + table_[index(1, middle, std::min(maxDrawn, lowCount))] +
-               table_[index(2, high, middleCount)];
-    }
-
-private:
-    static std::size_t index(int chunk, unsigned bits, int below) {
-        return (static_cast<std::size_t>(chunk) * 1024 + bits) * (maxDrawn + 1) + static_cast<std::size_t>(below);
-    }
-    std::vector<std::int32_t> table_;
-    std::array<std::uint8_t, 1024> bitCount_{}; // popcount without a library call
-};
-
 // What the threads share: the best wheel so far.
 struct Shared {
     std::mutex mutex;
@@ -248,7 +211,7 @@ private:
         }
         for (const std::int32_t uncovered : uncovered_) {
             const TicketMask u = targetMasks_[static_cast<std::size_t>(uncovered)];
-            if (std::popcount(u & ticket) != t_ - 1) {
+            if (bitCount(u & ticket) != t_ - 1) {
                 continue;
             }
             const std::int64_t w = weight_[static_cast<std::size_t>(uncovered)];
@@ -277,7 +240,7 @@ private:
             uniques[kept++] = v;
             const TicketMask mask = targetMasks_[at];
             const TicketMask a = mask & ticket;
-            if (std::popcount(a) != t_ || (a & outs) == 0) {
+            if (bitCount(a) != t_ || (a & outs) == 0) {
                 continue; // not given up by any swap in question
             }
             const TicketMask b = mask & ~ticket;
@@ -309,7 +272,7 @@ private:
         std::uint32_t ties = 0;
         for (std::size_t index = 0; index < tickets_.size(); ++index) {
             const TicketMask ticket = tickets_[index];
-            if (std::popcount(ticket & target) != t_ - 1) {
+            if (bitCount(ticket & target) != t_ - 1) {
                 continue;
             }
             const TicketMask outs = ticket & ~target;
@@ -359,7 +322,7 @@ private:
     }
 
     TicketMask pickBit(TicketMask mask) {
-        const int bits = std::popcount(mask);
+        const int bits = bitCount(mask);
         if (bits == 0) {
             return 0;
         }
@@ -463,7 +426,7 @@ private:
     std::vector<std::uint64_t> tabu_;       // [ticket * 32 + position]: step until which it stays
     std::vector<TicketMask> inside_, outside_; // scratch of forEachSwapped
     std::mt19937 random_;
-    ChunkedRank rank_;
+    const ChunkedColexRank& rank_ = chunkedColexRank();
     std::array<std::array<std::int64_t, 32>, 32> gains_{}; // scratch of step
     std::uint64_t step_ = 0;
 };
