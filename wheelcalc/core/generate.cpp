@@ -97,6 +97,86 @@ void visitCountedSubsets(int minSize, const SlotTerms& term, Visit& visit) {
     }
 }
 
+// The buckets below the top one. A rescored candidate is pushed to the
+// bucket of its new score, anywhere among thousands: so each bucket is a chain
+// of small chunks in one arena, and its header lives in small dense arrays,
+// so that a push touches little memory (a vector per bucket costs a cache
+// miss on its header and another on its end).
+class ChunkedBuckets {
+public:
+    void reset(std::size_t buckets) {
+        head_.assign(buckets, none);
+        tail_.assign(buckets, none);
+        fill_.assign(buckets, chunkEntries);
+        last_.assign(buckets, -1);
+        unsorted_.assign(buckets, 0);
+        arena_.clear();
+        free_ = none;
+    }
+
+    void push(std::size_t bucket, std::int32_t rank) {
+        if (last_[bucket] > rank) {
+            unsorted_[bucket] = 1;
+        }
+        last_[bucket] = rank;
+        if (fill_[bucket] == chunkEntries) {
+            const std::int32_t chunk = newChunk();
+            if (tail_[bucket] == none) {
+                head_[bucket] = chunk;
+            } else {
+                arena_[static_cast<std::size_t>(tail_[bucket]) * chunkSize] = chunk;
+            }
+            tail_[bucket] = chunk;
+            fill_[bucket] = 0;
+        }
+        arena_[static_cast<std::size_t>(tail_[bucket]) * chunkSize + 1 + fill_[bucket]++] = rank;
+    }
+
+    // Moves a bucket's ranks into `out` in the order pushed; true when that
+    // order is increasing.
+    bool take(std::size_t bucket, std::vector<std::int32_t>& out) {
+        out.clear();
+        for (std::int32_t chunk = head_[bucket]; chunk != none;) {
+            const auto base = static_cast<std::size_t>(chunk) * chunkSize;
+            const std::int32_t next = arena_[base];
+            const std::uint32_t count = chunk == tail_[bucket] ? fill_[bucket] : chunkEntries;
+            out.insert(out.end(), arena_.begin() + static_cast<std::ptrdiff_t>(base + 1),
+                       arena_.begin() + static_cast<std::ptrdiff_t>(base + 1 + count));
+            arena_[base] = free_;
+            free_ = chunk;
+            chunk = next;
+        }
+        head_[bucket] = tail_[bucket] = none;
+        fill_[bucket] = chunkEntries;
+        return unsorted_[bucket] == 0;
+    }
+
+private:
+    static constexpr std::int32_t none = -1;
+    static constexpr std::size_t chunkSize = 16;        // one cache line: a link and 15 ranks
+    static constexpr std::uint32_t chunkEntries = chunkSize - 1;
+
+    // A chunk with no link yet.
+    std::int32_t newChunk() {
+        std::int32_t chunk = free_;
+        if (chunk != none) {
+            free_ = arena_[static_cast<std::size_t>(chunk) * chunkSize];
+        } else {
+            arena_.resize(arena_.size() + chunkSize);
+            chunk = static_cast<std::int32_t>(arena_.size() / chunkSize - 1);
+        }
+        arena_[static_cast<std::size_t>(chunk) * chunkSize] = none;
+        return chunk;
+    }
+
+    std::vector<std::int32_t> head_, tail_; // first and last chunk, or none
+    std::vector<std::uint32_t> fill_;       // entries in the last chunk
+    std::vector<std::int32_t> last_;        // the rank pushed last
+    std::vector<std::uint8_t> unsorted_;    // a rank came after a larger one
+    std::vector<std::int32_t> arena_;       // chunks: [link, rank x 15]
+    std::int32_t free_ = none;              // chain of chunks to reuse
+};
+
 // Scores by a 30-bit key, valid for one pass: forgetAll() starts a new pass
 // in constant time by moving to a new generation.
 class ScoreCache {
@@ -190,13 +270,11 @@ public:
         // By symmetry every candidate starts with the same score; the first
         // bucket holds them all, in index order.
         topScore_ = static_cast<std::int32_t>(neighbourhoodSize_ - 1);
-        buckets_.assign(static_cast<std::size_t>(topScore_) + 1, {});
-        auto& first = buckets_[static_cast<std::size_t>(topScore_)];
-        first.resize(candidates_.size());
+        lower_.reset(static_cast<std::size_t>(topScore_) + 1);
+        top_.resize(candidates_.size());
         for (std::int32_t rank = 0; rank < candidateCount_; ++rank) {
-            first[static_cast<std::size_t>(rank)] = rank;
+            top_[static_cast<std::size_t>(rank)] = rank;
         }
-        unsorted_.assign(buckets_.size(), false);
         marks_.assign((candidates_.size() + 63) / 64, 0);
         cursor_ = 0;
 
@@ -236,15 +314,8 @@ private:
     std::int32_t chooseBest() {
         cache_.forgetAll(); // the live set has changed since the last pass
         for (;;) {
-            auto& bucket = buckets_[static_cast<std::size_t>(topScore_)];
-            if (unsorted_[static_cast<std::size_t>(topScore_)]) {
-                // Filled from higher buckets while they were on top; nothing
-                // is added to it from now on. Many entries died meanwhile.
-                sortLive(bucket);
-                unsorted_[static_cast<std::size_t>(topScore_)] = false;
-            }
-            while (cursor_ < bucket.size()) {
-                const std::int32_t rank = bucket[cursor_];
+            while (cursor_ < top_.size()) {
+                const std::int32_t rank = top_[cursor_];
                 const TicketMask candidate = candidates_[static_cast<std::size_t>(rank)];
                 if (candidate == 0) {
                     ++cursor_;
@@ -255,17 +326,17 @@ private:
                     return current > 0 ? rank : -1;
                 }
                 assert(current < topScore_);
-                auto& lower = buckets_[static_cast<std::size_t>(current)];
-                if (!lower.empty() && lower.back() > rank) {
-                    unsorted_[static_cast<std::size_t>(current)] = true;
-                }
-                lower.push_back(rank);
+                lower_.push(static_cast<std::size_t>(current), rank);
                 ++cursor_;
             }
-            std::vector<std::int32_t>().swap(bucket);
             assert(topScore_ > 0 && "a live candidate is always in a bucket");
             --topScore_;
             cursor_ = 0;
+            // Filled from higher buckets while they were on top; nothing is
+            // added to it from now on. Entries may have died meanwhile.
+            if (!lower_.take(static_cast<std::size_t>(topScore_), top_)) {
+                sortLive(top_);
+            }
         }
     }
 
@@ -416,10 +487,10 @@ private:
     std::vector<TicketMask> candidates_; // by colex rank; 0 once removed
     std::array<std::vector<std::int32_t>, maxDrawn + 1> containing_;
     std::array<std::int32_t, maxDrawn + 1> weights_{};
-    std::vector<std::vector<std::int32_t>> buckets_; // by bound: ranks
-    std::int32_t topScore_ = 0;                      // highest bound of a live candidate
-    std::size_t cursor_ = 0;                         // next entry of the top bucket
-    std::vector<bool> unsorted_;                     // by bound: bucket needs sorting
+    std::vector<std::int32_t> top_;  // the top bucket's ranks, in rank order
+    ChunkedBuckets lower_;           // the buckets below it, by bound
+    std::int32_t topScore_ = 0;      // highest bound of a live candidate
+    std::size_t cursor_ = 0;         // next entry of the top bucket
     std::vector<TicketMask> atoms_;                  // positions grouped by the tickets holding them
     ScoreCache cache_;
     const ChunkedColexRank& rank_ = chunkedColexRank();
