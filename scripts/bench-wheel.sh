@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times the wheel generation: the played-30 cases (median of 5 runs, with peak
-# memory), the whole table of drawn 5 and 6 x played drawn..30 x prize
-# -1..drawn, and the speed-up over the plain greedy on 6/16/4 and 6/18/4.
+# memory), the table in one process (wheelbench --table), the whole table of
+# drawn 5 and 6 x played drawn..30 x prize -1..drawn one process each, and
+# the speed-up over the plain greedy on 6/16/4 and 6/18/4.
 set -euo pipefail
 bench=${1:-build/bench/wheelbench}
 
@@ -20,7 +21,10 @@ for drawn in 5 6; do
     done
 done
 
-echo "== whole table: drawn 5 and 6 x played drawn..30 x prize -1..drawn"
+echo "== the table in one process: drawn 5 and 6 x played drawn..30 x prize 1..drawn-1 (wheelbench --table)"
+"$bench" --table | tail -1
+
+echo "== whole table, one process per wheel: drawn 5 and 6 x played drawn..30 x prize -1..drawn"
 start=$(date +%s.%N)
 for drawn in 5 6; do
     for played in $(seq $drawn 30); do
