@@ -487,20 +487,9 @@ void StudioWindow::checkDraw() {
     showTickets(result.matches);
 }
 
-std::unique_ptr<wheel::WheelState> StudioWindow::wheelState() const {
-    auto state = std::make_unique<wheel::WheelState>();
-    state->drawn = wheelParameters_.drawn;
-    state->played = wheelParameters_.played;
-    state->condition = wheelParameters_.condition;
-    state->prize = wheelParameters_.prize;
-    state->ticketCount = static_cast<std::int32_t>(tickets_.size());
-    std::copy(tickets_.begin(), tickets_.end(), state->tickets.data());
-    return state;
-}
-
 bool StudioWindow::saveWheel(const QString& path) {
     try {
-        wheel::writeWheelFile(*wheelState(), QFile::encodeName(path).toStdString());
+        wheel::writeWheelFile(*wheel::wheelStateOf(wheelParameters_, tickets_), QFile::encodeName(path).toStdString());
     } catch (const wheel::WheelFileError& error) {
         prompts_.message(this, QStringLiteral("Nu am putut salva desfasurata: %1").arg(QString::fromStdString(error.what())));
         return false;
@@ -608,45 +597,39 @@ void StudioWindow::openFromDialog() {
     }
 }
 
-void StudioWindow::saveFromDialog() {
+// Asks for a file name for the wheel and hands it to `write`; says so, once,
+// when there is no wheel yet.
+void StudioWindow::writeFromDialog(const QString& title, const QString& proposed, const QString& filter,
+                                   const std::function<bool(const QString&)>& write) {
     if (tickets_.empty()) {
-        prompts_.message(this, QStringLiteral("Nu am ce sa salvez: genereaza intai o desfasurata."));
+        prompts_.message(this, QStringLiteral("Nu exista inca o desfasurata: apasa Genereaza."));
         return;
     }
-    const QString path = prompts_.saveFileName(this, QStringLiteral("Salveaza desfasurata"), QStringLiteral("desfasurata.txt"),
-                                               QStringLiteral("Desfasurate (*.txt);;Toate fisierele (*)"));
+    const QString path = prompts_.saveFileName(this, title, proposed, filter);
     if (!path.isEmpty()) {
-        saveWheel(path);
+        write(path);
     }
+}
+
+void StudioWindow::saveFromDialog() {
+    writeFromDialog(QStringLiteral("Salveaza desfasurata"), QStringLiteral("desfasurata.txt"),
+                    QStringLiteral("Desfasurate (*.txt);;Toate fisierele (*)"),
+                    [this](const QString& path) { return saveWheel(path); });
 }
 
 void StudioWindow::exportCsvFromDialog() {
-    if (tickets_.empty()) {
-        prompts_.message(this, QStringLiteral("Nu am ce sa export: genereaza intai o desfasurata."));
-        return;
-    }
-    const QString path = prompts_.saveFileName(this, QStringLiteral("Exporta CSV"), QStringLiteral("desfasurata.csv"),
-                                               QStringLiteral("CSV (*.csv)"));
-    if (!path.isEmpty()) {
-        exportCsv(path);
-    }
+    writeFromDialog(QStringLiteral("Exporta CSV"), QStringLiteral("desfasurata.csv"), QStringLiteral("CSV (*.csv)"),
+                    [this](const QString& path) { return exportCsv(path); });
 }
 
 void StudioWindow::exportPdfFromDialog() {
-    if (tickets_.empty()) {
-        prompts_.message(this, QStringLiteral("Nu am ce sa export: genereaza intai o desfasurata."));
-        return;
-    }
-    const QString path = prompts_.saveFileName(this, QStringLiteral("Exporta PDF"), QStringLiteral("desfasurata.pdf"),
-                                               QStringLiteral("PDF (*.pdf)"));
-    if (!path.isEmpty()) {
-        exportPdf(path);
-    }
+    writeFromDialog(QStringLiteral("Exporta PDF"), QStringLiteral("desfasurata.pdf"), QStringLiteral("PDF (*.pdf)"),
+                    [this](const QString& path) { return exportPdf(path); });
 }
 
 void StudioWindow::printWheel() {
     if (tickets_.empty()) {
-        prompts_.message(this, QStringLiteral("Nu am ce sa tiparesc: genereaza intai o desfasurata."));
+        prompts_.message(this, QStringLiteral("Nu exista inca o desfasurata: apasa Genereaza."));
         return;
     }
     prompts_.print(this, [this](QPagedPaintDevice& device) { paintSlips(device); });

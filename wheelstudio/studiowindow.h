@@ -103,8 +103,9 @@ private:
     void loadSettings();
     void saveSettings() const;
     void paintSlips(QPagedPaintDevice& device) const;
-    std::unique_ptr<wheel::WheelState> wheelState() const;
     void openFromDialog();
+    void writeFromDialog(const QString& title, const QString& proposed, const QString& filter,
+                         const std::function<bool(const QString&)>& write);
     void saveFromDialog();
     void exportCsvFromDialog();
     void exportPdfFromDialog();

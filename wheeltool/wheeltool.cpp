@@ -424,13 +424,7 @@ private:
 
     // Writes the wheel, in the calculator's format, to -o FILE or standard output.
     int writeOut(const CoverParameters& p, const std::vector<TicketMask>& tickets, const Arguments& arguments) {
-        auto state = std::make_unique<wheel::WheelState>();
-        state->drawn = p.drawn;
-        state->played = p.played;
-        state->condition = p.condition;
-        state->prize = p.prize;
-        state->ticketCount = static_cast<std::int32_t>(tickets.size());
-        std::copy(tickets.begin(), tickets.end(), state->tickets.data());
+        const auto state = wheel::wheelStateOf(p, tickets);
         const auto file = arguments.has("-o") ? arguments.value("-o") : arguments.value("--output");
         if (file) {
             try {

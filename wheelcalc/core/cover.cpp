@@ -72,11 +72,7 @@ private:
 };
 
 std::vector<TicketMask> calculatorWheel(const CoverParameters& p, const CoverProgress& progress) {
-    auto state = std::make_unique<WheelState>();
-    state->drawn = p.drawn;
-    state->played = p.played;
-    state->condition = p.condition;
-    state->prize = p.prize;
+    auto state = wheelStateOf(p, {});
     SilentView view(progress);
     generateWheel(*state, view);
     return {state->tickets.data(), state->tickets.data() + state->ticketCount};
@@ -278,6 +274,18 @@ private:
 };
 
 } // namespace
+
+std::unique_ptr<WheelState> wheelStateOf(const CoverParameters& p, std::span<const TicketMask> tickets) {
+    assert(tickets.size() <= static_cast<std::size_t>(MaskArray::capacity));
+    auto state = std::make_unique<WheelState>();
+    state->drawn = p.drawn;
+    state->played = p.played;
+    state->condition = p.condition;
+    state->prize = p.prize;
+    state->ticketCount = static_cast<std::int32_t>(tickets.size());
+    std::copy(tickets.begin(), tickets.end(), state->tickets.data());
+    return state;
+}
 
 std::vector<TicketMask> makeWheel(const CoverParameters& parameters, const CoverProgress& progress) {
     assert(coverParameterError(parameters).empty());

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,5 +36,9 @@ using CoverProgress = std::function<void(std::int64_t covered, std::int64_t tota
 // the calculator's generateWheel (there, only uncovered draws are tickets).
 // Precondition: coverParameterError(parameters) is empty.
 std::vector<TicketMask> makeWheel(const CoverParameters& parameters, const CoverProgress& progress = {});
+
+// A WheelState holding these parameters and tickets, as the file writer
+// takes it. Precondition: at most MaskArray::capacity tickets.
+std::unique_ptr<WheelState> wheelStateOf(const CoverParameters& parameters, std::span<const TicketMask> tickets);
 
 } // namespace wheel
