@@ -19,6 +19,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace {
 
 using wheel::CoverParameters;
@@ -282,6 +287,13 @@ public:
             start = wheel::makeWheel(p);
         }
 
+        // Say at once, not after the search, when the output cannot be written.
+        if (const auto file = outputFile(arguments)) {
+            const std::string folder = file->find('/') == std::string::npos ? "." : file->substr(0, file->rfind('/') + 1);
+            if (::access(file->c_str(), W_OK) != 0 && (errno != ENOENT || ::access(folder.c_str(), W_OK) != 0)) {
+                throw UsageError(*file + ": nu pot scrie aici (" + std::strerror(errno) + ")");
+            }
+        }
         const StopOnSignals signals;
         const auto begun = std::chrono::steady_clock::now();
         auto best = wheel::improveWheel(p, start, options, stopRequested, [&](const wheel::ImproveProgress& now) {
@@ -299,7 +311,7 @@ public:
             best = start;
         }
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begun;
-        const int code = writeOut(p, best, arguments);
+        const int code = writeOut(p, best, arguments, true);
         err_ << "tickets " << best.size() << " (start " << start.size() << ") seconds " << std::fixed
              << std::setprecision(1) << elapsed.count() << "\n";
         return code;
@@ -422,15 +434,26 @@ private:
         return p;
     }
 
+    static std::optional<std::string> outputFile(const Arguments& arguments) {
+        return arguments.has("-o") ? arguments.value("-o") : arguments.value("--output");
+    }
+
     // Writes the wheel, in the calculator's format, to -o FILE or standard output.
-    int writeOut(const CoverParameters& p, const std::vector<TicketMask>& tickets, const Arguments& arguments) {
+    // A wheel that took long to find is not lost when its file cannot be
+    // written (`rescue`): it then goes to standard output, with exit code 2.
+    int writeOut(const CoverParameters& p, const std::vector<TicketMask>& tickets, const Arguments& arguments,
+                 bool rescue = false) {
         const auto state = wheel::wheelStateOf(p, tickets);
-        const auto file = arguments.has("-o") ? arguments.value("-o") : arguments.value("--output");
+        const auto file = outputFile(arguments);
         if (file) {
             try {
                 wheel::writeWheelFile(*state, *file);
             } catch (const wheel::WheelFileError& error) {
-                err_ << "wheeltool: " << error.what() << '\n';
+                err_ << "wheeltool: " << error.what() << (rescue ? "; desfasurata urmeaza la iesirea standard" : "")
+                     << '\n';
+                if (rescue) {
+                    wheel::writeWheel(*state, out_);
+                }
                 return 2;
             }
         } else {

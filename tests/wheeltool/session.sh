@@ -40,6 +40,19 @@ expect 2 "standard output on a full disk" bash -c "'$tool' make 6 12 5 4 >/dev/f
 code=${PIPESTATUS[0]}
 [ "$code" -ne 141 ] && [ "$code" -ne 0 ] && echo "ok: closed pipe (exit $code, no SIGPIPE)" ||
     { echo "FAILED: closed pipe gave exit $code"; fail=1; }
+# improve says at once when its output cannot be written, and a wheel it
+# found is not lost when writing fails at the end.
+expect 2 "improve into a missing folder" "$tool" improve 6 12 6 4 --seconds 30 -o "$work/missing/x.txt"
+"$tool" improve 6 12 6 4 --seconds 1 -o /dev/full >"$work/rescued.txt" 2>"$work/rescue.err"
+code=$?
+if [ $code -eq 2 ] && grep -q "urmeaza la iesirea standard" "$work/rescue.err" &&
+    "$tool" verify "$work/rescued.txt" >/dev/null; then
+    echo "ok: a wheel improve cannot write goes to standard output (exit 2)"
+else
+    echo "FAILED: rescue: exit $code, $(head -1 "$work/rescue.err")"
+    fail=1
+fi
+
 # Ctrl-C during improve: it stops and writes its best wheel, checked.
 "$tool" improve 6 18 6 4 --seconds 60 -o "$work/improved.txt" 2>"$work/improve.err" &
 pid=$!
