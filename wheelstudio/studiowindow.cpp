@@ -545,9 +545,14 @@ void StudioWindow::paintSlips(QPagedPaintDevice& device) const {
     titleFont.setPixelSize(std::max(10, area.width() / 45));
     QFont font = titleFont;
     font.setPixelSize(std::max(8, area.width() / 55));
+    QFont numbersFont = font;
+    numbersFont.setBold(true);
+    numbersFont.setPixelSize(font.pixelSize() * 5 / 4);
     const int columns = 3;
+    const int gap = font.pixelSize();          // between boxes
+    const int padding = font.pixelSize() / 2;  // inside a box
     const int boxWidth = area.width() / columns;
-    const int boxHeight = font.pixelSize() * 4;
+    const int boxHeight = font.pixelSize() * 4 + gap;
     const int titleHeight = titleFont.pixelSize() * 3;
     const int rows = std::max(1, (area.height() - titleHeight) / boxHeight);
     const std::size_t perPage = static_cast<std::size_t>(rows * columns);
@@ -561,15 +566,16 @@ void StudioWindow::paintSlips(QPagedPaintDevice& device) const {
                              .arg(tickets_.size())
                              .arg(QString::fromStdString(studio::guaranteeText(choices_)))
                              .arg(first / perPage + 1));
-        painter.setFont(font);
         for (std::size_t i = first; i < std::min(tickets_.size(), first + perPage); ++i) {
             const int slot = static_cast<int>(i - first);
             const QRect box(area.left() + (slot % columns) * boxWidth,
-                            area.top() + titleHeight + (slot / columns) * boxHeight, boxWidth - 8, boxHeight - 8);
+                            area.top() + titleHeight + (slot / columns) * boxHeight, boxWidth - gap, boxHeight - gap);
             painter.drawRect(box);
-            painter.drawText(box.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop,
-                             QStringLiteral("Varianta %1").arg(i + 1));
-            painter.drawText(box.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignBottom,
+            const QRect inside = box.adjusted(padding, padding, -padding, -padding);
+            painter.setFont(font);
+            painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Varianta %1").arg(i + 1));
+            painter.setFont(numbersFont);
+            painter.drawText(inside, Qt::AlignLeft | Qt::AlignBottom,
                              numbersText(wheel::ticketNumbers(tickets_[i], wheelNumbers_)));
         }
     }
