@@ -467,13 +467,16 @@ private:
         const TicketMask all = (1u << played_) - 1;
         const TicketMask others = all & ~ticket;
         for (int shared = prize_; shared <= drawn_; ++shared) {
+            // The outside parts are the same for every inside part: list them once.
+            outside_.clear();
+            forEachSubsetOfSize(others, drawn_ - shared, [&](TicketMask outside) { outside_.push_back(outside); });
             forEachSubsetOfSize(ticket, shared, [&](TicketMask inside) {
-                forEachSubsetOfSize(others, drawn_ - shared, [&](TicketMask outside) {
+                for (const TicketMask outside : outside_) {
                     const std::int32_t rank = rank_(inside | outside);
                     if (rank != ticketRank && candidates_[static_cast<std::size_t>(rank)] != 0) {
                         remove(rank);
                     }
-                });
+                }
             });
         }
     }
@@ -494,7 +497,8 @@ private:
     std::vector<TicketMask> atoms_;                  // positions grouped by the tickets holding them
     ScoreCache cache_;
     const ChunkedColexRank& rank_ = chunkedColexRank();
-    std::vector<std::uint64_t> marks_; // all zero between uses: sortLive's bitmap                               // scores by atom counts, this pass only
+    std::vector<std::uint64_t> marks_; // all zero between uses: sortLive's bitmap
+    std::vector<TicketMask> outside_;  // scratch of removeCoveredBy                               // scores by atom counts, this pass only
 };
 
 } // namespace
