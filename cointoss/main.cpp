@@ -1,21 +1,13 @@
 #include "cointoss.h"
+#include "demowindow.h"
 #include "gfx.h"
 #include "tickseed.h"
-
-#include <cstdio>
 
 // The program's icons, compiled in (see embed_icons).
 std::vector<std::span<const unsigned char>> embeddedIcons();
 
 int main() {
-    std::int16_t driver = 3;
-    std::int16_t mode = 6;
-    gfxSetIdentity("ro.lotosuite.cointoss", embeddedIcons());
-    try {
-        gfxOpen(driver, mode, "CAP SAU PAJURA");
-    } catch (const GfxOpenError& error) {
-        // Nothing useful can happen without the window: say why, once.
-        std::fprintf(stderr, "cointoss: cannot open the graphics window: %s\n", error.what());
+    if (!openDemoWindow("cointoss", "CAP SAU PAJURA", embeddedIcons())) {
         return 1;
     }
     static cointoss::CoinToss state;

@@ -1,21 +1,13 @@
+#include "demowindow.h"
 #include "gfx.h"
 #include "lottodraws.h"
 #include "tickseed.h"
-
-#include <cstdio>
 
 // The program's icons, compiled in (see embed_icons).
 std::vector<std::span<const unsigned char>> embeddedIcons();
 
 int main() {
-    std::int16_t driver = 3;
-    std::int16_t mode = 6;
-    gfxSetIdentity("ro.lotosuite.lottodraws", embeddedIcons());
-    try {
-        gfxOpen(driver, mode, "LOTO 6/49");
-    } catch (const GfxOpenError& error) {
-        // Nothing useful can happen without the window: say why, once.
-        std::fprintf(stderr, "lottodraws: cannot open the graphics window: %s\n", error.what());
+    if (!openDemoWindow("lottodraws", "LOTO 6/49", embeddedIcons())) {
         return 1;
     }
     static lottodraws::LottoDraws state;
