@@ -282,6 +282,8 @@ TEST(WheeltoolRead, MalformedFilesAreOneLineNamingTheLine) {
         {"more lines", header + "1 2 3 4 5 6 \r\n1 2 3 4 5 7 \r\n1 2 3 4 5 8 \r\n",
          ":4: antetul anunta 2 variante, dar fisierul are mai multe"},
         {"blank inside", header + "1 2 3 4 5 6 \r\n\r\n1 2 3 4 5 8 \r\n", ":3: linie goala intre variante"},
+        {"too large a count", "12 numere la 4/6 pentru extragerea cu 6 numere in 900000 variante simple.\r\n",
+         ":1: antetul anunta 900000 variante; pot fi intre 1 si 800000"},
         {"drawn 7", "12 numere la 4/6 pentru extragerea cu 7 numere in 1 variante simple.\r\n1 2 3 4 5 6 7 \r\n",
          ":1: antetul spune 7 numere extrase"},
     };

@@ -140,8 +140,9 @@ private:
             fail(1, "antetul spune " + decimalText(p.played) + " numere jucate; pot fi intre " +
                         decimalText(p.drawn) + " si 30");
         }
-        if (*count < 1) {
-            fail(1, "antetul anunta " + decimalText(*count) + " variante");
+        if (*count < 1 || *count > MaskArray::capacity) {
+            fail(1, "antetul anunta " + decimalText(*count) + " variante; pot fi intre 1 si " +
+                        decimalText(MaskArray::capacity));
         }
         return *count;
     }
