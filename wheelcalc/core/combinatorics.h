@@ -91,6 +91,25 @@ void forEachSubsetOfSize(TicketMask mask, int size, Visit visit) {
     }
 }
 
+// Calls visit(set) for every set of `size` positions within `all` that shares
+// at least `minShared` positions with `mask` (a subset of `all`): a subset of
+// the mask joined with a subset of the other positions. The parts outside
+// the mask are listed once per number of shared positions.
+template <typename Visit>
+void forEachSetSharing(TicketMask mask, TicketMask all, int size, int minShared, Visit visit) {
+    const TicketMask others = all & ~mask;
+    std::vector<TicketMask> outsideParts;
+    for (int shared = std::max(minShared, 0); shared <= std::min(size, bitCount(mask)); ++shared) {
+        outsideParts.clear();
+        forEachSubsetOfSize(others, size - shared, [&](TicketMask part) { outsideParts.push_back(part); });
+        forEachSubsetOfSize(mask, shared, [&](TicketMask inside) {
+            for (const TicketMask outside : outsideParts) {
+                visit(inside | outside);
+            }
+        });
+    }
+}
+
 // Colex ranks of sets of up to 6 positions by three table look-ups: a set's
 // rank adds C(position, order) per position, and a 10-position chunk's share
 // depends only on the chunk's bits and how many positions lie below it.

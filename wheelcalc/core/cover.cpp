@@ -235,9 +235,8 @@ private:
         }
     }
 
-    // Kills every live target the ticket covers: a subset of the ticket joined
-    // with a subset of the other positions, or, when that neighbourhood is a
-    // large share of all targets, a scan.
+    // Kills every live target the ticket covers: its neighbourhood, or, when
+    // that is a large share of all targets, a scan.
     void coverBy(TicketMask ticket) {
         if (neighbourhood_ * 4 >= targetCount_) {
             TicketMask target = (1u << condition_) - 1;
@@ -248,13 +247,7 @@ private:
             }
             return;
         }
-        const TicketMask others = ((1u << played_) - 1) & ~ticket;
-        for (int shared = prize_; shared <= condition_; ++shared) {
-            forEachSubsetOfSize(ticket, shared, [&](TicketMask inside) {
-                forEachSubsetOfSize(others, condition_ - shared,
-                                    [&](TicketMask outside) { kill(inside | outside); });
-            });
-        }
+        forEachSetSharing(ticket, (1u << played_) - 1, condition_, prize_, [&](TicketMask target) { kill(target); });
     }
 
     std::int32_t drawn_, played_, condition_, prize_;

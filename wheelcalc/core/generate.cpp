@@ -462,23 +462,13 @@ private:
             }
             return;
         }
-        // Sets sharing `shared` positions with the ticket: a subset of the
-        // ticket joined with a subset of the other positions.
-        const TicketMask all = (1u << played_) - 1;
-        const TicketMask others = all & ~ticket;
-        for (int shared = prize_; shared <= drawn_; ++shared) {
-            // The outside parts are the same for every inside part: list them once.
-            outside_.clear();
-            forEachSubsetOfSize(others, drawn_ - shared, [&](TicketMask outside) { outside_.push_back(outside); });
-            forEachSubsetOfSize(ticket, shared, [&](TicketMask inside) {
-                for (const TicketMask outside : outside_) {
-                    const std::int32_t rank = rank_(inside | outside);
-                    if (rank != ticketRank && candidates_[static_cast<std::size_t>(rank)] != 0) {
-                        remove(rank);
-                    }
-                }
-            });
-        }
+        // The candidates sharing at least prize_ positions with the ticket.
+        forEachSetSharing(ticket, (1u << played_) - 1, drawn_, prize_, [&](TicketMask neighbour) {
+            const std::int32_t rank = rank_(neighbour);
+            if (rank != ticketRank && candidates_[static_cast<std::size_t>(rank)] != 0) {
+                remove(rank);
+            }
+        });
     }
 
     std::int32_t drawn_;

@@ -136,12 +136,17 @@ private:
     // Calls visit(rank) for every target `ticket` covers.
     template <typename Visit>
     void forEachCovered(TicketMask ticket, Visit visit) const {
-        const TicketMask outside = all_ & ~ticket;
-        for (int shared = t_; shared <= std::min(k_, m_); ++shared) {
-            forEachSubsetOfSize(ticket, shared, [&](TicketMask inside) {
-                forEachSubsetOfSize(outside, m_ - shared,
-                                    [&](TicketMask rest) { visit(rank_(inside | rest)); });
-            });
+        forEachSetSharing(ticket, all_, m_, t_, [&](TicketMask target) { visit(rank_(target)); });
+    }
+
+    // Ticket `id` no longer covers the target.
+    void loseCover(std::int32_t target, std::int32_t id) {
+        ownerXor_[static_cast<std::size_t>(target)] ^= id;
+        const auto left = --count_[static_cast<std::size_t>(target)];
+        if (left == 0) {
+            markUncovered(target);
+        } else if (left == 1) {
+            listUnique(target);
         }
     }
 
@@ -166,13 +171,7 @@ private:
         const TicketMask ticket = tickets_[index];
         const std::int32_t id = idOf(index);
         forEachSwapped(ticket, x, y, [&](std::int32_t lost, std::int32_t gained) {
-            ownerXor_[static_cast<std::size_t>(lost)] ^= id;
-            const auto left = --count_[static_cast<std::size_t>(lost)];
-            if (left == 0) {
-                markUncovered(lost);
-            } else if (left == 1) {
-                listUnique(lost);
-            }
+            loseCover(lost, id);
             ownerXor_[static_cast<std::size_t>(gained)] ^= id;
             if (count_[static_cast<std::size_t>(gained)]++ == 0) {
                 markCovered(gained);
@@ -349,15 +348,7 @@ private:
             }
         }
         const std::int32_t gone = idOf(cheapest);
-        forEachCovered(tickets_[cheapest], [&](std::int32_t target) {
-            ownerXor_[static_cast<std::size_t>(target)] ^= gone;
-            const auto left = --count_[static_cast<std::size_t>(target)];
-            if (left == 0) {
-                markUncovered(target);
-            } else if (left == 1) {
-                listUnique(target);
-            }
-        });
+        forEachCovered(tickets_[cheapest], [&](std::int32_t target) { loseCover(target, gone); });
         // The dropped ticket's list goes; nothing is on it any more.
         for (const std::int32_t v : uniques_[cheapest]) {
             if (listedIn_[static_cast<std::size_t>(v)] == gone) {
