@@ -47,6 +47,23 @@ constexpr std::int32_t colexRank(TicketMask mask) {
     return static_cast<std::int32_t>(rank);
 }
 
+// The set of `size` positions (0..30) whose colex rank is `rank`
+// (0 <= rank < C(30, size)): position by position from the highest, the
+// largest q with C(q, order) <= what is left of the rank.
+constexpr TicketMask colexUnrank(std::int64_t rank, int size) {
+    assert(size >= 0 && size <= maxPlayed && rank >= 0 && rank < choose(maxPlayed, size));
+    TicketMask mask = 0;
+    int position = maxPlayed;
+    for (int order = size; order >= 1; --order) {
+        do {
+            --position;
+        } while (choose(position, order) > rank);
+        rank -= choose(position, order);
+        mask |= 1u << position;
+    }
+    return mask;
+}
+
 // The next larger mask with the same number of bits (Gosper's hack); the
 // sets of one size in colex order.
 constexpr TicketMask nextCombination(TicketMask mask) {

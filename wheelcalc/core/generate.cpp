@@ -26,9 +26,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+// The subset walks must unroll into their callers to be fast.
+#if defined(__GNUC__)
+#define WHEEL_INLINE [[gnu::always_inline]] inline
+#define WHEEL_LAMBDA_INLINE __attribute__((always_inline))
+#else
+#define WHEEL_INLINE inline
+#define WHEEL_LAMBDA_INLINE
+#endif
 
 namespace wheel {
 namespace {
@@ -52,129 +65,166 @@ constexpr RankTerms rankTerms = makeRankTerms();
 // term[slot][order]: C(q, order) for the position q of a candidate's slot-th
 // lowest position: what q adds to the colex rank of a subset of the
 // candidate in which it is the order-th lowest.
-using SlotTerms = std::array<std::array<std::int32_t, maxDrawn + 2>, maxDrawn>;
+template <int Drawn>
+using SlotTerms = std::array<const std::int32_t*, Drawn>;
 
 // The counted subsets of a candidate: those of MinSize..Drawn-1 of its Drawn
 // slots, visited depth first by adding slots in increasing order, so that
 // each subset's rank is its parent's plus one term. Everything is fixed at
 // compile time for the (drawn, smallest size) pair, so the walk unrolls
 // into straight-line additions; branches that cannot reach MinSize slots are
-// cut.
+// cut. visit.template operator()<size>(rank) receives each subset.
 template <int Drawn, int MinSize, int Size, int From, typename Visit>
-void visitExtensions(const SlotTerms& term, std::int32_t rank, Visit& visit);
+WHEEL_INLINE void visitExtensions(const SlotTerms<Drawn>& term, std::int32_t rank, Visit& visit);
 
 // Adds slot `Slot` as the (Size + 1)-th lowest of the subset.
 template <int Drawn, int MinSize, int Size, int Slot, typename Visit>
-inline void visitWith(const SlotTerms& term, std::int32_t rank, Visit& visit) {
+WHEEL_INLINE void visitWith(const SlotTerms<Drawn>& term, std::int32_t rank, Visit& visit) {
     constexpr int size = Size + 1;
     if constexpr (size < Drawn && Drawn - 1 - Slot >= MinSize - size) {
         const std::int32_t extended = rank + term[Slot][size];
         if constexpr (size >= MinSize) {
-            visit(size, extended);
+            visit.template operator()<size>(extended);
         }
         visitExtensions<Drawn, MinSize, size, Slot + 1>(term, extended, visit);
     }
 }
 
 template <int Drawn, int MinSize, int Size, int From, typename Visit>
-inline void visitExtensions(const SlotTerms& term, std::int32_t rank, Visit& visit) {
-    [&]<int... Offset>(std::integer_sequence<int, Offset...>) {
+WHEEL_INLINE void visitExtensions(const SlotTerms<Drawn>& term, std::int32_t rank, Visit& visit) {
+    [&]<int... Offset>(std::integer_sequence<int, Offset...>) WHEEL_LAMBDA_INLINE {
         (visitWith<Drawn, MinSize, Size, From + Offset>(term, rank, visit), ...);
     }(std::make_integer_sequence<int, (Drawn > From ? Drawn - From : 0)>{});
 }
 
-// Runs the walk for a candidate of Drawn slots whose counted subsets start at
-// `minSize` slots (1..Drawn-1).
-template <int Drawn, typename Visit>
-void visitCountedSubsets(int minSize, const SlotTerms& term, Visit& visit) {
-    switch (minSize) {
-    case 1: visitExtensions<Drawn, 1, 0, 0>(term, 0, visit); break;
-    case 2: visitExtensions<Drawn, 2, 0, 0>(term, 0, visit); break;
-    case 3: visitExtensions<Drawn, 3, 0, 0>(term, 0, visit); break;
-    case 4: visitExtensions<Drawn, 4, 0, 0>(term, 0, visit); break;
-    case 5: visitExtensions<Drawn, 5, 0, 0>(term, 0, visit); break;
-    default: break; // no subset short of the whole candidate is counted
+// An array of trivial values that starts all zero without being written:
+// large zero allocations come as fresh pages, and only the pages used are
+// ever touched.
+template <typename T>
+class ZeroedArray {
+public:
+    explicit ZeroedArray(std::size_t size) : data_(static_cast<T*>(std::calloc(std::max<std::size_t>(size, 1), sizeof(T)))) {
+        static_assert(std::is_trivial_v<T>);
+        if (data_ == nullptr) {
+            throw std::bad_alloc();
+        }
     }
-}
+    T& operator[](std::size_t index) { return data_.get()[index]; }
+    const T& operator[](std::size_t index) const { return data_.get()[index]; }
 
-// The buckets below the top one. A rescored candidate is pushed to the
-// bucket of its new score, anywhere among thousands: so each bucket is a chain
-// of small chunks in one arena, and its header lives in small dense arrays,
-// so that a push touches little memory (a vector per bucket costs a cache
-// miss on its header and another on its end).
+private:
+    struct Free {
+        void operator()(T* data) const { std::free(data); }
+    };
+    std::unique_ptr<T, Free> data_;
+};
+
+// The buckets below the top one, holding candidate masks. A rescored
+// candidate is pushed to the bucket of its new score, anywhere among
+// thousands, and a bucket is read once, when it becomes the top one: so each
+// bucket is a chain of cache-line chunks in one arena, and its header is 16
+// bytes. A bucket's chunks are read ahead of their use.
 class ChunkedBuckets {
 public:
-    void reset(std::size_t buckets) {
-        head_.assign(buckets, none);
-        tail_.assign(buckets, none);
-        fill_.assign(buckets, chunkEntries);
-        last_.assign(buckets, -1);
-        unsorted_.assign(buckets, 0);
-        arena_.clear();
-        free_ = none;
+    explicit ChunkedBuckets(std::size_t buckets)
+        : headers_(buckets), nonempty_((buckets + 63) / 64), arena_(chunkSize) {} // chunk 0: "none"
+
+    void push(std::size_t bucket, TicketMask value) {
+        assert(value != 0);
+        Header& header = headers_[bucket];
+        if (header.head == none) {
+            header.head = header.tail = newChunk();
+            nonempty_[bucket >> 6] |= std::uint64_t{1} << (bucket & 63);
+        } else if (header.fill == chunkEntries) {
+            const std::uint32_t chunk = newChunk();
+            arena_[std::size_t{header.tail} * chunkSize] = chunk;
+            header.tail = chunk;
+            header.fill = 0;
+        }
+        header.unsorted |= static_cast<std::uint16_t>(value < header.last);
+        header.last = value;
+        arena_[std::size_t{header.tail} * chunkSize + 1 + header.fill++] = value;
     }
 
-    void push(std::size_t bucket, std::int32_t rank) {
-        if (last_[bucket] > rank) {
-            unsorted_[bucket] = 1;
-        }
-        last_[bucket] = rank;
-        if (fill_[bucket] == chunkEntries) {
-            const std::int32_t chunk = newChunk();
-            if (tail_[bucket] == none) {
-                head_[bucket] = chunk;
-            } else {
-                arena_[static_cast<std::size_t>(tail_[bucket]) * chunkSize] = chunk;
-            }
-            tail_[bucket] = chunk;
-            fill_[bucket] = 0;
-        }
-        arena_[static_cast<std::size_t>(tail_[bucket]) * chunkSize + 1 + fill_[bucket]++] = rank;
-    }
-
-    // Moves a bucket's ranks into `out` in the order pushed; true when that
-    // order is increasing.
-    bool take(std::size_t bucket, std::vector<std::int32_t>& out) {
-        out.clear();
-        for (std::int32_t chunk = head_[bucket]; chunk != none;) {
-            const auto base = static_cast<std::size_t>(chunk) * chunkSize;
-            const std::int32_t next = arena_[base];
-            const std::uint32_t count = chunk == tail_[bucket] ? fill_[bucket] : chunkEntries;
-            out.insert(out.end(), arena_.begin() + static_cast<std::ptrdiff_t>(base + 1),
-                       arena_.begin() + static_cast<std::ptrdiff_t>(base + 1 + count));
+    // Empties a bucket, calling visit(value) for each value in the order
+    // pushed; visit may push to other buckets. True when that order was
+    // increasing.
+    template <typename Visit>
+    bool drain(std::size_t bucket, Visit visit) {
+        const Header header = headers_[bucket];
+        headers_[bucket] = Header{};
+        nonempty_[bucket >> 6] &= ~(std::uint64_t{1} << (bucket & 63));
+        std::array<TicketMask, chunkEntries> values;
+        for (std::uint32_t chunk = header.head; chunk != none;) {
+            const std::size_t base = std::size_t{chunk} * chunkSize;
+            const std::uint32_t next = arena_[base];
+            prefetch(arena_.data() + std::size_t{next} * chunkSize);
+            const std::uint32_t count = chunk == header.tail ? header.fill : chunkEntries;
+            std::copy_n(arena_.begin() + static_cast<std::ptrdiff_t>(base + 1), count, values.begin());
             arena_[base] = free_;
             free_ = chunk;
+            for (std::uint32_t i = 0; i < count; ++i) {
+                visit(values[i]);
+            }
             chunk = next;
         }
-        head_[bucket] = tail_[bucket] = none;
-        fill_[bucket] = chunkEntries;
-        return unsorted_[bucket] == 0;
+        return header.unsorted == 0;
+    }
+
+    // The highest nonempty bucket below `bucket`, or -1.
+    std::int32_t highestBelow(std::int32_t bucket) const {
+        if (bucket <= 0) {
+            return -1;
+        }
+        const auto below = static_cast<std::size_t>(bucket - 1);
+        std::size_t word = below >> 6;
+        std::uint64_t bits = nonempty_[word] & (~std::uint64_t{0} >> (63 - (below & 63)));
+        while (bits == 0) {
+            if (word == 0) {
+                return -1;
+            }
+            bits = nonempty_[--word];
+        }
+        return static_cast<std::int32_t>(word * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits)));
     }
 
 private:
-    static constexpr std::int32_t none = -1;
-    static constexpr std::size_t chunkSize = 16;        // one cache line: a link and 15 ranks
+    static constexpr std::uint32_t none = 0;
+    static constexpr std::size_t chunkSize = 16;               // one cache line: a link and 15 values
     static constexpr std::uint32_t chunkEntries = chunkSize - 1;
 
+    // All zero: an empty bucket.
+    struct Header {
+        std::uint32_t head;     // first chunk, or none
+        std::uint32_t tail;     // last chunk
+        TicketMask last;        // the value pushed last
+        std::uint16_t fill;     // values in the last chunk
+        std::uint16_t unsorted; // 1 once a value came after a larger one
+    };
+
     // A chunk with no link yet.
-    std::int32_t newChunk() {
-        std::int32_t chunk = free_;
+    std::uint32_t newChunk() {
+        std::uint32_t chunk = free_;
         if (chunk != none) {
-            free_ = arena_[static_cast<std::size_t>(chunk) * chunkSize];
+            free_ = arena_[std::size_t{chunk} * chunkSize];
         } else {
+            chunk = static_cast<std::uint32_t>(arena_.size() / chunkSize);
             arena_.resize(arena_.size() + chunkSize);
-            chunk = static_cast<std::int32_t>(arena_.size() / chunkSize - 1);
         }
-        arena_[static_cast<std::size_t>(chunk) * chunkSize] = none;
+        arena_[std::size_t{chunk} * chunkSize] = none;
         return chunk;
     }
 
-    std::vector<std::int32_t> head_, tail_; // first and last chunk, or none
-    std::vector<std::uint32_t> fill_;       // entries in the last chunk
-    std::vector<std::int32_t> last_;        // the rank pushed last
-    std::vector<std::uint8_t> unsorted_;    // a rank came after a larger one
-    std::vector<std::int32_t> arena_;       // chunks: [link, rank x 15]
-    std::int32_t free_ = none;              // chain of chunks to reuse
+    static void prefetch([[maybe_unused]] const void* address) {
+#if defined(__GNUC__)
+        __builtin_prefetch(address);
+#endif
+    }
+
+    ZeroedArray<Header> headers_;
+    ZeroedArray<std::uint64_t> nonempty_; // a bit per bucket
+    std::vector<std::uint32_t> arena_;    // chunks: [link, value x 15]
+    std::uint32_t free_ = none;           // chain of chunks to reuse
 };
 
 // Scores by a 30-bit key, valid for one pass: forgetAll() starts a new pass
@@ -188,7 +238,7 @@ public:
         used_ = 0;
     }
 
-    std::optional<std::uint32_t> find(std::uint32_t key) const {
+    std::optional<std::int32_t> find(std::uint32_t key) const {
         for (std::size_t at = slotOf(key);; at = (at + 1) & (slots_.size() - 1)) {
             const Slot& slot = slots_[at];
             if (slot.generation != generation_) {
@@ -200,7 +250,7 @@ public:
         }
     }
 
-    void insert(std::uint32_t key, std::uint32_t value) {
+    void insert(std::uint32_t key, std::int32_t value) {
         if (++used_ > slots_.size() / 2) {
             return; // keep probing short; a miss only costs a score
         }
@@ -214,7 +264,7 @@ public:
 private:
     struct Slot {
         std::uint32_t key = 0;
-        std::uint32_t value = 0;
+        std::int32_t value = 0;
         std::uint64_t generation = 0;
     };
     std::size_t slotOf(std::uint32_t key) const {
@@ -227,141 +277,148 @@ private:
     std::size_t used_ = 0;
 };
 
-class GreedyCover {
-public:
-    GreedyCover(std::int32_t drawn, std::int32_t played, std::int32_t prize)
-        : drawn_(drawn), played_(played), prize_(std::max<std::int32_t>(prize, 0)) {
-        assert((drawn == 5 || drawn == 6) && drawn <= played && played <= maxPlayed);
-        candidateCount_ = static_cast<std::int32_t>(choose(played_, drawn_));
-        candidates_.resize(static_cast<std::size_t>(candidateCount_));
-        TicketMask mask = (1u << drawn_) - 1;
-        for (auto& candidate : candidates_) {
-            candidate = mask;
-            mask = nextCombination(mask);
-        }
-
-        // weight(t) = sum over u = prize..t of (-1)^(t-u) C(t, u).
-        for (int size = prize_; size <= drawn_; ++size) {
-            std::int64_t weight = 0;
-            for (int u = prize_; u <= size; ++u) {
-                weight += ((size - u) % 2 == 0 ? 1 : -1) * choose(size, u);
+// Calls visit(mask, rank) for the sets of `size` positions whose ranks are
+// marked in a bitmap (bit r of word r / 64), in rank order. Masks come by
+// Gosper's step from the previous one, or by unranking across a gap.
+template <typename Word, typename Visit>
+void forEachMarked(std::size_t words, int size, Word word, Visit visit) {
+    std::int64_t at = -1; // rank of `mask`
+    TicketMask mask = 0;
+    for (std::size_t index = 0; index < words; ++index) {
+        for (std::uint64_t bits = word(index); bits != 0; bits &= bits - 1) {
+            const auto rank = static_cast<std::int64_t>(index * 64) + std::countr_zero(bits);
+            if (at >= 0 && rank - at <= 16) {
+                for (; at < rank; ++at) {
+                    mask = nextCombination(mask);
+                }
+            } else {
+                mask = colexUnrank(rank, size);
+                at = rank;
             }
-            weights_[static_cast<std::size_t>(size)] = static_cast<std::int32_t>(weight);
-            if (size == drawn_) {
-                break; // a whole candidate is counted by its own live flag
-            }
-            containing_[static_cast<std::size_t>(size)].assign(
-                static_cast<std::size_t>(choose(played_, size)),
-                static_cast<std::int32_t>(choose(played_ - size, drawn_ - size)));
-        }
-        atoms_ = {(1u << played_) - 1};
-        neighbourhoodSize_ = 0;
-        for (int shared = prize_; shared <= drawn_; ++shared) {
-            neighbourhoodSize_ += choose(drawn_, shared) * choose(played_ - drawn_, drawn_ - shared);
+            visit(mask, static_cast<std::int32_t>(rank));
         }
     }
+}
 
-    std::int32_t candidateCount() const { return candidateCount_; }
+// The greedy for `Drawn` of up to 30 positions and a prize of 1..Drawn-1,
+// fixed at compile time so that the subset walks of scoring and removal
+// unroll.
+template <int Drawn, int Prize>
+class GreedyCover {
+    static_assert(Drawn <= maxDrawn && 1 <= Prize && Prize < Drawn);
+
+public:
+    explicit GreedyCover(std::int32_t played) : played_(played) {
+        assert(Drawn <= played && played <= maxPlayed);
+        candidateCount_ = static_cast<std::int32_t>(choose(played, Drawn));
+        for (int size = Prize; size < Drawn; ++size) {
+            counts_[static_cast<std::size_t>(size)].assign(static_cast<std::size_t>(choose(played, size)),
+                                                           static_cast<std::int32_t>(choose(played - size, Drawn - size)));
+            countData_[static_cast<std::size_t>(size)] = counts_[static_cast<std::size_t>(size)].data();
+        }
+        live_.assign((static_cast<std::size_t>(candidateCount_) + 63) / 64, ~std::uint64_t{0});
+        if (candidateCount_ % 64 != 0) {
+            live_.back() = (std::uint64_t{1} << (candidateCount_ % 64)) - 1;
+        }
+        for (int shared = Prize; shared <= Drawn; ++shared) {
+            neighbourhoodSize_ += choose(Drawn, shared) * choose(played - Drawn, Drawn - shared);
+        }
+        atoms_ = {(1u << played_) - 1};
+    }
 
     // Runs the passes; `onTicket(mask)` after each ticket, `onPass(removed)`
     // after each pass.
     template <typename OnTicket, typename OnPass>
     void run(OnTicket onTicket, OnPass onPass) {
         // By symmetry every candidate starts with the same score; the first
-        // bucket holds them all, in index order.
+        // top bucket holds them all, in rank order, without being stored.
         topScore_ = static_cast<std::int32_t>(neighbourhoodSize_ - 1);
-        lower_.reset(static_cast<std::size_t>(topScore_) + 1);
-        top_.resize(candidates_.size());
-        for (std::int32_t rank = 0; rank < candidateCount_; ++rank) {
-            top_[static_cast<std::size_t>(rank)] = rank;
-        }
-        marks_.assign((candidates_.size() + 63) / 64, 0);
-        cursor_ = 0;
+        ChunkedBuckets lower(static_cast<std::size_t>(topScore_) + 1);
+        lower_ = &lower;
+        firstTop_ = true;
+        firstRank_ = 0;
+        firstMask_ = (1u << Drawn) - 1;
 
         while (removedCount_ < candidateCount_) {
-            const std::int32_t best = chooseBest();
-            if (best >= 0) {
-                const TicketMask ticket = candidates_[static_cast<std::size_t>(best)];
-                removeCoveredBy(ticket, best);
-                remove(best);
+            const TicketMask ticket = chooseBest();
+            if (ticket != 0) {
+                removeCoveredBy(ticket); // the ticket among them
                 refineAtoms(ticket);
                 onTicket(ticket);
             } else {
-                // Nothing covers anything else: the rest become tickets in index order.
-                for (auto& candidate : candidates_) {
-                    if (candidate != 0) {
-                        const TicketMask ticket = candidate;
-                        candidate = 0;
-                        ++removedCount_;
-                        onTicket(ticket);
-                    }
-                }
+                // Nothing covers anything else: the rest become tickets in rank order.
+                forEachMarked(live_.size(), Drawn, [&](std::size_t word) { return live_[word]; },
+                              [&](TicketMask mask, std::int32_t) { onTicket(mask); });
+                removedCount_ = candidateCount_;
             }
             onPass(removedCount_);
         }
+        lower_ = nullptr;
     }
 
 private:
-    // Rank of the live candidate with the highest score (lowest rank on ties),
-    // or -1 when the highest score is 0.
+    // The live candidate with the highest score (lowest rank on ties), or 0
+    // when the highest score is 0.
     //
     // Every live candidate sits in the bucket of its bound, a score it had
     // once; scores only fall, so bounds stay above or at the true scores and
-    // the highest nonempty bucket only moves down. Candidates of the top
-    // bucket are rescored in rank order: the first whose score still equals
-    // the bucket's wins, since every other candidate's score is at most that,
-    // and those of lower rank in the bucket have already fallen below it.
-    std::int32_t chooseBest() {
+    // the highest nonempty bucket only moves down. When a bucket becomes the
+    // top one, all its candidates are rescored: those that fell go down, and
+    // those that keep the bucket's score stay in top_, in rank order. Of
+    // these, the first wins. In later passes top_ is rescored from where it
+    // was left, in rank order: the first whose score still equals the
+    // bucket's wins, since those before it fell and every other candidate's
+    // score is at most its bound.
+    TicketMask chooseBest() {
         cache_.forgetAll(); // the live set has changed since the last pass
         for (;;) {
-            while (cursor_ < top_.size()) {
-                const std::int32_t rank = top_[cursor_];
-                const TicketMask candidate = candidates_[static_cast<std::size_t>(rank)];
-                if (candidate == 0) {
-                    ++cursor_;
-                    continue;
+            if (firstTop_) {
+                for (; firstRank_ < candidateCount_; ++firstRank_, firstMask_ = nextCombination(firstMask_)) {
+                    if (isLive(firstRank_)) {
+                        const std::int32_t current = cachedScore(firstMask_);
+                        if (current == topScore_) {
+                            return current > 0 ? firstMask_ : 0;
+                        }
+                        lower_->push(static_cast<std::size_t>(current), firstMask_);
+                    }
                 }
-                const auto current = static_cast<std::int32_t>(cachedScore(candidate));
-                if (current == topScore_) {
-                    return current > 0 ? rank : -1;
-                }
-                assert(current < topScore_);
-                lower_.push(static_cast<std::size_t>(current), rank);
-                ++cursor_;
+                firstTop_ = false;
             }
-            assert(topScore_ > 0 && "a live candidate is always in a bucket");
-            --topScore_;
+            for (; cursor_ < top_.size(); ++cursor_) {
+                const TicketMask mask = top_[cursor_];
+                if (isLive(rank_(mask))) {
+                    const std::int32_t current = cachedScore(mask);
+                    if (current == topScore_) {
+                        return current > 0 ? mask : 0;
+                    }
+                    lower_->push(static_cast<std::size_t>(current), mask);
+                }
+            }
+            topScore_ = lower_->highestBelow(topScore_);
+            assert(topScore_ >= 0 && "a live candidate is always in a bucket");
+            top_.clear();
             cursor_ = 0;
-            // Filled from higher buckets while they were on top; nothing is
-            // added to it from now on. Entries may have died meanwhile.
-            if (!lower_.take(static_cast<std::size_t>(topScore_), top_)) {
-                sortLive(top_);
+            const bool inOrder = lower_->drain(static_cast<std::size_t>(topScore_), [&](TicketMask mask) {
+                if (isLive(rank_(mask))) {
+                    const std::int32_t current = cachedScore(mask);
+                    if (current == topScore_) {
+                        top_.push_back(mask);
+                    } else {
+                        lower_->push(static_cast<std::size_t>(current), mask);
+                    }
+                }
+            });
+            if (!top_.empty()) {
+                if (!inOrder) {
+                    std::sort(top_.begin(), top_.end()); // mask order is rank order
+                }
+                return topScore_ > 0 ? top_.front() : 0;
             }
         }
     }
 
-    // Leaves the live entries of a bucket (distinct ranks), in rank order. A
-    // large bucket is sorted through a bitmap of all ranks, in time linear in
-    // its size plus a pass over the bitmap's words.
-    void sortLive(std::vector<std::int32_t>& bucket) {
-        const auto isDead = [&](std::int32_t rank) { return candidates_[static_cast<std::size_t>(rank)] == 0; };
-        if (bucket.size() * 4 < marks_.size()) {
-            std::erase_if(bucket, isDead);
-            std::sort(bucket.begin(), bucket.end());
-            return;
-        }
-        for (const std::int32_t rank : bucket) {
-            if (!isDead(rank)) {
-                marks_[static_cast<std::size_t>(rank) >> 6] |= std::uint64_t{1} << (rank & 63);
-            }
-        }
-        bucket.clear();
-        for (std::size_t word = 0; word < marks_.size(); ++word) {
-            for (std::uint64_t bits = marks_[word]; bits != 0; bits &= bits - 1) {
-                bucket.push_back(static_cast<std::int32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
-            }
-            marks_[word] = 0;
-        }
+    bool isLive(std::int32_t rank) const {
+        return (live_[static_cast<std::size_t>(rank) >> 6] >> (rank & 63)) & 1;
     }
 
     // Symmetry. Whether a candidate is live depends only on how many
@@ -374,6 +431,9 @@ private:
     static constexpr std::size_t maxCachedAtoms = 10; // 3 bits a count: 30-bit keys
 
     void refineAtoms(TicketMask ticket) {
+        if (atoms_.size() > maxCachedAtoms) {
+            return; // atoms only multiply: the cache is over for good
+        }
         std::vector<TicketMask> refined;
         for (TicketMask atom : atoms_) {
             for (TicketMask part : {atom & ticket, atom & ~ticket}) {
@@ -385,7 +445,7 @@ private:
         atoms_ = std::move(refined);
     }
 
-    std::uint32_t cachedScore(TicketMask mask) {
+    std::int32_t cachedScore(TicketMask mask) {
         if (atoms_.size() > maxCachedAtoms) {
             return score(mask);
         }
@@ -396,100 +456,210 @@ private:
         if (const auto known = cache_.find(key)) {
             return *known;
         }
-        const std::uint32_t value = score(mask);
+        const std::int32_t value = score(mask);
         cache_.insert(key, value);
         return value;
     }
 
-    // Calls visit(size, rank) for every proper subset of `mask` with at least
-    // prize_ positions. The whole mask is left out: its own count is 1 while it
-    // is live, which score() adds as a constant.
+    // Calls visit.template operator()<size>(rank) for every proper subset of
+    // `mask` with at least Prize positions. The whole mask is left out: its
+    // own count is 1 while it is live, which score() adds as a constant.
     template <typename Visit>
-    void forEachCountedSubset(TicketMask mask, Visit visit) const {
-        SlotTerms term{};
-        std::size_t slot = 0;
-        for (TicketMask rest = mask; rest != 0; rest &= rest - 1, ++slot) {
-            term[slot] = rankTerms[static_cast<std::size_t>(std::countr_zero(rest))];
+    WHEEL_INLINE static void forEachCountedSubset(TicketMask mask, Visit& visit) {
+        SlotTerms<Drawn> term;
+        for (std::size_t slot = 0; slot < Drawn; ++slot, mask &= mask - 1) {
+            term[slot] = rankTerms[static_cast<std::size_t>(std::countr_zero(mask))].data();
         }
-        if (prize_ == 0) {
-            visit(0, 0); // the empty set: held by every live candidate
-        }
-        const int minSize = std::max(prize_, 1);
-        if (drawn_ == 6) {
-            visitCountedSubsets<6>(minSize, term, visit);
-        } else {
-            assert(drawn_ == 5);
-            visitCountedSubsets<5>(minSize, term, visit);
-        }
+        visitExtensions<Drawn, Prize, 0, 0>(term, 0, visit);
     }
 
-    std::uint32_t score(TicketMask mask) const {
-        std::array<std::int64_t, maxDrawn + 1> sums{};
-        forEachCountedSubset(mask, [&](int size, std::int32_t rank) {
-            sums[static_cast<std::size_t>(size)] +=
-                containing_[static_cast<std::size_t>(size)][static_cast<std::size_t>(rank)];
-        });
-        std::int64_t total = weights_[static_cast<std::size_t>(drawn_)]; // the mask itself
-        for (int size = prize_; size < drawn_; ++size) {
-            total += static_cast<std::int64_t>(weights_[static_cast<std::size_t>(size)]) *
-                     sums[static_cast<std::size_t>(size)];
-        }
-        assert(total >= 1); // the candidate itself is live
-        return static_cast<std::uint32_t>(total - 1);
-    }
-
-    void remove(std::int32_t rank) {
-        TicketMask& candidate = candidates_[static_cast<std::size_t>(rank)];
-        assert(candidate != 0);
-        forEachCountedSubset(candidate, [&](int size, std::int32_t subsetRank) {
-            --containing_[static_cast<std::size_t>(size)][static_cast<std::size_t>(subsetRank)];
-        });
-        candidate = 0;
-        ++removedCount_;
-    }
-
-    bool covers(TicketMask a, TicketMask b) const { return popCount(a & b) >= prize_; }
-
-    void removeCoveredBy(TicketMask ticket, std::int32_t ticketRank) {
-        // A scan tests every entry, live or not, but costs a few times less
-        // per entry than building and ranking a neighbour.
-        if (neighbourhoodSize_ * 4 >= candidateCount_) {
-            for (std::int32_t rank = 0; rank < candidateCount_; ++rank) {
-                const TicketMask candidate = candidates_[static_cast<std::size_t>(rank)];
-                if (candidate != 0 && rank != ticketRank && covers(ticket, candidate)) {
-                    remove(rank);
-                }
+    // weight(t) = sum over u = Prize..t of (-1)^(t-u) C(t, u).
+    static constexpr std::array<std::int32_t, Drawn + 1> weights = [] {
+        std::array<std::int32_t, Drawn + 1> result{};
+        for (int size = Prize; size <= Drawn; ++size) {
+            std::int64_t weight = 0;
+            for (int u = Prize; u <= size; ++u) {
+                weight += ((size - u) % 2 == 0 ? 1 : -1) * choose(size, u);
             }
+            result[static_cast<std::size_t>(size)] = static_cast<std::int32_t>(weight);
+        }
+        return result;
+    }();
+
+    std::int32_t score(TicketMask mask) const {
+        std::array<std::int32_t, Drawn> sums{};
+        auto add = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE { sums[Size] += countData_[Size][rank]; };
+        forEachCountedSubset(mask, add);
+        std::int32_t total = weights[Drawn] - 1; // the mask itself, left out of its own score
+        for (std::size_t size = Prize; size < Drawn; ++size) {
+            total += weights[size] * sums[size];
+        }
+        assert(total >= 0);
+        return total;
+    }
+
+    void forget(TicketMask mask) {
+        auto subtract = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE { --countData_[Size][rank]; };
+        forEachCountedSubset(mask, subtract);
+    }
+
+    void removeCoveredBy(TicketMask ticket) {
+        // A scan tests every live entry, but costs a few times less per
+        // entry than building and ranking a neighbour.
+        if (neighbourhoodSize_ * 4 >= candidateCount_) {
+            removeByScan(ticket);
             return;
         }
-        // The candidates sharing at least prize_ positions with the ticket.
-        forEachSetSharing(ticket, (1u << played_) - 1, drawn_, prize_, [&](TicketMask neighbour) {
+        // The candidates sharing at least Prize positions with the ticket.
+        forEachSetSharing(ticket, (1u << played_) - 1, Drawn, Prize, [&](TicketMask neighbour) {
             const std::int32_t rank = rank_(neighbour);
-            if (rank != ticketRank && candidates_[static_cast<std::size_t>(rank)] != 0) {
-                remove(rank);
+            std::uint64_t& word = live_[static_cast<std::size_t>(rank) >> 6];
+            const std::uint64_t bit = std::uint64_t{1} << (rank & 63);
+            if (word & bit) {
+                word &= ~bit;
+                forget(neighbour);
+                ++removedCount_;
             }
         });
     }
 
-    std::int32_t drawn_;
+    // Small prizes: a ticket covers a large share of the live candidates.
+    // They are found by a scan, and the counts follow them one by one, or
+    // are counted again from the survivors when those are fewer (see
+    // recount).
+    void removeByScan(TicketMask ticket) {
+        previous_ = live_;
+        std::int64_t removed = 0;
+        forEachMarked(previous_.size(), Drawn, [&](std::size_t word) { return previous_[word]; },
+                      [&](TicketMask mask, std::int32_t rank) {
+                          if (bitCount(mask & ticket) >= Prize) {
+                              live_[static_cast<std::size_t>(rank) >> 6] &= ~(std::uint64_t{1} << (rank & 63));
+                              ++removed;
+                          }
+                      });
+        removedCount_ += static_cast<std::int32_t>(removed);
+        const std::int64_t left = candidateCount_ - removedCount_;
+        if (left * Drawn + recountCost() < removed * subsetsPerCandidate()) {
+            recount();
+            return;
+        }
+        forEachMarked(previous_.size(), Drawn, [&](std::size_t word) { return previous_[word] & ~live_[word]; },
+                      [&](TicketMask mask, std::int32_t) { forget(mask); });
+    }
+
+    static constexpr std::int64_t subsetsPerCandidate() {
+        std::int64_t subsets = 0;
+        for (int size = Prize; size < Drawn; ++size) {
+            subsets += choose(Drawn, size);
+        }
+        return subsets;
+    }
+
+    // Table entries recount() reads below the top size.
+    std::int64_t recountCost() const {
+        std::int64_t cost = 0;
+        for (int size = Prize; size + 1 < Drawn; ++size) {
+            cost += choose(played_, size + 1) * (size + 1);
+        }
+        return cost;
+    }
+
+    // Counts the live candidates holding each set again, from the live set:
+    // each adds 1 to its (Drawn-1)-subsets; then, size by size downward, a
+    // set T of `size` positions is held by a live candidate c exactly
+    // Drawn - size times among the (size+1)-sets inside c that hold T, so
+    // count[T] = (sum of count[T + x] over the positions x outside T) / (Drawn - size).
+    void recount() {
+        auto& top = counts_[Drawn - 1];
+        std::fill(top.begin(), top.end(), 0);
+        forEachMarked(live_.size(), Drawn, [&](std::size_t word) { return live_[word]; },
+                      [&](TicketMask mask, std::int32_t) {
+                          for (TicketMask rest = mask; rest != 0; rest &= rest - 1) {
+                              ++top[static_cast<std::size_t>(rank_(mask & ~(rest & (0u - rest))))];
+                          }
+                      });
+        for (int size = Drawn - 2; size >= Prize; --size) {
+            auto& lower = counts_[static_cast<std::size_t>(size)];
+            const auto& upper = counts_[static_cast<std::size_t>(size) + 1];
+            std::fill(lower.begin(), lower.end(), 0);
+            TicketMask set = (1u << (size + 1)) - 1;
+            for (std::size_t rank = 0; rank < upper.size(); ++rank, set = nextCombination(set)) {
+                if (const std::int32_t count = upper[rank]; count != 0) {
+                    for (TicketMask rest = set; rest != 0; rest &= rest - 1) {
+                        lower[static_cast<std::size_t>(rank_(set & ~(rest & (0u - rest))))] += count;
+                    }
+                }
+            }
+            for (auto& count : lower) {
+                assert(count % (Drawn - size) == 0);
+                count /= Drawn - size;
+            }
+        }
+    }
+
     std::int32_t played_;
-    std::int32_t prize_; // clamped to >= 0: a prize of 0 or less covers everything
     std::int32_t candidateCount_ = 0;
     std::int32_t removedCount_ = 0;
-    std::int64_t neighbourhoodSize_ = 0; // candidates a candidate covers, itself included
-    std::vector<TicketMask> candidates_; // by colex rank; 0 once removed
-    std::array<std::vector<std::int32_t>, maxDrawn + 1> containing_;
-    std::array<std::int32_t, maxDrawn + 1> weights_{};
-    std::vector<std::int32_t> top_;  // the top bucket's ranks, in rank order
-    ChunkedBuckets lower_;           // the buckets below it, by bound
-    std::int32_t topScore_ = 0;      // highest bound of a live candidate
-    std::size_t cursor_ = 0;         // next entry of the top bucket
-    std::vector<TicketMask> atoms_;                  // positions grouped by the tickets holding them
-    ScoreCache cache_;
+    std::int64_t neighbourhoodSize_ = 0;   // candidates a candidate covers, itself included
+    std::vector<std::uint64_t> live_;      // bit r: the candidate of rank r is live
+    std::vector<std::uint64_t> previous_;  // removeByScan's copy of live_
+    // counts_[size][rank]: live candidates holding the size-set of that rank,
+    // for the sizes Prize..Drawn-1.
+    std::array<std::vector<std::int32_t>, Drawn> counts_;
+    std::array<std::int32_t*, Drawn> countData_{};
+    ChunkedBuckets* lower_ = nullptr;      // the buckets below the top one, by bound
+    bool firstTop_ = true;                 // the top bucket is still the first: every candidate
+    std::int32_t firstRank_ = 0;           // its next entry, and that entry's mask
+    TicketMask firstMask_ = 0;
+    std::vector<TicketMask> top_;          // later top buckets: the candidates that kept its score
+    std::size_t cursor_ = 0;               // next entry of top_
+    std::int32_t topScore_ = 0;            // highest bound of a live candidate
+    std::vector<TicketMask> atoms_;        // positions grouped by the tickets holding them
+    ScoreCache cache_;                     // scores by atom counts, this pass only
     const ChunkedColexRank& rank_ = chunkedColexRank();
-    std::vector<std::uint64_t> marks_; // all zero between uses: sortLive's bitmap
-    std::vector<TicketMask> outside_;  // scratch of removeCoveredBy                               // scores by atom counts, this pass only
 };
+
+// Each candidate covers only itself: all become tickets, in rank order, in one pass.
+template <typename OnTicket, typename OnPass>
+void everyCandidate(std::int32_t drawn, std::int32_t played, OnTicket onTicket, OnPass onPass) {
+    const auto count = static_cast<std::int32_t>(choose(played, drawn));
+    TicketMask mask = (1u << drawn) - 1;
+    for (std::int32_t rank = 0; rank < count; ++rank, mask = nextCombination(mask)) {
+        onTicket(mask);
+    }
+    onPass(count);
+}
+
+// The greedy for any prize: 0 or less covers everything (the first candidate
+// is the one ticket), drawn or more only the candidate itself.
+template <typename OnTicket, typename OnPass>
+void greedyCover(std::int32_t drawn, std::int32_t played, std::int32_t prize, OnTicket onTicket, OnPass onPass) {
+    assert((drawn == 5 || drawn == 6) && drawn <= played && played <= maxPlayed);
+    if (prize <= 0) {
+        onTicket((1u << drawn) - 1);
+        onPass(static_cast<std::int32_t>(choose(played, drawn)));
+        return;
+    }
+    if (prize >= drawn) {
+        everyCandidate(drawn, played, onTicket, onPass);
+        return;
+    }
+    const auto runWith = [&]<int Drawn, int Prize>() {
+        GreedyCover<Drawn, Prize>(played).run(onTicket, onPass);
+    };
+    switch (drawn * 10 + prize) {
+    case 51: runWith.template operator()<5, 1>(); break;
+    case 52: runWith.template operator()<5, 2>(); break;
+    case 53: runWith.template operator()<5, 3>(); break;
+    case 54: runWith.template operator()<5, 4>(); break;
+    case 61: runWith.template operator()<6, 1>(); break;
+    case 62: runWith.template operator()<6, 2>(); break;
+    case 63: runWith.template operator()<6, 3>(); break;
+    case 64: runWith.template operator()<6, 4>(); break;
+    case 65: runWith.template operator()<6, 5>(); break;
+    default: assert(false);
+    }
+}
 
 } // namespace
 
@@ -498,11 +668,11 @@ void generateWheel(WheelState& state, WheelView& view) {
     view.clearList();
     state.ticketCount = 0;
 
-    GreedyCover cover(state.drawn, state.played, state.prize);
-    const std::int32_t candidateCount = cover.candidateCount();
+    const auto candidateCount = static_cast<std::int32_t>(choose(state.played, state.drawn));
     view.setEditText(EditBox::Edit5, decimalText(candidateCount));
 
-    cover.run(
+    greedyCover(
+        state.drawn, state.played, state.prize,
         [&](TicketMask ticket) {
             ++state.ticketCount;
             state.tickets[state.ticketCount] = ticket;
