@@ -66,10 +66,12 @@ constexpr TicketMask colexUnrank(std::int64_t rank, int size) {
 
 // The next larger mask with the same number of bits (Gosper's hack); the
 // sets of one size in colex order.
+// Shifting by the lowest bit's place replaces the usual division by it.
+// `mask` must be nonzero with its highest bit below bit 31.
 constexpr TicketMask nextCombination(TicketMask mask) {
-    const TicketMask lowest = mask & (0u - mask);
-    const TicketMask ripple = mask + lowest;
-    return ripple | (((mask ^ ripple) >> 2) / lowest);
+    assert(mask != 0 && (mask >> 31) == 0);
+    const TicketMask ripple = mask + (mask & (0u - mask));
+    return ripple | ((mask ^ ripple) >> (std::countr_zero(mask) + 2));
 }
 
 // Number of set bits, by the usual bit-parallel sum: std::popcount becomes a

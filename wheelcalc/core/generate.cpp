@@ -278,8 +278,9 @@ private:
 };
 
 // Calls visit(mask, rank) for the sets of `size` positions whose ranks are
-// marked in a bitmap (bit r of word r / 64), in rank order. Masks come by
-// Gosper's step from the previous one, or by unranking across a gap.
+// marked in a bitmap (bit r of word r / 64), in rank order; a visit that
+// returns false ends the walk. Masks come by Gosper's step from the previous
+// one, or by unranking across a gap.
 template <typename Word, typename Visit>
 void forEachMarked(std::size_t words, int size, Word word, Visit visit) {
     std::int64_t at = -1; // rank of `mask`
@@ -295,7 +296,11 @@ void forEachMarked(std::size_t words, int size, Word word, Visit visit) {
                 mask = colexUnrank(rank, size);
                 at = rank;
             }
-            visit(mask, static_cast<std::int32_t>(rank));
+            if constexpr (std::is_void_v<std::invoke_result_t<Visit&, TicketMask, std::int32_t>>) {
+                visit(mask, static_cast<std::int32_t>(rank));
+            } else if (!visit(mask, static_cast<std::int32_t>(rank))) {
+                return;
+            }
         }
     }
 }
@@ -324,26 +329,23 @@ public:
             neighbourhoodSize_ += choose(Drawn, shared) * choose(played - Drawn, Drawn - shared);
         }
         atoms_ = {(1u << played_) - 1};
+        makeKeyTable();
     }
 
     // Runs the passes; `onTicket(mask)` after each ticket, `onPass(removed)`
     // after each pass.
     template <typename OnTicket, typename OnPass>
     void run(OnTicket onTicket, OnPass onPass) {
-        // By symmetry every candidate starts with the same score; the first
-        // top bucket holds them all, in rank order, without being stored.
-        topScore_ = static_cast<std::int32_t>(neighbourhoodSize_ - 1);
-        ChunkedBuckets lower(static_cast<std::size_t>(topScore_) + 1);
-        lower_ = &lower;
-        firstTop_ = true;
-        firstRank_ = 0;
-        firstMask_ = (1u << Drawn) - 1;
-
+        // By symmetry every candidate starts with the same score.
+        bound_ = static_cast<std::int32_t>(neighbourhoodSize_ - 1);
         while (removedCount_ < candidateCount_) {
-            const TicketMask ticket = chooseBest();
+            const TicketMask ticket = lower_ ? chooseBest() : chooseByKinds();
             if (ticket != 0) {
                 removeCoveredBy(ticket); // the ticket among them
                 refineAtoms(ticket);
+                if (!lower_ && atoms_.size() > maxCachedAtoms) {
+                    leaveKinds();
+                }
                 onTicket(ticket);
             } else {
                 // Nothing covers anything else: the rest become tickets in rank order.
@@ -353,10 +355,43 @@ public:
             }
             onPass(removedCount_);
         }
-        lower_ = nullptr;
     }
 
 private:
+    // While the tickets split the positions into few atoms, candidates come
+    // in few kinds (see cachedScore), and a pass is a walk over the live
+    // candidates in rank order that looks their kind's score up. Scores only
+    // fall, so none exceeds the last pass's best: the first to reach it wins
+    // at once.
+    TicketMask chooseByKinds() {
+        cache_.forgetAll(); // the live set has changed since the last pass
+        std::int32_t bestScore = -1;
+        TicketMask best = 0;
+        forEachMarked(live_.size(), Drawn, [&](std::size_t word) { return live_[word]; },
+                      [&](TicketMask mask, std::int32_t) {
+                          const std::int32_t current = cachedScore(mask);
+                          if (current > bestScore) {
+                              bestScore = current;
+                              best = mask;
+                          }
+                          return current < bound_;
+                      });
+        bound_ = bestScore;
+        return bestScore > 0 ? best : 0;
+    }
+
+    // Leaves the kinds for buckets, once the atoms are too many for the
+    // cache. No live candidate scores above the last pass's best, so they
+    // all start in one top bucket at that bound, in rank order, without
+    // being stored.
+    void leaveKinds() {
+        lower_.emplace(static_cast<std::size_t>(bound_) + 1);
+        topScore_ = bound_;
+        firstTop_ = true;
+        firstRank_ = 0;
+        firstMask_ = (1u << Drawn) - 1;
+    }
+
     // The live candidate with the highest score (lowest rank on ties), or 0
     // when the highest score is 0.
     //
@@ -370,12 +405,11 @@ private:
     // bucket's wins, since those before it fell and every other candidate's
     // score is at most its bound.
     TicketMask chooseBest() {
-        cache_.forgetAll(); // the live set has changed since the last pass
         for (;;) {
             if (firstTop_) {
                 for (; firstRank_ < candidateCount_; ++firstRank_, firstMask_ = nextCombination(firstMask_)) {
                     if (isLive(firstRank_)) {
-                        const std::int32_t current = cachedScore(firstMask_);
+                        const std::int32_t current = score(termsOf(firstMask_));
                         if (current == topScore_) {
                             return current > 0 ? firstMask_ : 0;
                         }
@@ -386,8 +420,7 @@ private:
             }
             for (; cursor_ < top_.size(); ++cursor_) {
                 const TicketMask mask = top_[cursor_];
-                if (isLive(rank_(mask))) {
-                    const std::int32_t current = cachedScore(mask);
+                if (const std::int32_t current = liveScore(mask); current >= 0) {
                     if (current == topScore_) {
                         return current > 0 ? mask : 0;
                     }
@@ -399,8 +432,7 @@ private:
             top_.clear();
             cursor_ = 0;
             const bool inOrder = lower_->drain(static_cast<std::size_t>(topScore_), [&](TicketMask mask) {
-                if (isLive(rank_(mask))) {
-                    const std::int32_t current = cachedScore(mask);
+                if (const std::int32_t current = liveScore(mask); current >= 0) {
                     if (current == topScore_) {
                         top_.push_back(mask);
                     } else {
@@ -443,33 +475,69 @@ private:
             }
         }
         atoms_ = std::move(refined);
+        if (atoms_.size() <= maxCachedAtoms) {
+            makeKeyTable();
+        }
     }
 
-    std::int32_t cachedScore(TicketMask mask) {
-        if (atoms_.size() > maxCachedAtoms) {
-            return score(mask);
+    // A candidate's kind is its count in each atom, 3 bits an atom; the
+    // counts of a 10-position chunk are added from a table.
+    void makeKeyTable() {
+        std::array<std::uint32_t, maxPlayed> positionKey{};
+        for (std::size_t atom = 0; atom < atoms_.size(); ++atom) {
+            for (TicketMask rest = atoms_[atom]; rest != 0; rest &= rest - 1) {
+                positionKey[static_cast<std::size_t>(std::countr_zero(rest))] = std::uint32_t{1} << (3 * atom);
+            }
         }
-        std::uint32_t key = 0;
-        for (std::size_t i = 0; i < atoms_.size(); ++i) {
-            key |= static_cast<std::uint32_t>(bitCount(mask & atoms_[i])) << (3 * i);
+        for (std::size_t chunk = 0; chunk < 3; ++chunk) {
+            auto& table = keyTable_[chunk];
+            table[0] = 0;
+            for (std::uint32_t bits = 1; bits < 1024; ++bits) {
+                table[bits] = table[bits & (bits - 1)] +
+                              positionKey[chunk * 10 + static_cast<std::size_t>(std::countr_zero(bits))];
+            }
         }
-        if (const auto known = cache_.find(key)) {
-            return *known;
-        }
-        const std::int32_t value = score(mask);
-        cache_.insert(key, value);
-        return value;
     }
 
-    // Calls visit.template operator()<size>(rank) for every proper subset of
-    // `mask` with at least Prize positions. The whole mask is left out: its
-    // own count is 1 while it is live, which score() adds as a constant.
-    template <typename Visit>
-    WHEEL_INLINE static void forEachCountedSubset(TicketMask mask, Visit& visit) {
+    std::uint32_t kindOf(TicketMask mask) const {
+        return keyTable_[0][mask & 1023u] + keyTable_[1][(mask >> 10) & 1023u] + keyTable_[2][mask >> 20];
+    }
+
+    static SlotTerms<Drawn> termsOf(TicketMask mask) {
         SlotTerms<Drawn> term;
         for (std::size_t slot = 0; slot < Drawn; ++slot, mask &= mask - 1) {
             term[slot] = rankTerms[static_cast<std::size_t>(std::countr_zero(mask))].data();
         }
+        return term;
+    }
+
+    // The score of `mask`, or -1 when it is no longer live; its own rank
+    // comes from the terms its score needs anyway.
+    std::int32_t liveScore(TicketMask mask) const {
+        const SlotTerms<Drawn> term = termsOf(mask);
+        std::int32_t rank = 0;
+        for (std::size_t slot = 0; slot < Drawn; ++slot) {
+            rank += term[slot][slot + 1];
+        }
+        return isLive(rank) ? score(term) : -1;
+    }
+
+    std::int32_t cachedScore(TicketMask mask) {
+        const std::uint32_t key = kindOf(mask);
+        if (const auto known = cache_.find(key)) {
+            return *known;
+        }
+        const std::int32_t value = score(termsOf(mask));
+        cache_.insert(key, value);
+        return value;
+    }
+
+    // Calls visit.template operator()<size>(rank) for every proper subset,
+    // with at least Prize positions, of the candidate whose terms are given.
+    // The whole candidate is left out: its own count is 1 while it is live,
+    // which score() adds as a constant.
+    template <typename Visit>
+    WHEEL_INLINE static void forEachCountedSubset(const SlotTerms<Drawn>& term, Visit& visit) {
         visitExtensions<Drawn, Prize, 0, 0>(term, 0, visit);
     }
 
@@ -486,10 +554,10 @@ private:
         return result;
     }();
 
-    std::int32_t score(TicketMask mask) const {
+    std::int32_t score(const SlotTerms<Drawn>& term) const {
         std::array<std::int32_t, Drawn> sums{};
         auto add = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE { sums[Size] += countData_[Size][rank]; };
-        forEachCountedSubset(mask, add);
+        forEachCountedSubset(term, add);
         std::int32_t total = weights[Drawn] - 1; // the mask itself, left out of its own score
         for (std::size_t size = Prize; size < Drawn; ++size) {
             total += weights[size] * sums[size];
@@ -500,7 +568,7 @@ private:
 
     void forget(TicketMask mask) {
         auto subtract = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE { --countData_[Size][rank]; };
-        forEachCountedSubset(mask, subtract);
+        forEachCountedSubset(termsOf(mask), subtract);
     }
 
     void removeCoveredBy(TicketMask ticket) {
@@ -607,15 +675,17 @@ private:
     // for the sizes Prize..Drawn-1.
     std::array<std::vector<std::int32_t>, Drawn> counts_;
     std::array<std::int32_t*, Drawn> countData_{};
-    ChunkedBuckets* lower_ = nullptr;      // the buckets below the top one, by bound
-    bool firstTop_ = true;                 // the top bucket is still the first: every candidate
+    std::int32_t bound_ = 0;               // by kinds: the best score of the last pass
+    std::optional<ChunkedBuckets> lower_;  // once past kinds: the buckets below the top one, by bound
+    bool firstTop_ = false;                // the top bucket is the first one: every live candidate
     std::int32_t firstRank_ = 0;           // its next entry, and that entry's mask
     TicketMask firstMask_ = 0;
-    std::vector<TicketMask> top_;          // later top buckets: the candidates that kept its score
+    std::vector<TicketMask> top_;          // the top bucket's candidates that kept its score
     std::size_t cursor_ = 0;               // next entry of top_
     std::int32_t topScore_ = 0;            // highest bound of a live candidate
     std::vector<TicketMask> atoms_;        // positions grouped by the tickets holding them
     ScoreCache cache_;                     // scores by atom counts, this pass only
+    std::array<std::array<std::uint32_t, 1024>, 3> keyTable_{}; // kinds of 10-position chunks
     const ChunkedColexRank& rank_ = chunkedColexRank();
 };
 
