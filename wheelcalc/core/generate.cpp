@@ -62,6 +62,27 @@ constexpr RankTerms makeRankTerms() {
 
 constexpr RankTerms rankTerms = makeRankTerms();
 
+// Calls visit(rank) with the colex rank of each set that `mask` (up to 6
+// positions) holds all but one position of: dropping the slot-th lowest
+// leaves the slots below at their order and moves those above down one.
+template <typename Visit>
+void forEachFacetRank(TicketMask mask, Visit visit) {
+    std::array<const std::int32_t*, maxDrawn> term{};
+    std::size_t count = 0;
+    for (; mask != 0; mask &= mask - 1) {
+        term[count++] = rankTerms[static_cast<std::size_t>(std::countr_zero(mask))].data();
+    }
+    std::array<std::int32_t, maxDrawn + 1> above{}; // above[i]: slots i.. one order down
+    for (std::size_t i = count; i-- > 1;) {
+        above[i] = above[i + 1] + term[i][i];
+    }
+    std::int32_t below = 0;
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        visit(below + above[slot + 1]);
+        below += term[slot][slot + 1];
+    }
+}
+
 // term[slot][order]: C(q, order) for the position q of a candidate's slot-th
 // lowest position: what q adds to the colex rank of a subset of the
 // candidate in which it is the order-th lowest.
@@ -640,11 +661,12 @@ private:
     void recount() {
         auto& top = counts_[Drawn - 1];
         std::fill(top.begin(), top.end(), 0);
+        if (removedCount_ == candidateCount_) {
+            return; // nothing is live: every count is 0
+        }
         forEachMarked(live_.size(), Drawn, [&](std::size_t word) { return live_[word]; },
                       [&](TicketMask mask, std::int32_t) {
-                          for (TicketMask rest = mask; rest != 0; rest &= rest - 1) {
-                              ++top[static_cast<std::size_t>(rank_(mask & ~(rest & (0u - rest))))];
-                          }
+                          forEachFacetRank(mask, [&](std::int32_t rank) { ++top[static_cast<std::size_t>(rank)]; });
                       });
         for (int size = Drawn - 2; size >= Prize; --size) {
             auto& lower = counts_[static_cast<std::size_t>(size)];
@@ -653,9 +675,7 @@ private:
             TicketMask set = (1u << (size + 1)) - 1;
             for (std::size_t rank = 0; rank < upper.size(); ++rank, set = nextCombination(set)) {
                 if (const std::int32_t count = upper[rank]; count != 0) {
-                    for (TicketMask rest = set; rest != 0; rest &= rest - 1) {
-                        lower[static_cast<std::size_t>(rank_(set & ~(rest & (0u - rest))))] += count;
-                    }
+                    forEachFacetRank(set, [&](std::int32_t facet) { lower[static_cast<std::size_t>(facet)] += count; });
                 }
             }
             for (auto& count : lower) {
