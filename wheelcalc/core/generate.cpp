@@ -27,9 +27,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -337,11 +339,10 @@ public:
     explicit GreedyCover(std::int32_t played) : played_(played) {
         assert(Drawn <= played && played <= maxPlayed);
         candidateCount_ = static_cast<std::int32_t>(choose(played, Drawn));
-        for (int size = Prize; size < Drawn; ++size) {
-            counts_[static_cast<std::size_t>(size)].assign(static_cast<std::size_t>(choose(played, size)),
-                                                           static_cast<std::int32_t>(choose(played - size, Drawn - size)));
-            countData_[static_cast<std::size_t>(size)] = counts_[static_cast<std::size_t>(size)].data();
-        }
+        forEachCountedSize([&]<int Size>() {
+            table<Size>().assign(static_cast<std::size_t>(choose(played, Size)),
+                                 static_cast<Count<Size>>(choose(played - Size, Drawn - Size)));
+        });
         live_.assign((static_cast<std::size_t>(candidateCount_) + 63) / 64, ~std::uint64_t{0});
         if (candidateCount_ % 64 != 0) {
             live_.back() = (std::uint64_t{1} << (candidateCount_ % 64)) - 1;
@@ -577,7 +578,7 @@ private:
 
     std::int32_t score(const SlotTerms<Drawn>& term) const {
         std::array<std::int32_t, Drawn> sums{};
-        auto add = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE { sums[Size] += countData_[Size][rank]; };
+        auto add = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE { sums[Size] += table<Size>()[static_cast<std::size_t>(rank)]; };
         forEachCountedSubset(term, add);
         std::int32_t total = weights[Drawn] - 1; // the mask itself, left out of its own score
         for (std::size_t size = Prize; size < Drawn; ++size) {
@@ -588,7 +589,7 @@ private:
     }
 
     void forget(TicketMask mask) {
-        auto subtract = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE { --countData_[Size][rank]; };
+        auto subtract = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE { --table<Size>()[static_cast<std::size_t>(rank)]; };
         forEachCountedSubset(termsOf(mask), subtract);
     }
 
@@ -659,7 +660,7 @@ private:
     // Drawn - size times among the (size+1)-sets inside c that hold T, so
     // count[T] = (sum of count[T + x] over the positions x outside T) / (Drawn - size).
     void recount() {
-        auto& top = counts_[Drawn - 1];
+        auto& top = table<Drawn - 1>();
         std::fill(top.begin(), top.end(), 0);
         if (removedCount_ == candidateCount_) {
             return; // nothing is live: every count is 0
@@ -668,21 +669,55 @@ private:
                       [&](TicketMask mask, std::int32_t) {
                           forEachFacetRank(mask, [&](std::int32_t rank) { ++top[static_cast<std::size_t>(rank)]; });
                       });
-        for (int size = Drawn - 2; size >= Prize; --size) {
-            auto& lower = counts_[static_cast<std::size_t>(size)];
-            const auto& upper = counts_[static_cast<std::size_t>(size) + 1];
-            std::fill(lower.begin(), lower.end(), 0);
-            TicketMask set = (1u << (size + 1)) - 1;
+        recountBelow<Drawn - 2>();
+    }
+
+    template <int Size>
+    void recountBelow() {
+        if constexpr (Size >= Prize) {
+            const auto& upper = table<Size + 1>();
+            sums_.assign(static_cast<std::size_t>(choose(played_, Size)), 0);
+            TicketMask set = (1u << (Size + 1)) - 1;
             for (std::size_t rank = 0; rank < upper.size(); ++rank, set = nextCombination(set)) {
                 if (const std::int32_t count = upper[rank]; count != 0) {
-                    forEachFacetRank(set, [&](std::int32_t facet) { lower[static_cast<std::size_t>(facet)] += count; });
+                    forEachFacetRank(set, [&](std::int32_t facet) { sums_[static_cast<std::size_t>(facet)] += count; });
                 }
             }
-            for (auto& count : lower) {
-                assert(count % (Drawn - size) == 0);
-                count /= Drawn - size;
+            auto& lower = table<Size>();
+            for (std::size_t rank = 0; rank < lower.size(); ++rank) {
+                assert(sums_[rank] % (Drawn - Size) == 0);
+                lower[rank] = static_cast<Count<Size>>(sums_[rank] / (Drawn - Size));
             }
+            recountBelow<Size - 1>();
         }
+    }
+
+    // Counts of sets of Size positions: at most C(30 - Size, Drawn - Size),
+    // 26 for Drawn - 1 and 20,475 from 2 up, so narrow types fit and keep
+    // the tables in the faster caches.
+    template <int Size>
+    using Count = std::conditional_t<Size == Drawn - 1, std::uint8_t,
+                                     std::conditional_t<(Size >= 2), std::uint16_t, std::uint32_t>>;
+
+    template <std::size_t... Size>
+    static auto makeTables(std::index_sequence<Size...>) -> std::tuple<std::vector<Count<static_cast<int>(Size)>>...>;
+
+    template <int Size>
+    std::vector<Count<Size>>& table() {
+        static_assert(choose(maxPlayed - Size, Drawn - Size) <= std::numeric_limits<Count<Size>>::max());
+        return std::get<Size>(counts_);
+    }
+    template <int Size>
+    const std::vector<Count<Size>>& table() const {
+        return std::get<Size>(counts_);
+    }
+
+    // Calls f.template operator()<Size>() for each counted size, Prize..Drawn-1.
+    template <typename F>
+    static void forEachCountedSize(F f) {
+        [&]<int... Offset>(std::integer_sequence<int, Offset...>) {
+            (f.template operator()<Prize + Offset>(), ...);
+        }(std::make_integer_sequence<int, Drawn - Prize>{});
     }
 
     std::int32_t played_;
@@ -691,10 +726,10 @@ private:
     std::int64_t neighbourhoodSize_ = 0;   // candidates a candidate covers, itself included
     std::vector<std::uint64_t> live_;      // bit r: the candidate of rank r is live
     std::vector<std::uint64_t> previous_;  // removeByScan's copy of live_
-    // counts_[size][rank]: live candidates holding the size-set of that rank,
-    // for the sizes Prize..Drawn-1.
-    std::array<std::vector<std::int32_t>, Drawn> counts_;
-    std::array<std::int32_t*, Drawn> countData_{};
+    // table<Size>()[rank]: live candidates holding the Size-set of that
+    // rank, for the sizes Prize..Drawn-1.
+    decltype(makeTables(std::make_index_sequence<Drawn>{})) counts_;
+    std::vector<std::int32_t> sums_;       // recount's sums before dividing
     std::int32_t bound_ = 0;               // by kinds: the best score of the last pass
     std::optional<ChunkedBuckets> lower_;  // once past kinds: the buckets below the top one, by bound
     bool firstTop_ = false;                // the top bucket is the first one: every live candidate
