@@ -132,10 +132,11 @@ void forEachSetSharing(TicketMask mask, TicketMask all, int size, int minShared,
 // Colex ranks of sets of up to 6 positions by three table look-ups: a set's
 // rank adds C(position, order) per position, and a 10-position chunk's share
 // depends only on the chunk's bits and how many positions lie below it.
-// Gives colexRank(mask) for masks of at most 6 bits.
+// Gives colexRank(mask) for masks of at most 6 bits. The table is made at
+// compile time.
 class ChunkedColexRank {
 public:
-    ChunkedColexRank() : table_(3 * 1024 * (maxDrawn + 1)) {
+    constexpr ChunkedColexRank() {
         for (int chunk = 0; chunk < 3; ++chunk) {
             for (unsigned bits = 0; bits < 1024; ++bits) {
                 for (int below = 0; below <= maxDrawn; ++below) {
@@ -151,7 +152,7 @@ public:
             }
         }
     }
-    std::int32_t operator()(TicketMask mask) const {
+    constexpr std::int32_t operator()(TicketMask mask) const {
         const unsigned low = mask & 1023u, middle = (mask >> 10) & 1023u, high = mask >> 20;
         const int lowCount = std::min(maxDrawn, static_cast<int>(bitCount_[low]));
         const int middleCount = std::min(maxDrawn, lowCount + bitCount_[middle]);
@@ -159,17 +160,18 @@ public:
     }
 
 private:
-    static std::size_t index(int chunk, unsigned bits, int below) {
+    static constexpr std::size_t index(int chunk, unsigned bits, int below) {
         return (static_cast<std::size_t>(chunk) * 1024 + bits) * (maxDrawn + 1) + static_cast<std::size_t>(below);
     }
-    std::vector<std::int32_t> table_;
+    std::array<std::int32_t, 3 * 1024 * (maxDrawn + 1)> table_{};
     std::array<std::uint8_t, 1024> bitCount_{};
 };
 
-// The one table, made on first use.
+inline constexpr ChunkedColexRank chunkedColexRankTable{};
+
+// The one table.
 inline const ChunkedColexRank& chunkedColexRank() {
-    static const ChunkedColexRank table;
-    return table;
+    return chunkedColexRankTable;
 }
 
 } // namespace wheel

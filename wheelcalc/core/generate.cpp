@@ -149,8 +149,12 @@ private:
 // bytes. A bucket's chunks are read ahead of their use.
 class ChunkedBuckets {
 public:
-    explicit ChunkedBuckets(std::size_t buckets)
-        : headers_(buckets), nonempty_((buckets + 63) / 64), arena_(chunkSize) {} // chunk 0: "none"
+    // `values`: how many values the buckets may hold at once, to reserve
+    // their room (reserved, not touched).
+    ChunkedBuckets(std::size_t buckets, std::size_t values)
+        : headers_(buckets), nonempty_((buckets + 63) / 64), arena_(chunkSize) { // chunk 0: "none"
+        arena_.reserve((values / chunkEntries + buckets / 8 + 2) * chunkSize);
+    }
 
     void push(std::size_t bucket, TicketMask value) {
         assert(value != 0);
@@ -407,7 +411,7 @@ private:
     // all start in one top bucket at that bound, in rank order, without
     // being stored.
     void leaveKinds() {
-        lower_.emplace(static_cast<std::size_t>(bound_) + 1);
+        lower_.emplace(static_cast<std::size_t>(bound_) + 1, static_cast<std::size_t>(candidateCount_ - removedCount_));
         topScore_ = bound_;
         firstTop_ = true;
         firstRank_ = 0;
