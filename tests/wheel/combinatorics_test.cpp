@@ -27,7 +27,7 @@ std::vector<TicketMask> plainSets(int n, int size) {
     return sets;
 }
 
-TEST(Combinatorics, ColexRankAndGosperRoundTripOverEverySetOfUpToSixOfThirty) {
+TEST(Combinatorics, ColexRankUnrankAndGosperRoundTripOverEverySetOfUpToSixOfThirty) {
     const wheel::ChunkedColexRank& chunked = wheel::chunkedColexRank();
     for (int size = 1; size <= 6; ++size) {
         const std::int64_t count = wheel::choose(30, size);
@@ -42,6 +42,7 @@ TEST(Combinatorics, ColexRankAndGosperRoundTripOverEverySetOfUpToSixOfThirty) {
             ASSERT_LT(mask, 1u << 30);
             ASSERT_EQ(wheel::colexRank(mask), rank) << size << " " << mask;
             ASSERT_EQ(chunked(mask), rank) << size << " " << mask;
+            ASSERT_EQ(wheel::colexUnrank(rank, size), mask) << size << " " << rank;
             previous = mask;
             mask = wheel::nextCombination(mask);
         }

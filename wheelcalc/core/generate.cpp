@@ -3,23 +3,28 @@
 //
 // Candidates are the drawn-sets of positions 1..played in ascending mask order,
 // which is colexicographic order, so a candidate's index is its colex rank + 1
-// and can be computed from the mask. Four ideas make the greedy fast while it
+// and can be computed from the mask. Five ideas make the greedy fast while it
 // picks exactly the tickets, in exactly the order, of the plain algorithm:
 //
 // 1. Scores by subset counts. For every set T of positions with
-//    prize <= |T| < drawn, `containing[T]` counts the live candidates holding
-//    T. By inclusion-exclusion, the live candidates sharing at least `prize`
+//    prize <= |T| < drawn, a table counts the live candidates holding T. By
+//    inclusion-exclusion, the live candidates sharing at least `prize`
 //    positions with c number sum over T in c, |T| >= prize, of
-//    weight(|T|) * containing[T]; minus one for c itself. That is at most 62
-//    table reads per score instead of one test per live candidate.
-// 2. Lazy scores. Live sets only shrink, so scores only fall. Candidates wait
-//    in buckets by a score that bounds theirs; only the top bucket is
-//    rescored, in index order, until one keeps its score.
-// 3. Covered candidates are found by enumerating the chosen ticket's
+//    weight(|T|) * count[T]; minus one for c itself. That is at most 62
+//    table reads per score instead of one test per live candidate. The
+//    engine is compiled per (drawn, prize), so these walks unroll.
+// 2. Symmetry. While few tickets exist, candidates fall into a few kinds with
+//    equal scores (see cachedScore): a pass is then one walk over the live
+//    candidates, looking each kind's score up.
+// 3. Lazy scores. Live sets only shrink, so scores only fall. Past the kinds,
+//    candidates wait in buckets by a score that bounds theirs; only the top
+//    bucket is rescored, in index order, until one keeps its score.
+// 4. Covered candidates are found by enumerating the chosen ticket's
 //    neighbourhood, or by a scan when the neighbourhood is a large share of
-//    all candidates (small prizes).
-// 4. Symmetry. While few tickets exist, candidates fall into a few kinds with
-//    equal scores (see cachedScore), so one score serves a whole kind.
+//    all candidates (small prizes); then the counts are rebuilt from the
+//    survivors when they are fewer than the removed (see recount).
+// 5. Liveness is a bitmap over ranks, and buckets hold masks: a candidate's
+//    rank comes from the terms its score needs anyway.
 
 #include "combinatorics.h"
 #include "wheel.h"
