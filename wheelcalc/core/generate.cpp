@@ -14,8 +14,8 @@
 //    table reads per score instead of one test per live candidate. The
 //    engine is compiled per (drawn, prize), so these walks unroll.
 // 2. Symmetry. While few tickets exist, candidates fall into a few kinds with
-//    equal scores (see cachedScore): a pass is then one walk over the live
-//    candidates, looking each kind's score up.
+//    equal scores, live or dead together (see refineAtoms): a pass then
+//    scores one candidate of each kind.
 // 3. Lazy scores. Live sets only shrink, so scores only fall. Past the kinds,
 //    candidates wait in buckets by a score that bounds theirs; only the top
 //    bucket is rescored, in index order, until one keeps its score.
@@ -259,56 +259,6 @@ private:
     std::uint32_t free_ = none;           // chain of chunks to reuse
 };
 
-// Scores by a 30-bit key, valid for one pass: forgetAll() starts a new pass
-// in constant time by moving to a new generation.
-class ScoreCache {
-public:
-    ScoreCache() : slots_(std::size_t{1} << slotBits) {}
-
-    void forgetAll() {
-        ++generation_;
-        used_ = 0;
-    }
-
-    std::optional<std::int32_t> find(std::uint32_t key) const {
-        for (std::size_t at = slotOf(key);; at = (at + 1) & (slots_.size() - 1)) {
-            const Slot& slot = slots_[at];
-            if (slot.generation != generation_) {
-                return std::nullopt;
-            }
-            if (slot.key == key) {
-                return slot.value;
-            }
-        }
-    }
-
-    void insert(std::uint32_t key, std::int32_t value) {
-        if (++used_ > slots_.size() / 2) {
-            return; // keep probing short; a miss only costs a score
-        }
-        std::size_t at = slotOf(key);
-        while (slots_[at].generation == generation_) {
-            at = (at + 1) & (slots_.size() - 1);
-        }
-        slots_[at] = {key, value, generation_};
-    }
-
-private:
-    struct Slot {
-        std::uint32_t key = 0;
-        std::int32_t value = 0;
-        std::uint64_t generation = 0;
-    };
-    std::size_t slotOf(std::uint32_t key) const {
-        return (key * 0x9E3779B1u) >> (32 - slotBits);
-    }
-    // At most C(15, 6) = 5,005 keys a pass: six positions over ten atoms.
-    static constexpr unsigned slotBits = 14;
-    std::vector<Slot> slots_;
-    std::uint64_t generation_ = 1;
-    std::size_t used_ = 0;
-};
-
 // Calls visit(mask, rank) for the sets of `size` positions whose ranks are
 // marked in a bitmap (bit r of word r / 64), in rank order; a visit that
 // returns false ends the walk. Masks come by Gosper's step from the previous
@@ -360,7 +310,6 @@ public:
             neighbourhoodSize_ += choose(Drawn, shared) * choose(played - Drawn, Drawn - shared);
         }
         atoms_ = {(1u << played_) - 1};
-        makeKeyTable();
     }
 
     // Runs the passes; `onTicket(mask)` after each ticket, `onPass(removed)`
@@ -372,10 +321,13 @@ public:
         while (removedCount_ < candidateCount_) {
             const TicketMask ticket = lower_ ? chooseBest() : chooseByKinds();
             if (ticket != 0) {
+                const std::int32_t removedBefore = removedCount_;
                 removeCoveredBy(ticket); // the ticket among them
-                refineAtoms(ticket);
-                if (!lower_ && atoms_.size() > maxCachedAtoms) {
-                    leaveKinds();
+                if (!lower_) {
+                    refineAtoms(ticket);
+                    if (kindsCostMore(removedCount_ - removedBefore)) {
+                        leaveKinds();
+                    }
                 }
                 onTicket(ticket);
             } else {
@@ -389,30 +341,87 @@ public:
     }
 
 private:
-    // While the tickets split the positions into few atoms, candidates come
-    // in few kinds (see cachedScore), and a pass is a walk over the live
-    // candidates in rank order that looks their kind's score up. Scores only
-    // fall, so none exceeds the last pass's best: the first to reach it wins
-    // at once.
+    // While the tickets split the positions into few atoms, the candidates
+    // come in few kinds, and all candidates of a kind are live or dead
+    // together and score the same (see refineAtoms). The ticket is then the
+    // first candidate of the best live kind: a pass scores one candidate per
+    // kind, its kind's first in rank order, instead of every live one.
     TicketMask chooseByKinds() {
-        cache_.forgetAll(); // the live set has changed since the last pass
         std::int32_t bestScore = -1;
         TicketMask best = 0;
-        forEachMarked(live_.size(), Drawn, [&](std::size_t word) { return live_[word]; },
-                      [&](TicketMask mask, std::int32_t) {
-                          const std::int32_t current = cachedScore(mask);
-                          if (current > bestScore) {
-                              bestScore = current;
-                              best = mask;
-                          }
-                          return current < bound_;
-                      });
+        forEachKind([&](TicketMask first) {
+            if (isLive(rank_(first))) {
+                const std::int32_t current = score(termsOf(first));
+                if (current > bestScore || (current == bestScore && first < best)) {
+                    bestScore = current;
+                    best = first;
+                }
+            }
+        });
         bound_ = bestScore;
         return bestScore > 0 ? best : 0;
     }
 
-    // Leaves the kinds for buckets, once the atoms are too many for the
-    // cache. No live candidate scores above the last pass's best, so they
+    // Calls visit(first) for each kind: each way to give the atoms counts
+    // that add up to Drawn, at most an atom's size each. A kind's first
+    // candidate in rank (mask) order takes the lowest positions of each
+    // atom: its sorted positions lie at or below those of any other
+    // candidate of the kind, one by one, so its mask is the smallest.
+    template <typename Visit>
+    void forEachKind(Visit visit) const {
+        spreadOver(0, Drawn, 0, visit);
+    }
+
+    template <typename Visit>
+    void spreadOver(std::size_t atom, int left, TicketMask chosen, Visit& visit) const {
+        if (atom == atoms_.size()) {
+            if (left == 0) {
+                visit(chosen);
+            }
+            return;
+        }
+        TicketMask rest = atoms_[atom];
+        for (int count = 0;; ++count) {
+            spreadOver(atom + 1, left - count, chosen, visit);
+            if (count == left || rest == 0) {
+                break;
+            }
+            chosen |= rest & (0u - rest); // the atom's next lowest position
+            rest &= rest - 1;
+        }
+    }
+
+    // The number of kinds, by counting the ways to spread 0..Drawn
+    // positions over the atoms one atom at a time.
+    std::int64_t kindCount() const {
+        std::array<std::int64_t, Drawn + 1> ways{};
+        ways[0] = 1;
+        for (const TicketMask atom : atoms_) {
+            const int size = bitCount(atom);
+            for (int total = Drawn; total >= 0; --total) {
+                std::int64_t sum = 0;
+                for (int count = 0; count <= std::min(size, total); ++count) {
+                    sum += ways[static_cast<std::size_t>(total - count)];
+                }
+                ways[static_cast<std::size_t>(total)] = sum;
+            }
+        }
+        return ways[Drawn];
+    }
+
+    // Kinds are left for buckets when a pass would score more kinds than
+    // this.
+    // Whether the next pass would cost more by kinds than by buckets. By
+    // kinds it scores one candidate per kind. By buckets it rescores a few
+    // candidates per candidate the last ticket removed (each removal lowers
+    // the scores around it; 3 to 4 a removal on the wheels of 30 played),
+    // and a rescore there costs more than a score here.
+    bool kindsCostMore(std::int32_t removedLastPass) const {
+        return kindCount() > std::min<std::int64_t>(maxKinds, 4 * std::int64_t{removedLastPass});
+    }
+    static constexpr std::int64_t maxKinds = 100'000; // bounds a pass by kinds in any case
+
+    // Leaves the kinds for buckets. No live candidate scores above the last pass's best, so they
     // all start in one top bucket at that bound, in rank order, without
     // being stored.
     void leaveKinds() {
@@ -489,14 +498,9 @@ private:
     // score: a permutation of the positions that keeps every ticket in place
     // keeps the live set and every score. Such permutations move freely
     // inside each "atom" (positions that lie in exactly the same tickets), so
-    // two candidates with the same count in every atom have the same score.
-    // While atoms are few, one score serves every candidate of its kind.
-    static constexpr std::size_t maxCachedAtoms = 10; // 3 bits a count: 30-bit keys
-
+    // two candidates with the same count in every atom (the same kind) are
+    // live or dead together and have the same score.
     void refineAtoms(TicketMask ticket) {
-        if (atoms_.size() > maxCachedAtoms) {
-            return; // atoms only multiply: the cache is over for good
-        }
         std::vector<TicketMask> refined;
         for (TicketMask atom : atoms_) {
             for (TicketMask part : {atom & ticket, atom & ~ticket}) {
@@ -506,32 +510,6 @@ private:
             }
         }
         atoms_ = std::move(refined);
-        if (atoms_.size() <= maxCachedAtoms) {
-            makeKeyTable();
-        }
-    }
-
-    // A candidate's kind is its count in each atom, 3 bits an atom; the
-    // counts of a 10-position chunk are added from a table.
-    void makeKeyTable() {
-        std::array<std::uint32_t, maxPlayed> positionKey{};
-        for (std::size_t atom = 0; atom < atoms_.size(); ++atom) {
-            for (TicketMask rest = atoms_[atom]; rest != 0; rest &= rest - 1) {
-                positionKey[static_cast<std::size_t>(std::countr_zero(rest))] = std::uint32_t{1} << (3 * atom);
-            }
-        }
-        for (std::size_t chunk = 0; chunk < 3; ++chunk) {
-            auto& table = keyTable_[chunk];
-            table[0] = 0;
-            for (std::uint32_t bits = 1; bits < 1024; ++bits) {
-                table[bits] = table[bits & (bits - 1)] +
-                              positionKey[chunk * 10 + static_cast<std::size_t>(std::countr_zero(bits))];
-            }
-        }
-    }
-
-    std::uint32_t kindOf(TicketMask mask) const {
-        return keyTable_[0][mask & 1023u] + keyTable_[1][(mask >> 10) & 1023u] + keyTable_[2][mask >> 20];
     }
 
     static SlotTerms<Drawn> termsOf(TicketMask mask) {
@@ -551,16 +529,6 @@ private:
             rank += term[slot][slot + 1];
         }
         return isLive(rank) ? score(term) : -1;
-    }
-
-    std::int32_t cachedScore(TicketMask mask) {
-        const std::uint32_t key = kindOf(mask);
-        if (const auto known = cache_.find(key)) {
-            return *known;
-        }
-        const std::int32_t value = score(termsOf(mask));
-        cache_.insert(key, value);
-        return value;
     }
 
     // Calls visit.template operator()<size>(rank) for every proper subset,
@@ -748,8 +716,6 @@ private:
     std::size_t cursor_ = 0;               // next entry of top_
     std::int32_t topScore_ = 0;            // highest bound of a live candidate
     std::vector<TicketMask> atoms_;        // positions grouped by the tickets holding them
-    ScoreCache cache_;                     // scores by atom counts, this pass only
-    std::array<std::array<std::uint32_t, 1024>, 3> keyTable_{}; // kinds of 10-position chunks
     const ChunkedColexRank& rank_ = chunkedColexRank();
 };
 
