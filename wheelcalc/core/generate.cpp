@@ -161,7 +161,7 @@ public:
         arena_.reserve((values / chunkEntries + buckets / 8 + 2) * chunkSize);
     }
 
-    void push(std::size_t bucket, TicketMask value) {
+    WHEEL_INLINE void push(std::size_t bucket, TicketMask value) {
         assert(value != 0);
         Header& header = headers_[bucket];
         if (header.head == none) {
