@@ -32,8 +32,9 @@ inline constexpr BinomialTable binomialTable = [] {
 
 // C(n, k) for n in 0..30; 0 outside 0 <= k <= n.
 constexpr std::int64_t choose(int n, int k) {
-    return (k < 0 || n < 0 || k > n) ? 0
-                                     : binomialTable[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+    return (k < 0 || n < 0 || k > n)
+               ? 0
+               : binomialTable[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
 }
 
 // Colex rank among the sets of the same size, 0 .. C(30, size) - 1: the i-th
@@ -101,7 +102,8 @@ void forEachSubsetOfSize(TicketMask mask, int size, Visit visit) {
     }
     // Walk the size-bit patterns over `count` slots (count <= 30, so Gosper's
     // step past the last one still fits 32 bits) and map them onto the bits.
-    for (TicketMask pattern = (1u << size) - 1; pattern < (1u << count); pattern = nextCombination(pattern)) {
+    for (TicketMask pattern = (1u << size) - 1; pattern < (1u << count);
+         pattern = nextCombination(pattern)) {
         TicketMask subset = 0;
         for (TicketMask rest = pattern; rest != 0; rest &= rest - 1) {
             subset |= bits[static_cast<std::size_t>(std::countr_zero(rest))];
@@ -120,7 +122,8 @@ void forEachSetSharing(TicketMask mask, TicketMask all, int size, int minShared,
     std::vector<TicketMask> outsideParts;
     for (int shared = std::max(minShared, 0); shared <= std::min(size, bitCount(mask)); ++shared) {
         outsideParts.clear();
-        forEachSubsetOfSize(others, size - shared, [&](TicketMask part) { outsideParts.push_back(part); });
+        forEachSubsetOfSize(others, size - shared,
+                            [&](TicketMask part) { outsideParts.push_back(part); });
         forEachSubsetOfSize(mask, shared, [&](TicketMask inside) {
             for (const TicketMask outside : outsideParts) {
                 visit(inside | outside);
@@ -144,7 +147,9 @@ public:
                     int order = below;
                     for (unsigned rest = bits; rest != 0; rest &= rest - 1) {
                         ++order;
-                        share += order <= maxDrawn ? choose(10 * chunk + std::countr_zero(rest), order) : 0;
+                        share += order <= maxDrawn
+                                     ? choose(10 * chunk + std::countr_zero(rest), order)
+                                     : 0;
                     }
                     table_[index(chunk, bits, below)] = static_cast<std::int32_t>(share);
                 }
@@ -156,12 +161,14 @@ public:
         const unsigned low = mask & 1023u, middle = (mask >> 10) & 1023u, high = mask >> 20;
         const int lowCount = std::min(maxDrawn, static_cast<int>(bitCount_[low]));
         const int middleCount = std::min(maxDrawn, lowCount + bitCount_[middle]);
-        return table_[index(0, low, 0)] + table_[index(1, middle, lowCount)] + table_[index(2, high, middleCount)];
+        return table_[index(0, low, 0)] + table_[index(1, middle, lowCount)] +
+               table_[index(2, high, middleCount)];
     }
 
 private:
     static constexpr std::size_t index(int chunk, unsigned bits, int below) {
-        return (static_cast<std::size_t>(chunk) * 1024 + bits) * (maxDrawn + 1) + static_cast<std::size_t>(below);
+        return (static_cast<std::size_t>(chunk) * 1024 + bits) * (maxDrawn + 1) +
+               static_cast<std::size_t>(below);
     }
     std::array<std::int32_t, 3 * 1024 * (maxDrawn + 1)> table_{};
     std::array<std::uint8_t, 1024> bitCount_{};

@@ -61,7 +61,8 @@ constexpr RankTerms makeRankTerms() {
     RankTerms terms{};
     for (std::size_t q = 0; q < 32; ++q) {
         for (std::size_t i = 0; i <= maxDrawn + 1 && q <= maxPlayed; ++i) {
-            terms[q][i] = static_cast<std::int32_t>(choose(static_cast<int>(q), static_cast<int>(i)));
+            terms[q][i] =
+                static_cast<std::int32_t>(choose(static_cast<int>(q), static_cast<int>(i)));
         }
     }
     return terms;
@@ -131,7 +132,8 @@ WHEEL_INLINE void visitExtensions(const SlotTerms<Drawn>& term, std::int32_t ran
 template <typename T>
 class ZeroedArray {
 public:
-    explicit ZeroedArray(std::size_t size) : data_(static_cast<T*>(std::calloc(std::max<std::size_t>(size, 1), sizeof(T)))) {
+    explicit ZeroedArray(std::size_t size)
+        : data_(static_cast<T*>(std::calloc(std::max<std::size_t>(size, 1), sizeof(T)))) {
         static_assert(std::is_trivial_v<T>);
         if (data_ == nullptr) {
             throw std::bad_alloc();
@@ -192,7 +194,8 @@ public:
             const std::uint32_t next = arena_[base];
             prefetch(arena_.data() + std::size_t{next} * chunkSize);
             const std::uint32_t count = chunk == header.tail ? header.fill : chunkEntries;
-            std::copy_n(arena_.begin() + static_cast<std::ptrdiff_t>(base + 1), count, values.begin());
+            std::copy_n(arena_.begin() + static_cast<std::ptrdiff_t>(base + 1), count,
+                        values.begin());
             arena_[base] = free_;
             free_ = chunk;
             for (std::uint32_t i = 0; i < count; ++i) {
@@ -217,12 +220,13 @@ public:
             }
             bits = nonempty_[--word];
         }
-        return static_cast<std::int32_t>(word * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits)));
+        return static_cast<std::int32_t>(word * 64 + 63 -
+                                         static_cast<std::size_t>(std::countl_zero(bits)));
     }
 
 private:
     static constexpr std::uint32_t none = 0;
-    static constexpr std::size_t chunkSize = 16;               // one cache line: a link and 15 values
+    static constexpr std::size_t chunkSize = 16; // one cache line: a link and 15 values
     static constexpr std::uint32_t chunkEntries = chunkSize - 1;
 
     // All zero: an empty bucket.
@@ -409,8 +413,6 @@ private:
         return ways[Drawn];
     }
 
-    // Kinds are left for buckets when a pass would score more kinds than
-    // this.
     // Whether the next pass would cost more by kinds than by buckets. By
     // kinds it scores one candidate per kind. By buckets it rescores a few
     // candidates per candidate the last ticket removed (each removal lowers
@@ -425,7 +427,8 @@ private:
     // all start in one top bucket at that bound, in rank order, without
     // being stored.
     void leaveKinds() {
-        lower_.emplace(static_cast<std::size_t>(bound_) + 1, static_cast<std::size_t>(candidateCount_ - removedCount_));
+        lower_.emplace(static_cast<std::size_t>(bound_) + 1,
+                       static_cast<std::size_t>(candidateCount_ - removedCount_));
         topScore_ = bound_;
         firstTop_ = true;
         firstRank_ = 0;
@@ -447,7 +450,8 @@ private:
     TicketMask chooseBest() {
         for (;;) {
             if (firstTop_) {
-                for (; firstRank_ < candidateCount_; ++firstRank_, firstMask_ = nextCombination(firstMask_)) {
+                for (; firstRank_ < candidateCount_;
+                     ++firstRank_, firstMask_ = nextCombination(firstMask_)) {
                     if (isLive(firstRank_)) {
                         const std::int32_t current = score(termsOf(firstMask_));
                         if (current == topScore_) {
@@ -471,15 +475,16 @@ private:
             assert(topScore_ >= 0 && "a live candidate is always in a bucket");
             top_.clear();
             cursor_ = 0;
-            const bool inOrder = lower_->drain(static_cast<std::size_t>(topScore_), [&](TicketMask mask) {
-                if (const std::int32_t current = liveScore(mask); current >= 0) {
-                    if (current == topScore_) {
-                        top_.push_back(mask);
-                    } else {
-                        lower_->push(static_cast<std::size_t>(current), mask);
+            const bool inOrder =
+                lower_->drain(static_cast<std::size_t>(topScore_), [&](TicketMask mask) {
+                    if (const std::int32_t current = liveScore(mask); current >= 0) {
+                        if (current == topScore_) {
+                            top_.push_back(mask);
+                        } else {
+                            lower_->push(static_cast<std::size_t>(current), mask);
+                        }
                     }
-                }
-            });
+                });
             if (!top_.empty()) {
                 if (!inOrder) {
                     std::sort(top_.begin(), top_.end()); // mask order is rank order
@@ -555,7 +560,9 @@ private:
 
     std::int32_t score(const SlotTerms<Drawn>& term) const {
         std::array<std::int32_t, Drawn> sums{};
-        auto add = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE { sums[Size] += table<Size>()[static_cast<std::size_t>(rank)]; };
+        auto add = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE {
+            sums[Size] += table<Size>()[static_cast<std::size_t>(rank)];
+        };
         forEachCountedSubset(term, add);
         std::int32_t total = weights[Drawn] - 1; // the mask itself, left out of its own score
         for (std::size_t size = Prize; size < Drawn; ++size) {
@@ -566,7 +573,9 @@ private:
     }
 
     void forget(TicketMask mask) {
-        auto subtract = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE { --table<Size>()[static_cast<std::size_t>(rank)]; };
+        auto subtract = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE {
+            --table<Size>()[static_cast<std::size_t>(rank)];
+        };
         forEachCountedSubset(termsOf(mask), subtract);
     }
 
@@ -600,7 +609,8 @@ private:
         forEachMarked(previous_.size(), Drawn, [&](std::size_t word) { return previous_[word]; },
                       [&](TicketMask mask, std::int32_t rank) {
                           if (bitCount(mask & ticket) >= Prize) {
-                              live_[static_cast<std::size_t>(rank) >> 6] &= ~(std::uint64_t{1} << (rank & 63));
+                              live_[static_cast<std::size_t>(rank) >> 6] &=
+                                  ~(std::uint64_t{1} << (rank & 63));
                               ++removed;
                           }
                       });
@@ -610,8 +620,10 @@ private:
             recount();
             return;
         }
-        forEachMarked(previous_.size(), Drawn, [&](std::size_t word) { return previous_[word] & ~live_[word]; },
-                      [&](TicketMask mask, std::int32_t) { forget(mask); });
+        forEachMarked(
+            previous_.size(), Drawn,
+            [&](std::size_t word) { return previous_[word] & ~live_[word]; },
+            [&](TicketMask mask, std::int32_t) { forget(mask); });
     }
 
     static constexpr std::int64_t subsetsPerCandidate() {
@@ -642,10 +654,12 @@ private:
         if (removedCount_ == candidateCount_) {
             return; // nothing is live: every count is 0
         }
-        forEachMarked(live_.size(), Drawn, [&](std::size_t word) { return live_[word]; },
-                      [&](TicketMask mask, std::int32_t) {
-                          forEachFacetRank(mask, [&](std::int32_t rank) { ++top[static_cast<std::size_t>(rank)]; });
-                      });
+        forEachMarked(
+            live_.size(), Drawn, [&](std::size_t word) { return live_[word]; },
+            [&](TicketMask mask, std::int32_t) {
+                forEachFacetRank(mask,
+                                 [&](std::int32_t rank) { ++top[static_cast<std::size_t>(rank)]; });
+            });
         recountBelow<Drawn - 2>();
     }
 
@@ -657,7 +671,9 @@ private:
             TicketMask set = (1u << (Size + 1)) - 1;
             for (std::size_t rank = 0; rank < upper.size(); ++rank, set = nextCombination(set)) {
                 if (const std::int32_t count = upper[rank]; count != 0) {
-                    forEachFacetRank(set, [&](std::int32_t facet) { sums_[static_cast<std::size_t>(facet)] += count; });
+                    forEachFacetRank(set, [&](std::int32_t facet) {
+                        sums_[static_cast<std::size_t>(facet)] += count;
+                    });
                 }
             }
             auto& lower = table<Size>();
@@ -677,11 +693,13 @@ private:
                                      std::conditional_t<(Size >= 2), std::uint16_t, std::uint32_t>>;
 
     template <std::size_t... Size>
-    static auto makeTables(std::index_sequence<Size...>) -> std::tuple<std::vector<Count<static_cast<int>(Size)>>...>;
+    static auto makeTables(std::index_sequence<Size...>)
+        -> std::tuple<std::vector<Count<static_cast<int>(Size)>>...>;
 
     template <int Size>
     std::vector<Count<Size>>& table() {
-        static_assert(choose(maxPlayed - Size, Drawn - Size) <= std::numeric_limits<Count<Size>>::max());
+        static_assert(choose(maxPlayed - Size, Drawn - Size) <=
+                      std::numeric_limits<Count<Size>>::max());
         return std::get<Size>(counts_);
     }
     template <int Size>
@@ -708,7 +726,8 @@ private:
     decltype(makeTables(std::make_index_sequence<Drawn>{})) counts_;
     std::vector<std::int32_t> sums_;       // recount's sums before dividing
     std::int32_t bound_ = 0;               // by kinds: the best score of the last pass
-    std::optional<ChunkedBuckets> lower_;  // once past kinds: the buckets below the top one, by bound
+    std::optional<ChunkedBuckets>
+        lower_; // once past kinds: the buckets below the top one, by bound
     bool firstTop_ = false;                // the top bucket is the first one: every live candidate
     std::int32_t firstRank_ = 0;           // its next entry, and that entry's mask
     TicketMask firstMask_ = 0;
@@ -733,7 +752,8 @@ void everyCandidate(std::int32_t drawn, std::int32_t played, OnTicket onTicket, 
 // The greedy for any prize: 0 or less covers everything (the first candidate
 // is the one ticket), drawn or more only the candidate itself.
 template <typename OnTicket, typename OnPass>
-void greedyCover(std::int32_t drawn, std::int32_t played, std::int32_t prize, OnTicket onTicket, OnPass onPass) {
+void greedyCover(std::int32_t drawn, std::int32_t played, std::int32_t prize, OnTicket onTicket,
+                 OnPass onPass) {
     assert((drawn == 5 || drawn == 6) && drawn <= played && played <= maxPlayed);
     if (prize <= 0) {
         onTicket((1u << drawn) - 1);
