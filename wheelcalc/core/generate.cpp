@@ -53,16 +53,21 @@
 namespace wheel {
 namespace {
 
-// rankTerms[q][i] = C(q, i) for the positions q 0..29 and orders i 0..6, in
-// 32 bits: the terms of a colex rank below C(30, 6).
-using RankTerms = std::array<std::array<std::int32_t, maxDrawn + 2>, 32>;
+// Ranks and scores index the engine's tables and buckets directly. A rank
+// is a set's colex rank among the sets of its size, below C(30, 6) =
+// 593,775; a score counts candidates, so it is below that too.
+using Rank = std::size_t;
+using Score = std::size_t;
+
+// rankTerms[q][i] = C(q, i) for the positions q 0..29 and orders i 0..6:
+// the terms of a colex rank.
+using RankTerms = std::array<std::array<Rank, maxDrawn + 2>, 32>;
 
 constexpr RankTerms makeRankTerms() {
     RankTerms terms{};
-    for (std::size_t q = 0; q < 32; ++q) {
-        for (std::size_t i = 0; i <= maxDrawn + 1 && q <= maxPlayed; ++i) {
-            terms[q][i] =
-                static_cast<std::int32_t>(choose(static_cast<int>(q), static_cast<int>(i)));
+    for (std::size_t q = 0; q <= maxPlayed; ++q) {
+        for (std::size_t i = 0; i <= maxDrawn + 1; ++i) {
+            terms[q][i] = static_cast<Rank>(choose(static_cast<int>(q), static_cast<int>(i)));
         }
     }
     return terms;
@@ -75,16 +80,16 @@ constexpr RankTerms rankTerms = makeRankTerms();
 // leaves the slots below at their order and moves those above down one.
 template <typename Visit>
 void forEachFacetRank(TicketMask mask, Visit visit) {
-    std::array<const std::int32_t*, maxDrawn> term{};
+    std::array<const Rank*, maxDrawn> term{};
     std::size_t count = 0;
     for (; mask != 0; mask &= mask - 1) {
-        term[count++] = rankTerms[static_cast<std::size_t>(std::countr_zero(mask))].data();
+        term[count++] = rankTerms[std::countr_zero(mask)].data();
     }
-    std::array<std::int32_t, maxDrawn + 1> above{}; // above[i]: slots i.. one order down
+    std::array<Rank, maxDrawn + 1> above{}; // above[i]: slots i.. one order down
     for (std::size_t i = count; i-- > 1;) {
         above[i] = above[i + 1] + term[i][i];
     }
-    std::int32_t below = 0;
+    Rank below = 0;
     for (std::size_t slot = 0; slot < count; ++slot) {
         visit(below + above[slot + 1]);
         below += term[slot][slot + 1];
@@ -95,7 +100,7 @@ void forEachFacetRank(TicketMask mask, Visit visit) {
 // lowest position: what q adds to the colex rank of a subset of the
 // candidate in which it is the order-th lowest.
 template <int Drawn>
-using SlotTerms = std::array<const std::int32_t*, Drawn>;
+using SlotTerms = std::array<const Rank*, Drawn>;
 
 // The counted subsets of a candidate: those of MinSize..Drawn-1 of its Drawn
 // slots, visited depth first by adding slots in increasing order, so that
@@ -104,14 +109,14 @@ using SlotTerms = std::array<const std::int32_t*, Drawn>;
 // into straight-line additions; branches that cannot reach MinSize slots are
 // cut. visit.template operator()<size>(rank) receives each subset.
 template <int Drawn, int MinSize, int Size, int From, typename Visit>
-WHEEL_INLINE void visitExtensions(const SlotTerms<Drawn>& term, std::int32_t rank, Visit& visit);
+WHEEL_INLINE void visitExtensions(const SlotTerms<Drawn>& term, Rank rank, Visit& visit);
 
 // Adds slot `Slot` as the (Size + 1)-th lowest of the subset.
 template <int Drawn, int MinSize, int Size, int Slot, typename Visit>
-WHEEL_INLINE void visitWith(const SlotTerms<Drawn>& term, std::int32_t rank, Visit& visit) {
+WHEEL_INLINE void visitWith(const SlotTerms<Drawn>& term, Rank rank, Visit& visit) {
     constexpr int size = Size + 1;
     if constexpr (size < Drawn && Drawn - 1 - Slot >= MinSize - size) {
-        const std::int32_t extended = rank + term[Slot][size];
+        const Rank extended = rank + term[Slot][size];
         if constexpr (size >= MinSize) {
             visit.template operator()<size>(extended);
         }
@@ -120,7 +125,7 @@ WHEEL_INLINE void visitWith(const SlotTerms<Drawn>& term, std::int32_t rank, Vis
 }
 
 template <int Drawn, int MinSize, int Size, int From, typename Visit>
-WHEEL_INLINE void visitExtensions(const SlotTerms<Drawn>& term, std::int32_t rank, Visit& visit) {
+WHEEL_INLINE void visitExtensions(const SlotTerms<Drawn>& term, Rank rank, Visit& visit) {
     [&]<int... Offset>(std::integer_sequence<int, Offset...>) WHEEL_LAMBDA_INLINE {
         (visitWith<Drawn, MinSize, Size, From + Offset>(term, rank, visit), ...);
     }(std::make_integer_sequence<int, (Drawn > From ? Drawn - From : 0)>{});
@@ -163,7 +168,7 @@ public:
         arena_.reserve((values / chunkEntries + buckets / 8 + 2) * chunkSize);
     }
 
-    WHEEL_INLINE void push(std::size_t bucket, TicketMask value) {
+    WHEEL_INLINE void push(Score bucket, TicketMask value) {
         assert(value != 0);
         Header& header = headers_[bucket];
         if (header.head == none) {
@@ -184,7 +189,7 @@ public:
     // pushed; visit may push to other buckets. True when that order was
     // increasing.
     template <typename Visit>
-    bool drain(std::size_t bucket, Visit visit) {
+    bool drain(Score bucket, Visit visit) {
         const Header header = headers_[bucket];
         headers_[bucket] = Header{};
         nonempty_[bucket >> 6] &= ~(std::uint64_t{1} << (bucket & 63));
@@ -206,22 +211,16 @@ public:
         return header.unsorted == 0;
     }
 
-    // The highest nonempty bucket below `bucket`, or -1.
-    std::int32_t highestBelow(std::int32_t bucket) const {
-        if (bucket <= 0) {
-            return -1;
-        }
-        const auto below = static_cast<std::size_t>(bucket - 1);
-        std::size_t word = below >> 6;
-        std::uint64_t bits = nonempty_[word] & (~std::uint64_t{0} >> (63 - (below & 63)));
+    // The highest nonempty bucket below `bucket`; there must be one.
+    Score highestBelow(Score bucket) const {
+        assert(bucket > 0);
+        std::size_t word = (bucket - 1) >> 6;
+        std::uint64_t bits = nonempty_[word] & (~std::uint64_t{0} >> (63 - ((bucket - 1) & 63)));
         while (bits == 0) {
-            if (word == 0) {
-                return -1;
-            }
+            assert(word > 0 && "a live candidate is always in a bucket");
             bits = nonempty_[--word];
         }
-        return static_cast<std::int32_t>(word * 64 + 63 -
-                                         static_cast<std::size_t>(std::countl_zero(bits)));
+        return word * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits));
     }
 
 private:
@@ -264,29 +263,24 @@ private:
 };
 
 // Calls visit(mask, rank) for the sets of `size` positions whose ranks are
-// marked in a bitmap (bit r of word r / 64), in rank order; a visit that
-// returns false ends the walk. Masks come by Gosper's step from the previous
-// one, or by unranking across a gap.
+// marked in a bitmap (bit r of word r / 64), in rank order. Masks come by
+// Gosper's step from the previous one, or by unranking across a gap.
 template <typename Word, typename Visit>
 void forEachMarked(std::size_t words, int size, Word word, Visit visit) {
-    std::int64_t at = -1; // rank of `mask`
     TicketMask mask = 0;
+    Rank at = 0; // the rank of `mask`, once there is one
     for (std::size_t index = 0; index < words; ++index) {
         for (std::uint64_t bits = word(index); bits != 0; bits &= bits - 1) {
-            const auto rank = static_cast<std::int64_t>(index * 64) + std::countr_zero(bits);
-            if (at >= 0 && rank - at <= 16) {
+            const Rank rank = index * 64 + static_cast<Rank>(std::countr_zero(bits));
+            if (mask != 0 && rank - at <= 16) {
                 for (; at < rank; ++at) {
                     mask = nextCombination(mask);
                 }
             } else {
-                mask = colexUnrank(rank, size);
+                mask = colexUnrank(static_cast<std::int64_t>(rank), size);
                 at = rank;
             }
-            if constexpr (std::is_void_v<std::invoke_result_t<Visit&, TicketMask, std::int32_t>>) {
-                visit(mask, static_cast<std::int32_t>(rank));
-            } else if (!visit(mask, static_cast<std::int32_t>(rank))) {
-                return;
-            }
+            visit(mask, rank);
         }
     }
 }
@@ -301,17 +295,18 @@ class GreedyCover {
 public:
     explicit GreedyCover(std::int32_t played) : played_(played) {
         assert(Drawn <= played && played <= maxPlayed);
-        candidateCount_ = static_cast<std::int32_t>(choose(played, Drawn));
+        candidateCount_ = static_cast<Rank>(choose(played, Drawn));
         forEachCountedSize([&]<int Size>() {
             table<Size>().assign(static_cast<std::size_t>(choose(played, Size)),
                                  static_cast<Count<Size>>(choose(played - Size, Drawn - Size)));
         });
-        live_.assign((static_cast<std::size_t>(candidateCount_) + 63) / 64, ~std::uint64_t{0});
+        live_.assign((candidateCount_ + 63) / 64, ~std::uint64_t{0});
         if (candidateCount_ % 64 != 0) {
             live_.back() = (std::uint64_t{1} << (candidateCount_ % 64)) - 1;
         }
         for (int shared = Prize; shared <= Drawn; ++shared) {
-            neighbourhoodSize_ += choose(Drawn, shared) * choose(played - Drawn, Drawn - shared);
+            neighbourhoodSize_ +=
+                static_cast<Rank>(choose(Drawn, shared) * choose(played - Drawn, Drawn - shared));
         }
         atoms_ = {(1u << played_) - 1};
     }
@@ -321,11 +316,11 @@ public:
     template <typename OnTicket, typename OnPass>
     void run(OnTicket onTicket, OnPass onPass) {
         // By symmetry every candidate starts with the same score.
-        bound_ = static_cast<std::int32_t>(neighbourhoodSize_ - 1);
+        bound_ = neighbourhoodSize_ - 1;
         while (removedCount_ < candidateCount_) {
             const TicketMask ticket = lower_ ? chooseBest() : chooseByKinds();
             if (ticket != 0) {
-                const std::int32_t removedBefore = removedCount_;
+                const Rank removedBefore = removedCount_;
                 removeCoveredBy(ticket); // the ticket among them
                 if (!lower_) {
                     refineAtoms(ticket);
@@ -337,10 +332,10 @@ public:
             } else {
                 // Nothing covers anything else: the rest become tickets in rank order.
                 forEachMarked(live_.size(), Drawn, [&](std::size_t word) { return live_[word]; },
-                              [&](TicketMask mask, std::int32_t) { onTicket(mask); });
+                              [&](TicketMask mask, Rank) { onTicket(mask); });
                 removedCount_ = candidateCount_;
             }
-            onPass(removedCount_);
+            onPass(static_cast<std::int32_t>(removedCount_));
         }
     }
 
@@ -351,17 +346,18 @@ private:
     // first candidate of the best live kind: a pass scores one candidate per
     // kind, its kind's first in rank order, instead of every live one.
     TicketMask chooseByKinds() {
-        std::int32_t bestScore = -1;
-        TicketMask best = 0;
+        Score bestScore = 0;
+        TicketMask best = 0; // 0 until a live kind is seen
         forEachKind([&](TicketMask first) {
-            if (isLive(rank_(first))) {
-                const std::int32_t current = score(termsOf(first));
-                if (current > bestScore || (current == bestScore && first < best)) {
+            if (isLive(rankOf(first))) {
+                const Score current = score(termsOf(first));
+                if (best == 0 || current > bestScore || (current == bestScore && first < best)) {
                     bestScore = current;
                     best = first;
                 }
             }
         });
+        assert(best != 0 && "some candidate is live");
         bound_ = bestScore;
         return bestScore > 0 ? best : 0;
     }
@@ -397,17 +393,17 @@ private:
 
     // The number of kinds, by counting the ways to spread 0..Drawn
     // positions over the atoms one atom at a time.
-    std::int64_t kindCount() const {
-        std::array<std::int64_t, Drawn + 1> ways{};
+    std::size_t kindCount() const {
+        std::array<std::size_t, Drawn + 1> ways{}; // ways[n]: spreads of n positions so far
         ways[0] = 1;
         for (const TicketMask atom : atoms_) {
-            const int size = bitCount(atom);
-            for (int total = Drawn; total >= 0; --total) {
-                std::int64_t sum = 0;
-                for (int count = 0; count <= std::min(size, total); ++count) {
-                    sum += ways[static_cast<std::size_t>(total - count)];
+            const auto size = static_cast<std::size_t>(bitCount(atom));
+            for (std::size_t total = Drawn + 1; total-- > 0;) {
+                std::size_t sum = 0;
+                for (std::size_t count = 0; count <= std::min(size, total); ++count) {
+                    sum += ways[total - count];
                 }
-                ways[static_cast<std::size_t>(total)] = sum;
+                ways[total] = sum;
             }
         }
         return ways[Drawn];
@@ -418,17 +414,16 @@ private:
     // candidates per candidate the last ticket removed (each removal lowers
     // the scores around it; 3 to 4 a removal on the wheels of 30 played),
     // and a rescore there costs more than a score here.
-    bool kindsCostMore(std::int32_t removedLastPass) const {
-        return kindCount() > std::min<std::int64_t>(maxKinds, 4 * std::int64_t{removedLastPass});
+    bool kindsCostMore(Rank removedLastPass) const {
+        return kindCount() > std::min<std::size_t>(maxKinds, 4 * removedLastPass);
     }
-    static constexpr std::int64_t maxKinds = 100'000; // bounds a pass by kinds in any case
+    static constexpr std::size_t maxKinds = 100'000; // bounds a pass by kinds in any case
 
-    // Leaves the kinds for buckets. No live candidate scores above the last pass's best, so they
-    // all start in one top bucket at that bound, in rank order, without
-    // being stored.
+    // Leaves the kinds for buckets. No live candidate scores above the last
+    // pass's best, so they all start in one top bucket at that bound, in
+    // rank order, without being stored.
     void leaveKinds() {
-        lower_.emplace(static_cast<std::size_t>(bound_) + 1,
-                       static_cast<std::size_t>(candidateCount_ - removedCount_));
+        lower_.emplace(bound_ + 1, candidateCount_ - removedCount_);
         topScore_ = bound_;
         firstTop_ = true;
         firstRank_ = 0;
@@ -453,38 +448,36 @@ private:
                 for (; firstRank_ < candidateCount_;
                      ++firstRank_, firstMask_ = nextCombination(firstMask_)) {
                     if (isLive(firstRank_)) {
-                        const std::int32_t current = score(termsOf(firstMask_));
+                        const Score current = score(termsOf(firstMask_));
                         if (current == topScore_) {
                             return current > 0 ? firstMask_ : 0;
                         }
-                        lower_->push(static_cast<std::size_t>(current), firstMask_);
+                        lower_->push(current, firstMask_);
                     }
                 }
                 firstTop_ = false;
             }
             for (; cursor_ < top_.size(); ++cursor_) {
                 const TicketMask mask = top_[cursor_];
-                if (const std::int32_t current = liveScore(mask); current >= 0) {
-                    if (current == topScore_) {
-                        return current > 0 ? mask : 0;
+                if (const auto current = liveScore(mask)) {
+                    if (*current == topScore_) {
+                        return topScore_ > 0 ? mask : 0;
                     }
-                    lower_->push(static_cast<std::size_t>(current), mask);
+                    lower_->push(*current, mask);
                 }
             }
             topScore_ = lower_->highestBelow(topScore_);
-            assert(topScore_ >= 0 && "a live candidate is always in a bucket");
             top_.clear();
             cursor_ = 0;
-            const bool inOrder =
-                lower_->drain(static_cast<std::size_t>(topScore_), [&](TicketMask mask) {
-                    if (const std::int32_t current = liveScore(mask); current >= 0) {
-                        if (current == topScore_) {
-                            top_.push_back(mask);
-                        } else {
-                            lower_->push(static_cast<std::size_t>(current), mask);
-                        }
+            const bool inOrder = lower_->drain(topScore_, [&](TicketMask mask) {
+                if (const auto current = liveScore(mask)) {
+                    if (*current == topScore_) {
+                        top_.push_back(mask);
+                    } else {
+                        lower_->push(*current, mask);
                     }
-                });
+                }
+            });
             if (!top_.empty()) {
                 if (!inOrder) {
                     std::sort(top_.begin(), top_.end()); // mask order is rank order
@@ -494,9 +487,9 @@ private:
         }
     }
 
-    bool isLive(std::int32_t rank) const {
-        return (live_[static_cast<std::size_t>(rank) >> 6] >> (rank & 63)) & 1;
-    }
+    bool isLive(Rank rank) const { return (live_[rank >> 6] >> (rank & 63)) & 1; }
+
+    Rank rankOf(TicketMask mask) const { return static_cast<Rank>(rank_(mask)); }
 
     // Symmetry. Whether a candidate is live depends only on how many
     // positions it shares with each ticket chosen so far, and so does its
@@ -520,20 +513,20 @@ private:
     static SlotTerms<Drawn> termsOf(TicketMask mask) {
         SlotTerms<Drawn> term;
         for (std::size_t slot = 0; slot < Drawn; ++slot, mask &= mask - 1) {
-            term[slot] = rankTerms[static_cast<std::size_t>(std::countr_zero(mask))].data();
+            term[slot] = rankTerms[std::countr_zero(mask)].data();
         }
         return term;
     }
 
-    // The score of `mask`, or -1 when it is no longer live; its own rank
-    // comes from the terms its score needs anyway.
-    std::int32_t liveScore(TicketMask mask) const {
+    // The score of `mask`, or nothing when it is no longer live; its own
+    // rank comes from the terms its score needs anyway.
+    std::optional<Score> liveScore(TicketMask mask) const {
         const SlotTerms<Drawn> term = termsOf(mask);
-        std::int32_t rank = 0;
+        Rank rank = 0;
         for (std::size_t slot = 0; slot < Drawn; ++slot) {
             rank += term[slot][slot + 1];
         }
-        return isLive(rank) ? score(term) : -1;
+        return isLive(rank) ? std::optional<Score>(score(term)) : std::nullopt;
     }
 
     // Calls visit.template operator()<size>(rank) for every proper subset,
@@ -558,24 +551,21 @@ private:
         return result;
     }();
 
-    std::int32_t score(const SlotTerms<Drawn>& term) const {
-        std::array<std::int32_t, Drawn> sums{};
-        auto add = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE {
-            sums[Size] += table<Size>()[static_cast<std::size_t>(rank)];
-        };
+    Score score(const SlotTerms<Drawn>& term) const {
+        std::array<std::int32_t, Drawn> sums{}; // by size: at most 20 counts of at most 118,755
+        auto add = [&]<int Size>(Rank rank)
+                       WHEEL_LAMBDA_INLINE { sums[Size] += table<Size>()[rank]; };
         forEachCountedSubset(term, add);
         std::int32_t total = weights[Drawn] - 1; // the mask itself, left out of its own score
         for (std::size_t size = Prize; size < Drawn; ++size) {
             total += weights[size] * sums[size];
         }
         assert(total >= 0);
-        return total;
+        return static_cast<Score>(total);
     }
 
     void forget(TicketMask mask) {
-        auto subtract = [&]<int Size>(std::int32_t rank) WHEEL_LAMBDA_INLINE {
-            --table<Size>()[static_cast<std::size_t>(rank)];
-        };
+        auto subtract = [&]<int Size>(Rank rank) WHEEL_LAMBDA_INLINE { --table<Size>()[rank]; };
         forEachCountedSubset(termsOf(mask), subtract);
     }
 
@@ -588,8 +578,8 @@ private:
         }
         // The candidates sharing at least Prize positions with the ticket.
         forEachSetSharing(ticket, (1u << played_) - 1, Drawn, Prize, [&](TicketMask neighbour) {
-            const std::int32_t rank = rank_(neighbour);
-            std::uint64_t& word = live_[static_cast<std::size_t>(rank) >> 6];
+            const Rank rank = rankOf(neighbour);
+            std::uint64_t& word = live_[rank >> 6];
             const std::uint64_t bit = std::uint64_t{1} << (rank & 63);
             if (word & bit) {
                 word &= ~bit;
@@ -605,17 +595,16 @@ private:
     // recount).
     void removeByScan(TicketMask ticket) {
         previous_ = live_;
-        std::int64_t removed = 0;
+        Rank removed = 0;
         forEachMarked(previous_.size(), Drawn, [&](std::size_t word) { return previous_[word]; },
-                      [&](TicketMask mask, std::int32_t rank) {
+                      [&](TicketMask mask, Rank rank) {
                           if (bitCount(mask & ticket) >= Prize) {
-                              live_[static_cast<std::size_t>(rank) >> 6] &=
-                                  ~(std::uint64_t{1} << (rank & 63));
+                              live_[rank >> 6] &= ~(std::uint64_t{1} << (rank & 63));
                               ++removed;
                           }
                       });
-        removedCount_ += static_cast<std::int32_t>(removed);
-        const std::int64_t left = candidateCount_ - removedCount_;
+        removedCount_ += removed;
+        const Rank left = candidateCount_ - removedCount_;
         if (left * Drawn + recountCost() < removed * subsetsPerCandidate()) {
             recount();
             return;
@@ -623,24 +612,24 @@ private:
         forEachMarked(
             previous_.size(), Drawn,
             [&](std::size_t word) { return previous_[word] & ~live_[word]; },
-            [&](TicketMask mask, std::int32_t) { forget(mask); });
+            [&](TicketMask mask, Rank) { forget(mask); });
     }
 
-    static constexpr std::int64_t subsetsPerCandidate() {
+    static constexpr std::size_t subsetsPerCandidate() {
         std::int64_t subsets = 0;
         for (int size = Prize; size < Drawn; ++size) {
             subsets += choose(Drawn, size);
         }
-        return subsets;
+        return static_cast<std::size_t>(subsets);
     }
 
     // Table entries recount() reads below the top size.
-    std::int64_t recountCost() const {
+    std::size_t recountCost() const {
         std::int64_t cost = 0;
         for (int size = Prize; size + 1 < Drawn; ++size) {
             cost += choose(played_, size + 1) * (size + 1);
         }
-        return cost;
+        return static_cast<std::size_t>(cost);
     }
 
     // Counts the live candidates holding each set again, from the live set:
@@ -654,12 +643,10 @@ private:
         if (removedCount_ == candidateCount_) {
             return; // nothing is live: every count is 0
         }
-        forEachMarked(
-            live_.size(), Drawn, [&](std::size_t word) { return live_[word]; },
-            [&](TicketMask mask, std::int32_t) {
-                forEachFacetRank(mask,
-                                 [&](std::int32_t rank) { ++top[static_cast<std::size_t>(rank)]; });
-            });
+        forEachMarked(live_.size(), Drawn, [&](std::size_t word) { return live_[word]; },
+                      [&](TicketMask mask, Rank) {
+                          forEachFacetRank(mask, [&](Rank rank) { ++top[rank]; });
+                      });
         recountBelow<Drawn - 2>();
     }
 
@@ -669,15 +656,13 @@ private:
             const auto& upper = table<Size + 1>();
             sums_.assign(static_cast<std::size_t>(choose(played_, Size)), 0);
             TicketMask set = (1u << (Size + 1)) - 1;
-            for (std::size_t rank = 0; rank < upper.size(); ++rank, set = nextCombination(set)) {
+            for (Rank rank = 0; rank < upper.size(); ++rank, set = nextCombination(set)) {
                 if (const std::int32_t count = upper[rank]; count != 0) {
-                    forEachFacetRank(set, [&](std::int32_t facet) {
-                        sums_[static_cast<std::size_t>(facet)] += count;
-                    });
+                    forEachFacetRank(set, [&](Rank facet) { sums_[facet] += count; });
                 }
             }
             auto& lower = table<Size>();
-            for (std::size_t rank = 0; rank < lower.size(); ++rank) {
+            for (Rank rank = 0; rank < lower.size(); ++rank) {
                 assert(sums_[rank] % (Drawn - Size) == 0);
                 lower[rank] = static_cast<Count<Size>>(sums_[rank] / (Drawn - Size));
             }
@@ -716,24 +701,23 @@ private:
     }
 
     std::int32_t played_;
-    std::int32_t candidateCount_ = 0;
-    std::int32_t removedCount_ = 0;
-    std::int64_t neighbourhoodSize_ = 0;   // candidates a candidate covers, itself included
+    Rank candidateCount_ = 0;
+    Rank removedCount_ = 0;
+    Rank neighbourhoodSize_ = 0;           // candidates a candidate covers, itself included
     std::vector<std::uint64_t> live_;      // bit r: the candidate of rank r is live
     std::vector<std::uint64_t> previous_;  // removeByScan's copy of live_
     // table<Size>()[rank]: live candidates holding the Size-set of that
     // rank, for the sizes Prize..Drawn-1.
     decltype(makeTables(std::make_index_sequence<Drawn>{})) counts_;
     std::vector<std::int32_t> sums_;       // recount's sums before dividing
-    std::int32_t bound_ = 0;               // by kinds: the best score of the last pass
-    std::optional<ChunkedBuckets>
-        lower_; // once past kinds: the buckets below the top one, by bound
+    Score bound_ = 0;                      // by kinds: the best score of the last pass
+    std::optional<ChunkedBuckets> lower_;  // once past kinds: the buckets below the top one
     bool firstTop_ = false;                // the top bucket is the first one: every live candidate
-    std::int32_t firstRank_ = 0;           // its next entry, and that entry's mask
+    Rank firstRank_ = 0;                   // its next entry, and that entry's mask
     TicketMask firstMask_ = 0;
     std::vector<TicketMask> top_;          // the top bucket's candidates that kept its score
     std::size_t cursor_ = 0;               // next entry of top_
-    std::int32_t topScore_ = 0;            // highest bound of a live candidate
+    Score topScore_ = 0;                   // highest bound of a live candidate
     std::vector<TicketMask> atoms_;        // positions grouped by the tickets holding them
     const ChunkedColexRank& rank_ = chunkedColexRank();
 };
