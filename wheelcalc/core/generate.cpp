@@ -199,7 +199,8 @@ public:
             const std::uint32_t next = arena_[base];
             prefetch(arena_.data() + std::size_t{next} * chunkSize);
             const std::uint32_t count = chunk == header.tail ? header.fill : chunkEntries;
-            std::copy_n(arena_.begin() + static_cast<std::ptrdiff_t>(base + 1), count,
+            // A whole chunk, unused slots too: a fixed-size copy is a few moves.
+            std::copy_n(arena_.begin() + static_cast<std::ptrdiff_t>(base + 1), chunkEntries,
                         values.begin());
             arena_[base] = free_;
             free_ = chunk;
