@@ -316,8 +316,6 @@ public:
     // after each pass.
     template <typename OnTicket, typename OnPass>
     void run(OnTicket onTicket, OnPass onPass) {
-        // By symmetry every candidate starts with the same score.
-        bound_ = neighbourhoodSize_ - 1;
         while (removedCount_ < candidateCount_) {
             const TicketMask ticket = lower_ ? chooseBest() : chooseByKinds();
             if (ticket != 0) {
@@ -442,7 +440,8 @@ private:
     // these, the first wins. In later passes top_ is rescored from where it
     // was left, in rank order: the first whose score still equals the
     // bucket's wins, since those before it fell and every other candidate's
-    // score is at most its bound.
+    // score is at most its bound. The first top bucket after the kinds is
+    // every live candidate, walked the same way straight from the bitmap.
     TicketMask chooseBest() {
         for (;;) {
             if (firstTop_) {
