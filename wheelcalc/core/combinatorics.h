@@ -66,9 +66,8 @@ constexpr TicketMask colexUnrank(std::int64_t rank, int size) {
 }
 
 // The next larger mask with the same number of bits (Gosper's hack); the
-// sets of one size in colex order.
-// Shifting by the lowest bit's place replaces the usual division by it.
-// `mask` must be nonzero with its highest bit below bit 31.
+// sets of one size in colex order. A shift by the lowest bit's place stands
+// for the usual division by that bit. `mask` is nonzero, below bit 31.
 constexpr TicketMask nextCombination(TicketMask mask) {
     assert(mask != 0 && (mask >> 31) == 0);
     const TicketMask ripple = mask + (mask & (0u - mask));
