@@ -276,3 +276,32 @@ TEST(GenerateWheel, LargeWheelsKeepTheirTicketOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// Every wheel of the table (played drawn..30, condition = drawn), pinned by
+// one fingerprint of all its calls per (drawn, prize): list lines, progress
+// after each pass and edit boxes. The values were taken from the previous
+// engine (colex buckets without kinds), and this one gives them unchanged.
+TEST(GenerateWheel, EveryWheelOfTheTableKeepsItsCalls) {
+    const struct {
+        int drawn, prize;
+        std::uint64_t fingerprint;
+    } groups[] = {
+        {5, 1, 15626393025665538389ull}, {5, 2, 3580339670334767766ull},
+        {5, 3, 7144184535059450446ull},  {5, 4, 14415865597028056691ull},
+        {6, 1, 7967672195206765076ull},  {6, 2, 8832001742466189327ull},
+        {6, 3, 2811328928321727514ull},  {6, 4, 15158701194329823558ull},
+        {6, 5, 12582396007584998254ull},
+    };
+    for (const auto& group : groups) {
+        std::vector<std::string> calls;
+        for (int played = group.drawn; played <= 30; ++played) {
+            const auto run = calculate(group.drawn, played, group.prize);
+            calls.insert(calls.end(), run->view.calls.begin(), run->view.calls.end());
+        }
+        EXPECT_EQ(fingerprint(calls), group.fingerprint) << group.drawn << "/../" << group.prize;
+    }
+}
+
+} // namespace
