@@ -576,17 +576,26 @@ private:
             removeByScan(ticket);
             return;
         }
-        // The candidates sharing at least Prize positions with the ticket.
-        forEachSetSharing(ticket, (1u << played_) - 1, Drawn, Prize, [&](TicketMask neighbour) {
+        // The candidates sharing at least Prize positions with the ticket,
+        // all distinct. Most are dead already: the live ones are picked out
+        // without a branch on each, then forgotten.
+        neighbours_.clear();
+        forEachSetSharing(ticket, (1u << played_) - 1, Drawn, Prize,
+                          [&](TicketMask neighbour) { neighbours_.push_back(neighbour); });
+        std::size_t live = 0;
+        for (const TicketMask neighbour : neighbours_) {
             const Rank rank = rankOf(neighbour);
             std::uint64_t& word = live_[rank >> 6];
             const std::uint64_t bit = std::uint64_t{1} << (rank & 63);
-            if (word & bit) {
-                word &= ~bit;
-                forget(neighbour);
-                ++removedCount_;
-            }
-        });
+            const bool wasLive = (word & bit) != 0;
+            word &= ~bit;
+            neighbours_[live] = neighbour;
+            live += wasLive;
+        }
+        for (std::size_t i = 0; i < live; ++i) {
+            forget(neighbours_[i]);
+        }
+        removedCount_ += live;
     }
 
     // Small prizes: a ticket covers a large share of the live candidates.
@@ -706,6 +715,7 @@ private:
     Rank neighbourhoodSize_ = 0;           // candidates a candidate covers, itself included
     std::vector<std::uint64_t> live_;      // bit r: the candidate of rank r is live
     std::vector<std::uint64_t> previous_;  // removeByScan's copy of live_
+    std::vector<TicketMask> neighbours_;   // removeCoveredBy's neighbourhood
     // table<Size>()[rank]: live candidates holding the Size-set of that
     // rank, for the sizes Prize..Drawn-1.
     decltype(makeTables(std::make_index_sequence<Drawn>{})) counts_;
