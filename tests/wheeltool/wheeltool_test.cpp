@@ -49,7 +49,6 @@ std::string calculatorFile(int drawn, int played, int prize) {
     return out.str();
 }
 
-// Every set of `size` positions out of 1..played.
 // Every set of `size` positions out of 1..played, in mask order.
 std::vector<TicketMask> allSets(int played, int size) {
     std::vector<TicketMask> sets;
