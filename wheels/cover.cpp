@@ -25,6 +25,23 @@
 
 namespace wheel {
 
+namespace {
+
+std::string guaranteeError(std::int32_t drawn, std::int32_t played, Guarantee g) {
+    if (g.condition < 1 || g.condition > maxCondition || g.condition > played) {
+        return "conditia trebuie sa fie intre 1 si " + decimalText(std::min(maxCondition, played)) + ", nu " +
+               decimalText(g.condition);
+    }
+    if (g.prize < 1 || g.prize > std::min(g.condition, drawn)) {
+        return "castigul trebuie sa fie intre 1 si " + decimalText(std::min(g.condition, drawn)) +
+               (g.condition <= drawn ? " (conditia)" : " (numerele de pe o varianta)") + ", nu " +
+               decimalText(g.prize);
+    }
+    return {};
+}
+
+} // namespace
+
 std::string coverParameterError(const CoverParameters& p) {
     if (p.drawn != 5 && p.drawn != 6) {
         return "numerele extrase pot fi doar 6 (loto 6/49) sau 5 (loto 5/40), nu " +
@@ -34,16 +51,42 @@ std::string coverParameterError(const CoverParameters& p) {
         return "numerele jucate trebuie sa fie intre " + decimalText(p.drawn) + " si 30, nu " +
                decimalText(p.played);
     }
-    if (p.condition < 1 || p.condition > maxCondition || p.condition > p.played) {
-        return "conditia trebuie sa fie intre 1 si " + decimalText(std::min(maxCondition, p.played)) + ", nu " +
-               decimalText(p.condition);
-    }
-    if (p.prize < 1 || p.prize > std::min(p.condition, p.drawn)) {
-        return "castigul trebuie sa fie intre 1 si " + decimalText(std::min(p.condition, p.drawn)) +
-               (p.condition <= p.drawn ? " (conditia)" : " (numerele de pe o varianta)") + ", nu " +
-               decimalText(p.prize);
+    for (const Guarantee g : guaranteesOf(p)) {
+        if (std::string error = guaranteeError(p.drawn, p.played, g); !error.empty()) {
+            return error;
+        }
     }
     return {};
+}
+
+std::vector<Guarantee> guaranteesOf(const CoverParameters& p) {
+    std::vector<Guarantee> all{{p.condition, p.prize}};
+    all.insert(all.end(), p.also.begin(), p.also.end());
+    return all;
+}
+
+bool implies(Guarantee stronger, Guarantee weaker) {
+    return weaker.prize <= stronger.prize - std::max(0, stronger.condition - weaker.condition);
+}
+
+std::vector<Guarantee> essentialGuarantees(const CoverParameters& p) {
+    const std::vector<Guarantee> all = guaranteesOf(p);
+    std::vector<Guarantee> essential;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        bool implied = false;
+        for (std::size_t j = 0; j < all.size() && !implied; ++j) {
+            // Of two equal ones the first stays.
+            implied = j != i && implies(all[j], all[i]) && (all[j] != all[i] || j < i);
+        }
+        if (!implied) {
+            essential.push_back(all[i]);
+        }
+    }
+    return essential;
+}
+
+CoverParameters withOnly(const CoverParameters& p, Guarantee g) {
+    return {p.drawn, p.played, g.condition, g.prize};
 }
 
 namespace {
@@ -105,23 +148,86 @@ struct Slots {
     int count = 0;
 };
 
-class TargetCover {
-public:
-    explicit TargetCover(const CoverParameters& p)
-        : drawn_(p.drawn), played_(p.played), condition_(p.condition), prize_(p.prize),
-          ticketSubsets_(slotSubsets(p.drawn, p.prize, p.condition)),
-          targetSubsets_(slotSubsets(p.condition, p.prize, p.condition - 1)) {
-        targetCount_ = choose(played_, condition_);
-        live_.assign(static_cast<std::size_t>(targetCount_), 1);
-        for (int size = prize_; size <= condition_; ++size) {
-            weights_[static_cast<std::size_t>(size)] = static_cast<std::int32_t>(coverWeight(prize_, size));
-            if (size < condition_) {
-                containing_[static_cast<std::size_t>(size)].assign(
-                    static_cast<std::size_t>(choose(played_, size)),
-                    static_cast<std::int32_t>(choose(played_ - size, condition_ - size)));
+// The targets of one guarantee: their live flags and, per subset, how many
+// live ones hold it.
+struct TargetFamily {
+    TargetFamily(std::int32_t drawn, std::int32_t played, Guarantee g)
+        : condition(g.condition), prize(g.prize), ticketSubsets(slotSubsets(drawn, g.prize, g.condition)),
+          targetSubsets(slotSubsets(g.condition, g.prize, g.condition - 1)) {
+        targetCount = choose(played, condition);
+        live.assign(static_cast<std::size_t>(targetCount), 1);
+        for (int size = prize; size <= condition; ++size) {
+            weights[static_cast<std::size_t>(size)] = static_cast<std::int32_t>(coverWeight(prize, size));
+            if (size < condition) {
+                containing[static_cast<std::size_t>(size)].assign(
+                    static_cast<std::size_t>(choose(played, size)),
+                    static_cast<std::int32_t>(choose(played - size, condition - size)));
             }
         }
-        neighbourhood_ = coveredByOne(drawn_, played_, condition_, prize_);
+        neighbourhood = coveredByOne(drawn, played, condition, prize);
+    }
+
+    std::int64_t score(const Slots& slots) const {
+        std::int64_t total = 0;
+        for (const SlotSubset& subset : ticketSubsets) {
+            const std::int32_t rank = slots.rankOf(subset);
+            const std::int32_t count = subset.size == condition
+                                           ? live[static_cast<std::size_t>(rank)]
+                                           : containing[static_cast<std::size_t>(subset.size)]
+                                                       [static_cast<std::size_t>(rank)];
+            total += static_cast<std::int64_t>(weights[static_cast<std::size_t>(subset.size)]) * count;
+        }
+        assert(total >= 0);
+        return total;
+    }
+
+    void kill(TicketMask target) {
+        const std::int32_t rank = chunkedColexRank()(target);
+        if (live[static_cast<std::size_t>(rank)] == 0) {
+            return;
+        }
+        live[static_cast<std::size_t>(rank)] = 0;
+        ++covered;
+        const Slots slots(target);
+        for (const SlotSubset& subset : targetSubsets) {
+            --containing[static_cast<std::size_t>(subset.size)][static_cast<std::size_t>(slots.rankOf(subset))];
+        }
+    }
+
+    // Kills every live target the ticket covers: its neighbourhood, or, when
+    // that is a large share of all targets, a scan.
+    void coverBy(TicketMask ticket, std::int32_t played) {
+        if (scanBeatsNeighbourhood(neighbourhood, targetCount)) {
+            TicketMask target = (1u << condition) - 1;
+            for (std::int64_t i = 0; i < targetCount; ++i, target = nextCombination(target)) {
+                if (bitCount(target & ticket) >= prize) {
+                    kill(target);
+                }
+            }
+            return;
+        }
+        forEachSetSharing(ticket, (1u << played) - 1, condition, prize, [&](TicketMask target) { kill(target); });
+    }
+
+    std::int32_t condition, prize;
+    std::int64_t targetCount = 0;
+    std::int64_t covered = 0;
+    std::int64_t neighbourhood = 0;        // targets one ticket covers
+    std::vector<SlotSubset> ticketSubsets; // prize..condition slots of a ticket
+    std::vector<SlotSubset> targetSubsets; // prize..condition-1 slots of a target
+    std::vector<std::uint8_t> live;        // by the target's colex rank
+    std::array<std::vector<std::int32_t>, maxDrawn + 1> containing; // by size, then colex rank
+    std::array<std::int32_t, maxDrawn + 1> weights{};
+};
+
+class TargetCover {
+public:
+    TargetCover(std::int32_t drawn, std::int32_t played, const std::vector<Guarantee>& guarantees)
+        : drawn_(drawn), played_(played) {
+        for (const Guarantee g : guarantees) {
+            families_.emplace_back(drawn, played, g);
+            targetCount_ += families_.back().targetCount;
+        }
     }
 
     std::vector<TicketMask> run(const CoverProgress& progress) {
@@ -133,7 +239,10 @@ public:
             mask = nextCombination(mask);
         }
         // By symmetry every ticket starts with the same score.
-        top_ = static_cast<std::int32_t>(neighbourhood_);
+        top_ = 0;
+        for (const TargetFamily& family : families_) {
+            top_ += static_cast<std::int32_t>(family.neighbourhood);
+        }
         buckets_.assign(static_cast<std::size_t>(top_) + 1, {});
         unsorted_.assign(buckets_.size(), false);
         auto& first = buckets_[static_cast<std::size_t>(top_)];
@@ -143,18 +252,28 @@ public:
         }
 
         std::vector<TicketMask> wheel;
-        while (covered_ < targetCount_) {
+        while (covered() < targetCount_) {
             const TicketMask ticket = tickets_[static_cast<std::size_t>(chooseBest())];
-            coverBy(ticket);
+            for (TargetFamily& family : families_) {
+                family.coverBy(ticket, played_);
+            }
             wheel.push_back(ticket);
             if (progress) {
-                progress(covered_, targetCount_);
+                progress(covered(), targetCount_);
             }
         }
         return wheel;
     }
 
 private:
+    std::int64_t covered() const {
+        std::int64_t total = 0;
+        for (const TargetFamily& family : families_) {
+            total += family.covered;
+        }
+        return total;
+    }
+
     // Index of the ticket with the highest score, lowest index on ties.
     std::int32_t chooseBest() {
         for (;;) {
@@ -188,55 +307,15 @@ private:
     std::int32_t score(TicketMask ticket) const {
         const Slots slots(ticket);
         std::int64_t total = 0;
-        for (const SlotSubset& subset : ticketSubsets_) {
-            const std::int32_t rank = slots.rankOf(subset);
-            const std::int32_t count = subset.size == condition_
-                                           ? live_[static_cast<std::size_t>(rank)]
-                                           : containing_[static_cast<std::size_t>(subset.size)]
-                                                        [static_cast<std::size_t>(rank)];
-            total += static_cast<std::int64_t>(weights_[static_cast<std::size_t>(subset.size)]) * count;
+        for (const TargetFamily& family : families_) {
+            total += family.score(slots);
         }
-        assert(total >= 0);
         return static_cast<std::int32_t>(total);
     }
 
-    void kill(TicketMask target) {
-        const std::int32_t rank = chunkedColexRank()(target);
-        if (live_[static_cast<std::size_t>(rank)] == 0) {
-            return;
-        }
-        live_[static_cast<std::size_t>(rank)] = 0;
-        ++covered_;
-        const Slots slots(target);
-        for (const SlotSubset& subset : targetSubsets_) {
-            --containing_[static_cast<std::size_t>(subset.size)][static_cast<std::size_t>(slots.rankOf(subset))];
-        }
-    }
-
-    // Kills every live target the ticket covers: its neighbourhood, or, when
-    // that is a large share of all targets, a scan.
-    void coverBy(TicketMask ticket) {
-        if (scanBeatsNeighbourhood(neighbourhood_, targetCount_)) {
-            TicketMask target = (1u << condition_) - 1;
-            for (std::int64_t i = 0; i < targetCount_; ++i, target = nextCombination(target)) {
-                if (bitCount(target & ticket) >= prize_) {
-                    kill(target);
-                }
-            }
-            return;
-        }
-        forEachSetSharing(ticket, (1u << played_) - 1, condition_, prize_, [&](TicketMask target) { kill(target); });
-    }
-
-    std::int32_t drawn_, played_, condition_, prize_;
-    std::int64_t targetCount_ = 0;
-    std::int64_t covered_ = 0;
-    std::int64_t neighbourhood_ = 0; // targets one ticket covers
-    std::vector<SlotSubset> ticketSubsets_; // prize..condition slots of a ticket
-    std::vector<SlotSubset> targetSubsets_; // prize..condition-1 slots of a target
-    std::vector<std::uint8_t> live_;        // by the target's colex rank
-    std::array<std::vector<std::int32_t>, maxDrawn + 1> containing_; // by size, then colex rank
-    std::array<std::int32_t, maxDrawn + 1> weights_{};
+    std::int32_t drawn_, played_;
+    std::vector<TargetFamily> families_;
+    std::int64_t targetCount_ = 0;                   // of all families
     std::vector<TicketMask> tickets_;                 // every drawn-set, in mask order
     std::vector<std::vector<std::int32_t>> buckets_; // by score bound: ticket indices
     std::vector<bool> unsorted_;
@@ -260,17 +339,18 @@ std::unique_ptr<WheelState> wheelStateOf(const CoverParameters& p, std::span<con
 
 std::vector<TicketMask> makeWheel(const CoverParameters& parameters, const CoverProgress& progress) {
     assert(coverParameterError(parameters).empty());
-    if (parameters.condition == parameters.drawn) {
-        return calculatorWheel(parameters, progress);
+    const std::vector<Guarantee> guarantees = essentialGuarantees(parameters);
+    if (guarantees.size() == 1 && guarantees.front().condition == parameters.drawn) {
+        return calculatorWheel(withOnly(parameters, guarantees.front()), progress);
     }
-    return TargetCover(parameters).run(progress);
+    return TargetCover(parameters.drawn, parameters.played, guarantees).run(progress);
 }
 
 std::vector<TicketMask> makeWheelOfAnySize(const CoverParameters& p, const CoverProgress& progress) {
     assert(p.drawn >= 1 && p.drawn <= maxDrawn && p.drawn <= p.played && p.played <= maxPlayed);
     assert(p.condition >= 1 && p.condition <= maxCondition && p.condition <= p.played);
     assert(p.prize >= 1 && p.prize <= std::min(p.condition, p.drawn));
-    return TargetCover(p).run(progress);
+    return TargetCover(p.drawn, p.played, {{p.condition, p.prize}}).run(progress);
 }
 
 } // namespace wheel

@@ -69,16 +69,15 @@ public:
             words = nextWords();
         }
         const std::int32_t guaranteeLine = line_;
-        if (words.size() != 2 || words[0] != "garantie") {
-            fail("se asteapta \"garantie CASTIG/CONDITIE\", de exemplu \"garantie 4/6\"");
+        const Guarantee main = guaranteeOf(words);
+        // Further guarantees the wheel meets, one a line.
+        std::vector<Guarantee> also;
+        for (words = nextWords(); !words.empty() && words[0] == "garantie"; words = nextWords()) {
+            also.push_back(guaranteeOf(words));
         }
-        const auto slash = words[1].find('/');
-        const auto prize = smallNumber(words[1].substr(0, slash));
-        const auto condition = slash == std::string_view::npos ? std::nullopt : smallNumber(words[1].substr(slash + 1));
-        if (!prize || !condition) {
-            fail("se asteapta \"garantie CASTIG/CONDITIE\", de exemplu \"garantie 4/6\"");
+        if (words.size() != 2 || words[0] != "variante") {
+            fail("se asteapta \"variante ...\"");
         }
-        words = expect("variante", 2);
         const auto count = smallNumber(words[1]);
         if (!count || *count < 1 || *count > MaskArray::capacity) {
             fail("numarul de variante trebuie sa fie intre 1 si " + decimalText(MaskArray::capacity));
@@ -87,7 +86,7 @@ public:
         const std::string_view rest = lines_.rest();
         const std::int32_t firstTicketLine = line_ + 1;
         CoverParameters& p = document.parameters;
-        p = {game.ticketSize, 0, *condition, *prize};
+        p = {game.ticketSize, 0, main.condition, main.prize, also};
         // The played count: from the numbers, or else from the highest position used.
         p.played = static_cast<std::int32_t>(document.numbers.size());
         if (p.played == 0) {
@@ -114,6 +113,20 @@ public:
     }
 
 private:
+    // "garantie CASTIG/CONDITIE"; ranges are checked with the played count.
+    Guarantee guaranteeOf(const std::vector<std::string_view>& words) const {
+        if (words.size() != 2 || words[0] != "garantie") {
+            fail("se asteapta \"garantie CASTIG/CONDITIE\", de exemplu \"garantie 4/6\"");
+        }
+        const auto slash = words[1].find('/');
+        const auto prize = smallNumber(words[1].substr(0, slash));
+        const auto condition = slash == std::string_view::npos ? std::nullopt : smallNumber(words[1].substr(slash + 1));
+        if (!prize || !condition) {
+            fail("se asteapta \"garantie CASTIG/CONDITIE\", de exemplu \"garantie 4/6\"");
+        }
+        return {*condition, *prize};
+    }
+
     [[noreturn]] void fail(const std::string& what) const {
         throw WheelReadError(fileName_ + ":" + decimalText(line_) + ": " + what);
     }
@@ -195,7 +208,9 @@ std::string documentText(const WheelDocument& d) {
         }
         text += "\n";
     }
-    text += "garantie " + decimalText(d.parameters.prize) + "/" + decimalText(d.parameters.condition) + "\n";
+    for (const Guarantee g : guaranteesOf(d.parameters)) {
+        text += "garantie " + decimalText(g.prize) + "/" + decimalText(g.condition) + "\n";
+    }
     text += "variante " + decimalText(static_cast<std::int64_t>(d.tickets.size())) + "\n";
     for (const TicketMask ticket : d.tickets) {
         std::string line = ticketText(ticket);

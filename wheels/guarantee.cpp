@@ -6,6 +6,8 @@
 
 #include "wheels/combinatorics.h"
 
+#include <algorithm>
+
 namespace wheel {
 
 GuaranteeReport checkGuarantee(const CoverParameters& p, std::span<const TicketMask> tickets,
@@ -66,6 +68,22 @@ GuaranteeReport checkGuarantee(const CoverParameters& p, std::span<const TicketM
         }
     }
     return report;
+}
+
+std::vector<GuaranteeReport> checkEveryGuarantee(const CoverParameters& p, std::span<const TicketMask> tickets,
+                                                 std::size_t maxHoles) {
+    std::vector<GuaranteeReport> reports;
+    for (const Guarantee g : guaranteesOf(p)) {
+        reports.push_back(checkGuarantee(withOnly(p, g), tickets, maxHoles));
+    }
+    return reports;
+}
+
+bool meetsEveryGuarantee(const CoverParameters& p, std::span<const TicketMask> tickets) {
+    const std::vector<Guarantee> essential = essentialGuarantees(p);
+    return std::all_of(essential.begin(), essential.end(), [&](Guarantee g) {
+        return checkGuarantee(withOnly(p, g), tickets, 0).holes == 0;
+    });
 }
 
 } // namespace wheel

@@ -28,4 +28,11 @@ struct GuaranteeReport {
 GuaranteeReport checkGuarantee(const CoverParameters& parameters, std::span<const TicketMask> tickets,
                                std::size_t maxHoles);
 
+// checkGuarantee for each of guaranteesOf(parameters), in that order.
+std::vector<GuaranteeReport> checkEveryGuarantee(const CoverParameters& parameters,
+                                                 std::span<const TicketMask> tickets, std::size_t maxHoles);
+
+// Whether every guarantee of `parameters` holds.
+bool meetsEveryGuarantee(const CoverParameters& parameters, std::span<const TicketMask> tickets);
+
 } // namespace wheel

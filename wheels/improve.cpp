@@ -29,7 +29,9 @@
 
 namespace wheel {
 
-std::int64_t wheelLowerBound(const CoverParameters& p) {
+namespace {
+
+std::int64_t lowerBoundOf(const CoverParameters& p) {
     const std::int64_t perTicket = coveredByOne(p.drawn, p.played, p.condition, p.prize);
     const std::int64_t targets = choose(p.played, p.condition);
     std::int64_t bound = (targets + perTicket - 1) / perTicket;
@@ -43,6 +45,16 @@ std::int64_t wheelLowerBound(const CoverParameters& p) {
             schonheim = (n * schonheim + k - 1) / k;
         }
         bound = std::max(bound, schonheim);
+    }
+    return bound;
+}
+
+} // namespace
+
+std::int64_t wheelLowerBound(const CoverParameters& p) {
+    std::int64_t bound = 1;
+    for (const Guarantee g : essentialGuarantees(p)) {
+        bound = std::max(bound, lowerBoundOf(withOnly(p, g)));
     }
     return bound;
 }
@@ -137,19 +149,25 @@ struct Limits {
 class Search {
 public:
     Search(const CoverParameters& p, std::vector<TicketMask> tickets, std::uint32_t seed)
-        : n_(p.played), m_(p.condition), t_(p.prize), all_((1u << p.played) - 1),
-          tickets_(std::move(tickets)), random_(seed) {}
+        : n_(p.played), all_((1u << p.played) - 1), tickets_(std::move(tickets)), random_(seed) {
+        std::int32_t offset = 0;
+        for (const Guarantee g : essentialGuarantees(p)) {
+            families_.push_back({g.condition, g.prize, offset});
+            prizeBySize_[static_cast<std::size_t>(g.condition)] = g.prize;
+            offset += static_cast<std::int32_t>(choose(n_, g.condition));
+        }
+    }
 
     // Counts every target's covers: a walk over every ticket's neighbourhood,
     // which for a large start wheel takes long. False when stopped meanwhile.
     bool initialise(const Limits& limits) {
-        const auto targetCount = static_cast<std::size_t>(choose(n_, m_));
-        targetMasks_.resize(targetCount);
-        TicketMask mask = (1u << m_) - 1;
-        for (auto& target : targetMasks_) {
-            target = mask;
-            mask = nextCombination(mask);
+        for (const Family& family : families_) {
+            TicketMask mask = (1u << family.condition) - 1;
+            for (std::int64_t i = 0; i < choose(n_, family.condition); ++i, mask = nextCombination(mask)) {
+                targetMasks_.push_back(mask);
+            }
         }
+        const std::size_t targetCount = targetMasks_.size();
         count_.assign(targetCount, 0);
         weight_.assign(targetCount, 1);
         where_.assign(targetCount, -1);
@@ -222,10 +240,18 @@ private:
         }
     }
 
-    // Calls visit(rank) for every target `ticket` covers.
+    // Calls visit(target) for every target `ticket` covers.
     template <typename Visit>
     void forEachCovered(TicketMask ticket, Visit visit) const {
-        forEachSetSharing(ticket, all_, m_, t_, [&](TicketMask target) { visit(rank_(target)); });
+        for (const Family& f : families_) {
+            forEachSetSharing(ticket, all_, f.condition, f.prize,
+                              [&](TicketMask target) { visit(f.offset + rank_(target)); });
+        }
+    }
+
+    // The prize of a target's guarantee (told apart by their conditions).
+    std::int32_t prizeOf(TicketMask target) const {
+        return prizeBySize_[static_cast<std::size_t>(bitCount(target))];
     }
 
     // Ticket `id` no longer covers the target.
@@ -264,13 +290,16 @@ private:
     // with it; lost ones hold x, gained ones y.
     template <typename Visit>
     void forEachSwapped(TicketMask ticket, TicketMask x, TicketMask y, Visit visit) {
-        inside_.clear();
-        outside_.clear();
-        forEachSubsetOfSize(ticket & ~x, t_ - 1, [&](TicketMask a) { inside_.push_back(a); });
-        forEachSubsetOfSize(all_ & ~ticket & ~y, m_ - t_, [&](TicketMask b) { outside_.push_back(b); });
-        for (const TicketMask a : inside_) {
-            for (const TicketMask b : outside_) {
-                visit(rank_(x | a | b), rank_(y | a | b));
+        for (const Family& f : families_) {
+            inside_.clear();
+            outside_.clear();
+            forEachSubsetOfSize(ticket & ~x, f.prize - 1, [&](TicketMask a) { inside_.push_back(a); });
+            forEachSubsetOfSize(all_ & ~ticket & ~y, f.condition - f.prize,
+                                [&](TicketMask b) { outside_.push_back(b); });
+            for (const TicketMask a : inside_) {
+                for (const TicketMask b : outside_) {
+                    visit(f.offset + rank_(x | a | b), f.offset + rank_(y | a | b));
+                }
             }
         }
     }
@@ -314,7 +343,7 @@ private:
         }
         for (const std::int32_t uncovered : uncovered_) {
             const TicketMask u = targetMasks_[static_cast<std::size_t>(uncovered)];
-            if (bitCount(u & ticket) != t_ - 1) {
+            if (bitCount(u & ticket) != prizeOf(u) - 1) {
                 continue;
             }
             const std::int64_t w = weight_[static_cast<std::size_t>(uncovered)];
@@ -343,7 +372,7 @@ private:
             uniques[kept++] = v;
             const TicketMask mask = targetMasks_[at];
             const TicketMask a = mask & ticket;
-            if (bitCount(a) != t_ || (a & outs) == 0) {
+            if (bitCount(a) != prizeOf(mask) || (a & outs) == 0) {
                 continue; // not given up by any swap in question
             }
             const TicketMask b = mask & ~ticket;
@@ -373,12 +402,13 @@ private:
         std::size_t bestIndex = 0;
         TicketMask bestX = 0, bestY = 0;
         std::uint32_t ties = 0;
+        const std::int32_t prize = prizeOf(target);
         for (std::size_t index = 0; index < tickets_.size(); ++index) {
             if (index % tuning::ticketsPerStopCheck == tuning::ticketsPerStopCheck - 1 && limits.reached()) {
                 return; // the step is left unmade
             }
             const TicketMask ticket = tickets_[index];
-            if (bitCount(ticket & target) != t_ - 1) {
+            if (bitCount(ticket & target) != prize - 1) {
                 continue;
             }
             const TicketMask outs = ticket & ~target;
@@ -497,10 +527,17 @@ private:
         where_[static_cast<std::size_t>(target)] = -1;
     }
 
-    int n_, m_, t_; // played, condition, prize
+    // The targets of one guarantee are those of rank offset..offset + C(n, condition) - 1.
+    struct Family {
+        std::int32_t condition, prize, offset;
+    };
+
+    int n_; // played
     TicketMask all_;
+    std::vector<Family> families_;                     // the essential guarantees, conditions all different
+    std::array<std::int32_t, maxCondition + 1> prizeBySize_{}; // [condition]: its family's prize
     std::vector<TicketMask> tickets_;
-    std::vector<TicketMask> targetMasks_;   // by colex rank
+    std::vector<TicketMask> targetMasks_;   // by family, then colex rank
     // Tickets covering each target: at most the tickets, which a wheel file
     // holds up to MaskArray::capacity (800,000) of.
     std::vector<std::uint32_t> count_;
@@ -532,7 +569,7 @@ int maxUsefulThreads() {
 std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vector<TicketMask> start,
                                      const ImproveOptions& options, const std::atomic<bool>& stop,
                                      const std::function<void(const ImproveProgress&)>& progress) {
-    assert(checkGuarantee(parameters, start, 0).holes == 0);
+    assert(meetsEveryGuarantee(parameters, start));
     assert(options.threads >= 1 && options.threads <= maxUsefulThreads());
     const auto begun = Clock::now();
     const auto deadline = begun + std::chrono::duration_cast<Clock::duration>(

@@ -50,6 +50,9 @@ std::string keyError(const CoverParameters& p, TicketMask keys) {
     if (keys == 0) {
         return {};
     }
+    if (!p.also.empty()) {
+        return "cheile nu se pot folosi la o desfasurata cu mai multe garantii";
+    }
     if ((keys >> p.played) != 0) {
         return "cheile trebuie sa fie pozitii intre 1 si " + decimalText(p.played);
     }

@@ -24,7 +24,7 @@ namespace wheel {
 
 // What is wrong with the keys, in the player's words; empty when every key
 // is a position 1..played and there are fewer keys than the condition and
-// the numbers on a ticket.
+// the numbers on a ticket, and the wheel has one guarantee.
 std::string keyError(const CoverParameters& parameters, TicketMask keys);
 
 // The greedy key wheel. Preconditions: coverParameterError and keyError empty.

@@ -50,10 +50,12 @@ std::string shown(std::string_view word) { return wheel::printableExcerpt(word);
 // ---------------------------------------------------------------- options
 
 // An option of a command: its names (the first is the one shown) and whether
-// it takes a value. Each may be given once, under any of its names.
+// it takes a value. Each may be given once, under any of its names, unless
+// it is repeatable.
 struct OptionSpec {
     std::vector<std::string> names;
     bool valued;
+    bool repeatable = false;
 };
 
 // Options and operands of one command, options under their first name.
@@ -62,6 +64,15 @@ struct Arguments {
     std::vector<std::pair<std::string, std::string>> options;
     bool has(const std::string& name) const {
         return std::any_of(options.begin(), options.end(), [&](const auto& o) { return o.first == name; });
+    }
+    std::vector<std::string> values(const std::string& name) const {
+        std::vector<std::string> all;
+        for (const auto& option : options) {
+            if (option.first == name) {
+                all.push_back(option.second);
+            }
+        }
+        return all;
     }
     std::optional<std::string> value(const std::string& name) const {
         for (const auto& option : options) {
@@ -106,7 +117,7 @@ Arguments splitArguments(const std::vector<std::string>& words, std::span<const 
             continue;
         }
         const std::string& name = spec->names.front();
-        if (arguments.has(name)) {
+        if (arguments.has(name) && !spec->repeatable) {
             throw UsageError("optiunea " + name + " este data de doua ori");
         }
         if (spec->valued && !value) {
@@ -166,6 +177,21 @@ CoverParameters parametersOf(const std::vector<std::string>& operands) {
         throw UsageError(error);
     }
     return p;
+}
+
+// --also CONDITIE:CASTIG, repeatable: further guarantees of the wheel.
+void addFurtherGuarantees(const Arguments& arguments, CoverParameters& p) {
+    for (const std::string& text : arguments.values("--also")) {
+        const auto colon = text.find(':');
+        if (colon == std::string::npos) {
+            throw UsageError("--also: se asteapta CONDITIE:CASTIG, de exemplu --also 4:3, nu \"" + shown(text) + "\"");
+        }
+        p.also.push_back({parameterNumber(text.substr(0, colon), "--also CONDITIE"),
+                          parameterNumber(text.substr(colon + 1), "--also CASTIG")});
+    }
+    if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
+        throw UsageError("--also: " + error);
+    }
 }
 
 // --key: positions 1..played separated by commas or blanks, each once.
@@ -268,7 +294,8 @@ public:
         if (arguments.operands.size() != 4) {
             throw UsageError("make cere EXTRASE JUCATE CONDITIE CASTIG, de exemplu: wheeltool make 6 12 5 4");
         }
-        const CoverParameters p = parametersOf(arguments.operands);
+        CoverParameters p = parametersOf(arguments.operands);
+        addFurtherGuarantees(arguments, p);
         keys_ = arguments.has("--key") ? keysOf(*arguments.value("--key"), p) : 0;
         const auto started = std::chrono::steady_clock::now();
         auto lastShown = started;
@@ -302,7 +329,7 @@ public:
         const auto begun = std::chrono::steady_clock::now();
         const std::vector<TicketMask> best = checked(request, start, search(request, start));
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begun;
-        if (keys_ == 0 && wheel::storeWheel(wheel::playerWheelFolder(), request.parameters, best)) {
+        if (keys_ == 0 && request.parameters.also.empty() && wheel::storeWheel(wheel::playerWheelFolder(), request.parameters, best)) {
             err_ << "wheeltool: pastrata printre desfasuratele tale (wheeltool best o da de acum inainte)\n";
         }
         const int code = writeOut(request.parameters, best, arguments, true);
@@ -323,6 +350,9 @@ public:
         const std::string& fileName = arguments.operands[0];
         const wheel::WheelDocument read = wheel::readWheelDocument(fileName);
         CoverParameters p = read.parameters;
+        if (arguments.has("--condition") || arguments.has("--prize")) {
+            p.also.clear(); // the guarantees asked about, not those of the file
+        }
         if (const auto condition = arguments.value("--condition")) {
             p.condition = parameterNumber(*condition, "--condition");
         }
@@ -336,46 +366,28 @@ public:
         if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
             throw UsageError(shown(fileName) + ": " + error + " (dati --condition si --prize)");
         }
+        addFurtherGuarantees(arguments, p);
         const TicketMask keys = arguments.has("--key") ? keysOf(*arguments.value("--key"), p) : read.keys;
         if (const std::string error = wheel::keyError(p, keys); !error.empty()) {
             throw UsageError(shown(fileName) + ": " + error);
         }
 
-        const wheel::GuaranteeReport report = wheel::checkKeyGuarantee(p, keys, read.tickets, holesShown);
         out_ << "Desfasurata: " << read.tickets.size() << " variante de " << p.drawn << " din " << p.played
              << " numere jucate\n";
-        out_ << "Garantia: " << wheel::guaranteeText(p, wheel::GuaranteeWords::counts);
-        if (keys != 0) {
-            // The keys in the player's numbers when the document has them.
-            std::vector<int> shownKeys;
-            for (TicketMask rest = keys; rest != 0; rest &= rest - 1) {
-                const auto position = static_cast<std::size_t>(std::countr_zero(rest));
-                shownKeys.push_back(read.numbers.empty() ? static_cast<int>(position) + 1 : read.numbers[position]);
-            }
-            out_ << ", cand se extrag toate cheile (" << (read.numbers.empty() ? "pozitiile " : "numerele ")
-                 << wheel::joinNumbers(shownKeys, " ") << ")";
+        const std::vector<wheel::Guarantee> guarantees = wheel::guaranteesOf(p);
+        int failed = 0;
+        for (const wheel::Guarantee g : guarantees) {
+            const bool met = verifyOne(wheel::withOnly(p, g), keys, read, holesShown);
+            failed += met ? 0 : 1;
         }
-        out_ << "\n";
-        out_ << "Combinari de " << p.condition << " verificate: " << report.targets << "\n";
-        out_ << "Goluri (combinari fara " << p.prize << " numere pe nicio varianta): " << report.holes << "\n";
-        if (!report.firstHoles.empty()) {
-            out_ << (report.firstHoles.size() < static_cast<std::size_t>(report.holes) ? "Primele goluri:\n"
-                                                                                       : "Golurile:\n");
-            for (const TicketMask hole : report.firstHoles) {
-                // In the player's numbers when the document has them.
-                out_ << "  "
-                     << (read.numbers.empty() ? wheel::ticketText(hole)
-                                              : wheel::joinNumbers(wheel::ticketNumbers(hole, read.numbers), " "))
-                     << "\n";
-            }
+        if (guarantees.size() > 1) {
+            out_ << (failed == 0 ? "Toate cele " + wheel::decimalText(static_cast<std::int64_t>(guarantees.size())) +
+                                       " garantii se respecta.\n"
+                                 : wheel::decimalText(failed) + " din " +
+                                       wheel::decimalText(static_cast<std::int64_t>(guarantees.size())) +
+                                       " garantii NU se respecta.\n");
         }
-        out_ << "Cea mai buna potrivire pe o varianta, pentru fiecare combinatie:\n";
-        for (int j = std::min(p.drawn, p.condition); j >= 0; --j) {
-            out_ << "  " << std::left << std::setw(10) << wheel::quantityText(j, "numar", "numere") + ":" << std::right
-                 << std::setw(7) << report.bestMatch[static_cast<std::size_t>(j)] << "\n";
-        }
-        out_ << (report.holes == 0 ? "Garantia se respecta.\n" : "Garantia NU se respecta.\n");
-        return report.holes == 0 ? exitSuccess : exitGuaranteeFails;
+        return failed == 0 ? exitSuccess : exitGuaranteeFails;
     }
 
     int fill(const Arguments& arguments) {
@@ -515,6 +527,44 @@ public:
     }
 
 private:
+    // The report of verify on one guarantee; whether it holds.
+    bool verifyOne(const CoverParameters& p, TicketMask keys, const wheel::WheelDocument& read,
+                   std::size_t holesShown) {
+        const wheel::GuaranteeReport report = wheel::checkKeyGuarantee(p, keys, read.tickets, holesShown);
+        out_ << "Garantia: " << wheel::guaranteeText(p, wheel::GuaranteeWords::counts);
+        if (keys != 0) {
+            // The keys in the player's numbers when the document has them.
+            std::vector<int> shownKeys;
+            for (TicketMask rest = keys; rest != 0; rest &= rest - 1) {
+                const auto position = static_cast<std::size_t>(std::countr_zero(rest));
+                shownKeys.push_back(read.numbers.empty() ? static_cast<int>(position) + 1 : read.numbers[position]);
+            }
+            out_ << ", cand se extrag toate cheile (" << (read.numbers.empty() ? "pozitiile " : "numerele ")
+                 << wheel::joinNumbers(shownKeys, " ") << ")";
+        }
+        out_ << "\n";
+        out_ << "Combinari de " << p.condition << " verificate: " << report.targets << "\n";
+        out_ << "Goluri (combinari fara " << p.prize << " numere pe nicio varianta): " << report.holes << "\n";
+        if (!report.firstHoles.empty()) {
+            out_ << (report.firstHoles.size() < static_cast<std::size_t>(report.holes) ? "Primele goluri:\n"
+                                                                                       : "Golurile:\n");
+            for (const TicketMask hole : report.firstHoles) {
+                // In the player's numbers when the document has them.
+                out_ << "  "
+                     << (read.numbers.empty() ? wheel::ticketText(hole)
+                                              : wheel::joinNumbers(wheel::ticketNumbers(hole, read.numbers), " "))
+                     << "\n";
+            }
+        }
+        out_ << "Cea mai buna potrivire pe o varianta, pentru fiecare combinatie:\n";
+        for (int j = std::min(p.drawn, p.condition); j >= 0; --j) {
+            out_ << "  " << std::left << std::setw(10) << wheel::quantityText(j, "numar", "numere") + ":" << std::right
+                 << std::setw(7) << report.bestMatch[static_cast<std::size_t>(j)] << "\n";
+        }
+        out_ << (report.holes == 0 ? "Garantia se respecta.\n" : "Garantia NU se respecta.\n");
+        return report.holes == 0;
+    }
+
     // The game of --game, which must fit the wheel's tickets, or the one
     // whose tickets the wheel has.
     static const wheel::Game& gameOf(const Arguments& arguments, const wheel::WheelDocument& document) {
@@ -535,6 +585,20 @@ private:
         return *game;
     }
 
+    // The first guarantee of `p` the tickets fail (with keys_ on every
+    // ticket), with its first hole.
+    std::optional<std::pair<wheel::Guarantee, wheel::GuaranteeReport>>
+    failedGuarantee(const CoverParameters& p, std::span<const TicketMask> tickets) const {
+        for (const wheel::Guarantee g : wheel::guaranteesOf(p)) {
+            CoverParameters one = wheel::withOnly(p, g);
+            auto report = wheel::checkKeyGuarantee(one, keys_, tickets, 1);
+            if (report.holes > 0) {
+                return std::pair{g, std::move(report)};
+            }
+        }
+        return std::nullopt;
+    }
+
     struct ImproveRequest {
         CoverParameters parameters;
         wheel::ImproveOptions options;
@@ -546,6 +610,7 @@ private:
             throw UsageError("improve cere EXTRASE JUCATE CONDITIE CASTIG, de exemplu: wheeltool improve 6 15 6 4");
         }
         ImproveRequest request{parametersOf(arguments.operands), {}};
+        addFurtherGuarantees(arguments, request.parameters);
         keys_ = arguments.has("--key") ? keysOf(*arguments.value("--key"), request.parameters) : 0;
         wheel::ImproveOptions& options = request.options;
         const int cores = wheel::maxUsefulThreads();
@@ -575,8 +640,9 @@ private:
         const CoverParameters& p = request.parameters;
         const auto from = arguments.value("--from");
         if (!from) {
-            // The smallest wheel the player has, or the greedy's.
-            return keys_ == 0 ? wheel::bestWheel(wheel::playerWheelFolder(), p).tickets : wheel::makeKeyWheel(p, keys_);
+            // The smallest wheel the player has (kept for one guarantee), or the greedy's.
+            return keys_ == 0 && p.also.empty() ? wheel::bestWheel(wheel::playerWheelFolder(), p).tickets
+                                                : wheel::makeKeyWheel(p, keys_);
         }
         wheel::WheelDocument read = wheel::readWheelDocument(*from);
         if (read.parameters.drawn != p.drawn || read.parameters.played != p.played) {
@@ -592,12 +658,11 @@ private:
                 throw UsageError(shown(*from) + ": varianta " + std::to_string(i + 1) + " nu are toate cheile");
             }
         }
-        const auto check = wheel::checkKeyGuarantee(p, keys_, read.tickets, 1);
-        if (check.holes > 0) {
+        if (const auto failed = failedGuarantee(p, read.tickets)) {
             throw UsageError(shown(*from) + ": nu respecta garantia " +
-                             wheel::guaranteeText(p, wheel::GuaranteeWords::counts) + " (" +
-                             wheel::decimalText(check.holes) + " goluri, primul " +
-                             wheel::ticketText(check.firstHoles.front()) + ")");
+                             wheel::guaranteeText(wheel::withOnly(p, failed->first), wheel::GuaranteeWords::counts) +
+                             " (" + wheel::decimalText(failed->second.holes) + " goluri, primul " +
+                             wheel::ticketText(failed->second.firstHoles.front()) + ")");
         }
         startNumbers_ = read.numbers;
         return std::move(read.tickets);
@@ -638,7 +703,7 @@ private:
     // Never writes a wheel that fails the exact check.
     std::vector<TicketMask> checked(const ImproveRequest& request, const std::vector<TicketMask>& start,
                                     std::vector<TicketMask> best) {
-        if (wheel::checkKeyGuarantee(request.parameters, keys_, best, 0).holes > 0) {
+        if (failedGuarantee(request.parameters, best)) {
             err_ << "wheeltool: eroare interna: desfasurata gasita nu respecta garantia; scriu cea de start\n";
             return start;
         }
@@ -736,6 +801,7 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"make",
          "  make EXTRASE JUCATE CONDITIE CASTIG [-o FISIER] [--numbers N1,...] [--key P1,...]\n"
+         "       [--also CONDITIE:CASTIG]...\n"
          "      Face o desfasurata cu garantia \"CASTIG daca CONDITIE\": orice CONDITIE\n"
          "      pozitii din 1..JUCATE au cel putin CASTIG pozitii comune cu o varianta\n"
          "      de EXTRASE pozitii. EXTRASE 5 sau 6 (numerele de pe o varianta: 5/40 sau\n"
@@ -745,8 +811,11 @@ const std::vector<Command>& commands() {
          "      in .roata este un document cu jocul si, date cu --numbers, numerele\n"
          "      tale (despartite prin virgule sau spatii). --key P1,P2,...: pozitii\n"
          "      pe fiecare varianta (chei); garantia tine atunci doar pentru\n"
-         "      extragerile care au toate cheile.\n",
-         {{{"-o", "--output"}, true}, {{"--numbers"}, true}, {{"--key"}, true}},
+         "      extragerile care au toate cheile. --also CONDITIE:CASTIG (de cate ori\n"
+         "      vrei): inca o garantie pe care desfasurata o respecta si ea, de exemplu\n"
+         "      make 6 15 6 4 --also 4:3 (4 daca 6 si 3 daca 4); un document .roata\n"
+         "      le pastreaza pe toate.\n",
+         {{{"-o", "--output"}, true}, {{"--numbers"}, true}, {{"--key"}, true}, {{"--also"}, true, true}},
          &Tool::make},
         {"best",
          "  best EXTRASE JUCATE CONDITIE CASTIG [-o FISIER]\n"
@@ -757,11 +826,15 @@ const std::vector<Command>& commands() {
          &Tool::best},
         {"verify",
          "  verify FISIER [--condition M] [--prize T] [--holes N] [--key P1,P2,...]\n"
+         "         [--also CONDITIE:CASTIG]...\n"
          "      (FISIER: al calculatorului sau un document .roata, la fel mai jos)\n"
          "      Verifica garantia unei desfasurate (din antet, daca nu se dau M si T),\n"
          "      arata golurile (primele N, implicit 10) si cea mai buna potrivire pe\n"
-         "      un bilet pentru fiecare combinatie.\n",
-         {{{"--condition"}, true}, {{"--prize"}, true}, {{"--holes"}, true}, {{"--key"}, true}},
+         "      un bilet pentru fiecare combinatie. Verifica si garantiile in plus ale\n"
+         "      unui document (nu si cand se dau M sau T) si pe cele date cu --also,\n"
+         "      fiecare pe rand; iesire 1 daca oricare nu se respecta.\n",
+         {{{"--condition"}, true}, {{"--prize"}, true}, {{"--holes"}, true}, {{"--key"}, true},
+          {{"--also"}, true, true}},
          &Tool::verify},
         {"fill",
          "  fill FISIER NUMAR... [--csv] [--game 6/49|5/40]\n"
@@ -772,16 +845,18 @@ const std::vector<Command>& commands() {
         {"improve",
          "  improve EXTRASE JUCATE CONDITIE CASTIG [-o FISIER] [--from FISIER]\n"
          "          [--seconds S] [--steps N] [--seed N] [--threads N] [--numbers ...]\n"
-         "          [--key P1,...]\n"
+         "          [--key P1,...] [--also CONDITIE:CASTIG]...\n"
          "      Cauta o desfasurata mai mica, cu aceeasi garantie, pornind de la cea\n"
          "      facuta de make (sau din --from). Se opreste dupa S secunde (implicit\n"
          "      60), dupa N pasi ai fiecarei cautari, la o marime dovedita minima sau\n"
          "      la Ctrl-C, si scrie cea mai buna desfasurata gasita, verificata.\n"
          "      --seed 0..4294967295; un fir (--threads 1), aceeasi samanta si --steps\n"
-         "      repeta exact o cautare. --threads cel mult cate nuclee are calculatorul.\n",
+         "      repeta exact o cautare. --threads cel mult cate nuclee are calculatorul.\n"
+         "      Cu --also, desfasurata gasita le respecta pe toate.\n",
          {{{"-o", "--output"}, true},
           {{"--numbers"}, true},
           {{"--key"}, true},
+          {{"--also"}, true, true},
           {{"--from"}, true},
           {{"--seconds"}, true},
           {{"--steps"}, true},

@@ -1023,3 +1023,159 @@ TEST(WheeltoolBest, ThePlayersSmallerWheelIsKeptAndUsedAndNeverReplacedByALarger
     const Result again = tool({"improve", cell[0], cell[1], cell[2], cell[3], "--steps", "10", "--threads", "1"});
     EXPECT_NE(again.err.find("(la start " + std::to_string(found.size()) + ")"), std::string::npos) << again.err;
 }
+
+namespace {
+
+// The greedy as plainly as it can be written, over the targets of several
+// guarantees at once: a ticket's score is the uncovered targets of all of them.
+std::vector<TicketMask> plainGreedyOfAll(const wheel::CoverParameters& p) {
+    struct Target {
+        TicketMask set;
+        int prize;
+    };
+    std::vector<Target> targets;
+    for (const wheel::Guarantee g : wheel::guaranteesOf(p)) {
+        for (const TicketMask set : allSets(p.played, g.condition)) {
+            targets.push_back({set, g.prize});
+        }
+    }
+    const auto covers = [](TicketMask ticket, const Target& t) { return std::popcount(ticket & t.set) >= t.prize; };
+    std::vector<TicketMask> wheel;
+    while (!targets.empty()) {
+        std::size_t bestCount = 0;
+        TicketMask best = 0;
+        for (const TicketMask ticket : allSets(p.played, p.drawn)) {
+            const auto count = static_cast<std::size_t>(
+                std::count_if(targets.begin(), targets.end(), [&](const Target& t) { return covers(ticket, t); }));
+            if (count > bestCount) {
+                bestCount = count;
+                best = ticket;
+            }
+        }
+        wheel.push_back(best);
+        std::erase_if(targets, [&](const Target& t) { return covers(best, t); });
+    }
+    return wheel;
+}
+
+std::string guaranteeWord(wheel::Guarantee g) { return std::to_string(g.condition) + ":" + std::to_string(g.prize); }
+
+} // namespace
+
+TEST(WheeltoolAlso, WheelsMeetEveryGuaranteeAndVerifyReportsEach) {
+    TemporaryFolder folder;
+    struct Case {
+        wheel::CoverParameters p;
+        bool oneImpliesAnother; // then the wheel is the greedy of the others, the implied ones left out
+    };
+    for (const Case& c : std::vector<Case>{{{6, 12, 6, 4, {{4, 3}}}, false},
+                                           {{6, 11, 5, 3, {{3, 2}}}, false},
+                                           {{6, 11, 5, 4, {{3, 2}, {6, 5}}}, true}, // "5 if 6" gives both
+                                           {{5, 11, 6, 4, {{3, 3}}}, false},
+                                           {{6, 10, 6, 3, {{6, 4}}}, true},  // "4 if 6" gives "3 if 6"
+                                           {{6, 10, 4, 3, {{3, 2}}}, true}}) { // "3 if 4" gives "2 if 3"
+        const wheel::CoverParameters& p = c.p;
+        std::vector<std::string> make = {"make", std::to_string(p.drawn), std::to_string(p.played),
+                                         std::to_string(p.condition), std::to_string(p.prize)};
+        for (const wheel::Guarantee g : p.also) {
+            make.insert(make.end(), {"--also", guaranteeWord(g)});
+        }
+        const std::string file = folder.path("also.roata");
+        make.insert(make.end(), {"-o", file});
+        ASSERT_EQ(tool(make).code, 0);
+        const wheel::WheelDocument read = wheel::readWheelDocument(file);
+        EXPECT_EQ(wheel::guaranteesOf(read.parameters).size(), 1 + p.also.size());
+        // Each guarantee, checked pair by pair.
+        for (const wheel::Guarantee g : wheel::guaranteesOf(p)) {
+            EXPECT_TRUE(holesByPairs(wheel::withOnly(p, g), read.tickets).empty()) << guaranteeWord(g);
+        }
+        if (c.oneImpliesAnother) {
+            const auto essential = wheel::essentialGuarantees(p);
+            ASSERT_EQ(essential.size(), 1u);
+            EXPECT_EQ(read.tickets, wheel::makeWheel(wheel::withOnly(p, essential.front())));
+        } else {
+            EXPECT_EQ(read.tickets, plainGreedyOfAll(p));
+        }
+        // verify reads them all from the document and reports each.
+        const Result verified = tool({"verify", file});
+        EXPECT_EQ(verified.code, 0) << verified.out;
+        EXPECT_NE(verified.out.find("Toate cele " + std::to_string(1 + p.also.size()) + " garantii se respecta."),
+                  std::string::npos);
+        // improve keeps every one of them.
+        std::vector<std::string> improve = make;
+        improve[0] = "improve";
+        improve.back() = folder.path("smaller.roata");
+        improve.insert(improve.end(), {"--from", file, "--steps", "3000", "--threads", "1"});
+        const Result improved = tool(improve);
+        ASSERT_EQ(improved.code, 0) << improved.err;
+        const auto smaller = wheel::readWheelDocument(folder.path("smaller.roata")).tickets;
+        EXPECT_LE(smaller.size(), read.tickets.size());
+        for (const wheel::Guarantee g : wheel::guaranteesOf(p)) {
+            EXPECT_TRUE(holesByPairs(wheel::withOnly(p, g), smaller).empty()) << guaranteeWord(g);
+        }
+    }
+
+    // The plain "4 if 6" wheel of 15 numbers, checked for "3 if 4" too: the
+    // holes of that one are counted and shown, the exit is 1.
+    const std::string plain = folder.file("plain.txt", tool({"make", "6", "15", "6", "4"}).out);
+    const auto plainTickets = ticketsOf(tool({"make", "6", "15", "6", "4"}).out);
+    const Result both = tool({"verify", plain, "--also", "4:3", "--also", "5:4"});
+    const auto holes = holesByPairs({6, 15, 5, 4}, plainTickets);
+    ASSERT_FALSE(holes.empty());
+    EXPECT_EQ(both.code, 1);
+    EXPECT_NE(both.out.find("Goluri (combinari fara 4 numere pe nicio varianta): " + std::to_string(holes.size())),
+              std::string::npos)
+        << both.out;
+    EXPECT_NE(both.out.find("garantii NU se respecta."), std::string::npos);
+    // improve will not start from a wheel that misses one of them.
+    const Result refused = tool({"improve", "6", "15", "6", "4", "--also", "5:4", "--from", plain, "--seconds", "1"});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_NE(refused.err.find("nu respecta garantia 4 numere castigatoare daca 5"), std::string::npos) << refused.err;
+
+    // Written the wrong way, out of range, or with keys: one message, exit 2.
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"--also", "43"},
+                                                                 {"--also", "4:5"},
+                                                                 {"--also", "7:3"},
+                                                                 {"--also", "x:3"},
+                                                                 {"--also", "4:3", "--key", "1"}}) {
+        std::vector<std::string> words = {"make", "6", "12", "6", "4"};
+        words.insert(words.end(), bad.begin(), bad.end());
+        const Result r = tool(words);
+        EXPECT_EQ(r.code, 2) << bad[1];
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+// What essentialGuarantees leaves out must hold for every wheel meeting the
+// rest: checked pair by pair on greedy and improved wheels of small cases.
+TEST(WheeltoolAlso, AnImpliedGuaranteeHoldsOnEveryWheelOfTheStrongerOne) {
+    std::atomic<bool> never{false};
+    int pairsChecked = 0;
+    for (int played = 7; played <= 10; ++played) {
+        for (int drawn = 5; drawn <= 6; ++drawn) {
+            for (int m = 1; m <= 6; ++m) {
+                for (int t = 1; t <= std::min(m, drawn); ++t) {
+                    const wheel::CoverParameters strong{drawn, played, m, t};
+                    const auto greedy = wheel::makeWheel(strong);
+                    wheel::ImproveOptions options;
+                    options.steps = 300;
+                    const auto improved = wheel::improveWheel(strong, greedy, options, never);
+                    for (int m2 = 1; m2 <= 6; ++m2) {
+                        for (int t2 = 1; t2 <= std::min(m2, drawn); ++t2) {
+                            if (!wheel::implies({m, t}, {m2, t2})) {
+                                continue;
+                            }
+                            ++pairsChecked;
+                            for (const auto* tickets : {&greedy, &improved}) {
+                                ASSERT_TRUE(holesByPairs({drawn, played, m2, t2}, *tickets).empty())
+                                    << drawn << "/" << played << ": " << t << " if " << m << " gives " << t2
+                                    << " if " << m2;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(pairsChecked, 100);
+}
