@@ -133,6 +133,10 @@ GuaranteeReport checkKeyGuarantee(const CoverParameters& p, TicketMask keys, std
     return report;
 }
 
+bool meetsKeyGuarantees(const CoverParameters& p, TicketMask keys, std::span<const TicketMask> tickets) {
+    return keys == 0 ? meetsEveryGuarantee(p, tickets) : checkKeyGuarantee(p, keys, tickets, 0).holes == 0;
+}
+
 std::vector<TicketMask> improveKeyWheel(const CoverParameters& p, TicketMask keys, const std::vector<TicketMask>& start,
                                         const ImproveOptions& options, const std::atomic<bool>& stop,
                                         const std::function<void(const ImproveProgress&)>& progress) {

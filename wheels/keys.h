@@ -37,6 +37,10 @@ std::vector<TicketMask> makeKeyWheel(const CoverParameters& parameters, TicketMa
 GuaranteeReport checkKeyGuarantee(const CoverParameters& parameters, TicketMask keys,
                                   std::span<const TicketMask> tickets, std::size_t maxHoles);
 
+// Whether every guarantee holds: those of `parameters` without keys, the key
+// guarantee with them.
+bool meetsKeyGuarantees(const CoverParameters& parameters, TicketMask keys, std::span<const TicketMask> tickets);
+
 // improveWheel for a key wheel whose tickets all hold the keys; the result
 // holds them too.
 std::vector<TicketMask> improveKeyWheel(const CoverParameters& parameters, TicketMask keys,

@@ -143,4 +143,12 @@ std::string guaranteeText(const CoverParameters& p, GuaranteeWords words) {
            decimalText(p.played) + " jucate";
 }
 
+std::string guaranteesText(const CoverParameters& p, GuaranteeWords words) {
+    std::string text;
+    for (const Guarantee g : guaranteesOf(p)) {
+        text += (text.empty() ? "" : "; si ") + guaranteeText(withOnly(p, g), words);
+    }
+    return text;
+}
+
 } // namespace wheel

@@ -78,4 +78,7 @@ enum class GuaranteeWords { counts, playersNumbers };
 // "4 numere castigatoare daca 5 din ..."
 std::string guaranteeText(const CoverParameters& parameters, GuaranteeWords words);
 
+// guaranteeText of every guarantee, joined by "; si ".
+std::string guaranteesText(const CoverParameters& parameters, GuaranteeWords words);
+
 } // namespace wheel

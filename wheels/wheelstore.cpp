@@ -1,6 +1,7 @@
 #include "wheels/wheelstore.h"
 
 #include "wheels/guarantee.h"
+#include "wheels/library.h"
 #include "wheels/wheelfile.h"
 #include "wheels/wheelread.h"
 
@@ -51,7 +52,7 @@ std::vector<TicketMask> storedWheel(const std::string& folder, const CoverParame
     try {
         ReadWheel read = readWheelFile(fileOf(folder, p), FileKinds::regularOnly);
         const CoverParameters& q = read.parameters;
-        if (q.drawn != p.drawn || q.played != p.played || checkGuarantee(p, read.tickets, 0).holes != 0) {
+        if (q.drawn != p.drawn || q.played != p.played || !meetsEveryGuarantee(p, read.tickets)) {
             return {};
         }
         return std::move(read.tickets);
@@ -61,13 +62,16 @@ std::vector<TicketMask> storedWheel(const std::string& folder, const CoverParame
 }
 
 bool storeWheel(const std::string& folder, const CoverParameters& p, const std::vector<TicketMask>& tickets) {
-    assert(checkGuarantee(p, tickets, 0).holes == 0);
+    assert(meetsEveryGuarantee(p, tickets));
     if (folder.empty() || tickets.empty()) {
         return false;
     }
-    const std::vector<TicketMask> stored = storedWheel(folder, p);
-    if (!stored.empty() && stored.size() <= tickets.size()) {
-        return false; // never replace a smaller (or as small) one
+    // Kept per main guarantee: compared with what is kept for that one alone.
+    const CoverParameters plain = withOnly(p, {p.condition, p.prize});
+    for (const std::vector<TicketMask>& kept : {storedWheel(folder, plain), libraryWheel(plain)}) {
+        if (!kept.empty() && kept.size() <= tickets.size()) {
+            return false; // never replace a smaller (or as small) one, nor keep what the library beats
+        }
     }
     if (!makeFolder(folder)) {
         return false;
@@ -81,12 +85,15 @@ bool storeWheel(const std::string& folder, const CoverParameters& p, const std::
 }
 
 BestWheel bestWheel(const std::string& folder, const CoverParameters& p) {
-    std::vector<TicketMask> greedy = makeWheel(p);
-    std::vector<TicketMask> stored = storedWheel(folder, p);
-    if (!stored.empty() && stored.size() < greedy.size()) {
-        return {std::move(stored), WheelSource::player};
+    BestWheel best{makeWheel(p), WheelSource::greedy};
+    // On a tie the earlier stays: the greedy, then the library.
+    for (auto [tickets, source] : {std::pair{libraryWheel(p), WheelSource::library},
+                                   std::pair{storedWheel(folder, p), WheelSource::player}}) {
+        if (!tickets.empty() && tickets.size() < best.tickets.size()) {
+            best = {std::move(tickets), source};
+        }
     }
-    return {std::move(greedy), WheelSource::greedy};
+    return best;
 }
 
 } // namespace wheel

@@ -3,6 +3,7 @@
 #include "wheels/players.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace studio {
 
@@ -81,6 +82,7 @@ std::vector<int> selectGame(Choices& choices, const wheel::Game& game) {
     choices.setAside = stillAside;
     choices.condition = std::clamp(choices.condition, 1, game.drawn);
     choices.prize = std::clamp(choices.prize, 1, std::min(choices.condition, game.ticketSize));
+    std::erase_if(choices.also, [&](wheel::Guarantee g) { return g.prize > std::min(g.condition, game.ticketSize); });
     return leftOut;
 }
 
@@ -101,6 +103,16 @@ std::string choicesError(const Choices& c) {
     if (c.prize < 1 || c.prize > most) {
         return "Castigul trebuie sa fie intre 1 si " + std::to_string(most);
     }
+    for (const wheel::Guarantee g : c.also) {
+        if (g.condition < 1 || g.condition > c.game->drawn || g.prize < 1 ||
+            g.prize > std::min(g.condition, c.game->ticketSize) || g.condition > count) {
+            return "Garantia " + shortGuaranteeText(g) + " nu se poate la " + std::string(c.game->name) +
+                   " cu " + wheel::quantityText(count, "numar", "numere");
+        }
+    }
+    if (!c.keys.empty() && !c.also.empty()) {
+        return "Cheile nu se pot folosi impreuna cu mai multe garantii: sterge cheile sau garantiile in plus";
+    }
     if (static_cast<int>(c.keys.size()) >= most) {
         return "Cheile trebuie sa fie mai putine decat conditia si numerele de pe o varianta (" + std::to_string(most) + ")";
     }
@@ -108,7 +120,37 @@ std::string choicesError(const Choices& c) {
 }
 
 wheel::CoverParameters parametersOf(const Choices& c) {
-    return {c.game->ticketSize, static_cast<std::int32_t>(c.numbers.size()), c.condition, c.prize};
+    return {c.game->ticketSize, static_cast<std::int32_t>(c.numbers.size()), c.condition, c.prize, c.also};
+}
+
+std::vector<wheel::Guarantee> possibleGuarantees(const wheel::Game& game) {
+    std::vector<wheel::Guarantee> all;
+    for (int condition = game.drawn; condition >= 1; --condition) {
+        for (int prize = std::min(condition, game.ticketSize); prize >= 1; --prize) {
+            all.push_back({condition, prize});
+        }
+    }
+    return all;
+}
+
+bool addGuarantee(Choices& choices, wheel::Guarantee g) {
+    const auto possible = possibleGuarantees(*choices.game);
+    if (std::find(possible.begin(), possible.end(), g) == possible.end() ||
+        g == wheel::Guarantee{choices.condition, choices.prize} ||
+        std::find(choices.also.begin(), choices.also.end(), g) != choices.also.end()) {
+        return false;
+    }
+    choices.also.push_back(g);
+    return true;
+}
+
+void removeGuarantee(Choices& choices, std::size_t index) {
+    assert(index < choices.also.size());
+    choices.also.erase(choices.also.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+std::string shortGuaranteeText(wheel::Guarantee g) {
+    return std::to_string(g.prize) + " daca " + std::to_string(g.condition);
 }
 
 namespace {
@@ -116,7 +158,7 @@ namespace {
 bool sameGuarantee(const wheel::WheelDocument& wheel, const Choices& choices) {
     const wheel::CoverParameters& p = wheel.parameters;
     return wheel.game == choices.game && p.condition == choices.condition && p.prize == choices.prize &&
-           wheel.keys == keyMask(choices);
+           p.also == choices.also && wheel.keys == keyMask(choices);
 }
 
 } // namespace

@@ -23,7 +23,22 @@ struct Choices {
     int prize = 4;             // 1..min(condition, game->ticketSize)
     std::vector<int> setAside; // numbers a game switch left out, ascending; back when they fit again
     std::vector<int> keys;     // key numbers (on every ticket), ascending, among `numbers`
+    std::vector<wheel::Guarantee> also; // further guarantees, each within the game's ranges; none with keys
 };
+
+// Every guarantee the game allows: conditions 1..drawn, prizes up to the
+// condition and the ticket, the most asked first.
+std::vector<wheel::Guarantee> possibleGuarantees(const wheel::Game& game);
+
+// Adds a further guarantee; false when the game does not allow it or it is
+// the main one or listed already.
+bool addGuarantee(Choices& choices, wheel::Guarantee guarantee);
+
+// Takes away the further guarantee at `index` (0-based in `also`).
+void removeGuarantee(Choices& choices, std::size_t index);
+
+// "3 daca 4": a guarantee as players write it.
+std::string shortGuaranteeText(wheel::Guarantee guarantee);
 
 // Marks a chosen number as key, or takes the mark away; false when it is
 // not chosen, or there would be as many keys as the condition or a ticket.
@@ -42,7 +57,8 @@ bool addNumber(Choices& choices, int number);
 
 // Switches the game. Numbers beyond its highest are set aside, and those set
 // aside earlier that fit come back (up to 30); condition and prize are kept
-// within the game. Returns the numbers set aside now.
+// within the game, and further guarantees it does not allow go. Returns the
+// numbers set aside now.
 std::vector<int> selectGame(Choices& choices, const wheel::Game& game);
 
 // What keeps a wheel from being made, in the player's words; empty if none.

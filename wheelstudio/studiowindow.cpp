@@ -34,6 +34,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -62,6 +63,19 @@
 #include <optional>
 
 namespace {
+
+// Where Genereaza's wheel came from, after its size in the status bar.
+QString sourceText(wheel::WheelSource source) {
+    switch (source) {
+    case wheel::WheelSource::library:
+        return QStringLiteral(", gata facuta din biblioteca programului (mai mica decat cea calculata pe loc)");
+    case wheel::WheelSource::player:
+        return QStringLiteral(", cea mai mica gasita de tine pana acum");
+    case wheel::WheelSource::greedy:
+        break;
+    }
+    return {};
+}
 
 const QString programTitle = QStringLiteral("Atelier desfasurate LOTO");
 
@@ -374,6 +388,24 @@ QWidget* StudioWindow::buildGuarantee(QWidget* parent) {
     prizeBox_->setToolTip(QStringLiteral("Cate numere castigatoare garanteaza desfasurata pe o varianta"));
     form->addRow(QStringLiteral("&Conditie:"), conditionBox_);
     form->addRow(QStringLiteral("Cas&tig:"), prizeBox_);
+    // Further guarantees the same wheel meets, such as "3 daca 4" beside "4 daca 6".
+    alsoList_ = new QListWidget(group);
+    alsoList_->setObjectName(QStringLiteral("alsoList"));
+    alsoList_->setToolTip(QStringLiteral("Garantiile pe care desfasurata le respecta in plus"));
+    alsoList_->setMaximumHeight(4 * alsoList_->fontMetrics().height() + 8);
+    form->addRow(QStringLiteral("Si garantiile:"), alsoList_);
+    alsoBox_ = new QComboBox(group);
+    alsoBox_->setObjectName(QStringLiteral("alsoBox"));
+    alsoBox_->setToolTip(QStringLiteral("Castig daca conditie: inca o garantie pentru aceeasi desfasurata"));
+    addGuaranteeButton_ = new QPushButton(QStringLiteral("&Mai adauga"), group);
+    addGuaranteeButton_->setObjectName(QStringLiteral("addGuaranteeButton"));
+    removeGuaranteeButton_ = new QPushButton(QStringLiteral("Sterge"), group);
+    removeGuaranteeButton_->setObjectName(QStringLiteral("removeGuaranteeButton"));
+    auto* alsoRow = new QHBoxLayout;
+    alsoRow->addWidget(alsoBox_, 1);
+    alsoRow->addWidget(addGuaranteeButton_);
+    alsoRow->addWidget(removeGuaranteeButton_);
+    form->addRow(alsoRow);
     guaranteeLabel_ = new QLabel(group);
     guaranteeLabel_->setObjectName(QStringLiteral("guaranteeLabel"));
     guaranteeLabel_->setWordWrap(true);
@@ -457,6 +489,21 @@ void StudioWindow::connectChoices() {
     connect(prizeBox_, &QSpinBox::valueChanged, this, [this](int value) {
         if (!updating_ && value != choices_.prize) {
             choices_.prize = value;
+            choicesChanged();
+        }
+    });
+    connect(addGuaranteeButton_, &QPushButton::clicked, this, [this] {
+        const int code = alsoBox_->currentData().toInt();
+        if (studio::addGuarantee(choices_, {code / 10, code % 10})) {
+            choicesChanged();
+        } else {
+            choicesErrorLabel_->setText(QStringLiteral("Garantia %1 este deja aleasa").arg(alsoBox_->currentText()));
+        }
+    });
+    connect(removeGuaranteeButton_, &QPushButton::clicked, this, [this] {
+        const int row = alsoList_->currentRow();
+        if (row >= 0 && static_cast<std::size_t>(row) < choices_.also.size()) {
+            studio::removeGuarantee(choices_, static_cast<std::size_t>(row));
             choicesChanged();
         }
     });
@@ -616,6 +663,17 @@ void StudioWindow::showChoices() {
     conditionBox_->setValue(choices_.condition);
     prizeBox_->setRange(1, std::min(choices_.condition, choices_.game->ticketSize));
     prizeBox_->setValue(choices_.prize);
+    alsoBox_->clear();
+    for (const wheel::Guarantee g : studio::possibleGuarantees(*choices_.game)) {
+        alsoBox_->addItem(QString::fromStdString(studio::shortGuaranteeText(g)), g.condition * 10 + g.prize);
+    }
+    const int row = alsoList_->currentRow();
+    alsoList_->clear();
+    for (const wheel::Guarantee g : choices_.also) {
+        alsoList_->addItem(QString::fromStdString(studio::shortGuaranteeText(g)));
+    }
+    alsoList_->setCurrentRow(std::min(row, alsoList_->count() - 1));
+    removeGuaranteeButton_->setEnabled(!choices_.also.empty() && !busy());
     updating_ = false;
     countLabel_->setText(choices_.keys.empty()
                              ? QStringLiteral("Numere alese: %1 (cel mult 30)").arg(choices_.numbers.size())
@@ -624,7 +682,7 @@ void StudioWindow::showChoices() {
                                    .arg(QString::fromStdString(wheel::quantityText(
                                        static_cast<std::int64_t>(choices_.keys.size()), "cheie", "chei"))));
     QString guarantee = QString::fromStdString(
-        wheel::guaranteeText(studio::parametersOf(choices_), wheel::GuaranteeWords::playersNumbers));
+        wheel::guaranteesText(studio::parametersOf(choices_), wheel::GuaranteeWords::playersNumbers));
     if (!choices_.keys.empty()) {
         guarantee += QStringLiteral(", cand se extrag toate cheile (%1); altfel nicio garantie")
                          .arg(QString::fromStdString(wheel::joinNumbers(choices_.keys, ", ")));
@@ -673,7 +731,7 @@ void StudioWindow::showWheel(const QString& note) {
     const studio::WheelFit fit = studio::fitOf(wheel_, choices_);
     QString text;
     QString guarantee = QString::fromStdString(
-        wheel::guaranteeText(wheel_.parameters, wheel::GuaranteeWords::playersNumbers));
+        wheel::guaranteesText(wheel_.parameters, wheel::GuaranteeWords::playersNumbers));
     if (wheel_.keys != 0) {
         QStringList keys;
         for (wheel::TicketMask rest = wheel_.keys; rest != 0; rest &= rest - 1) {
@@ -814,11 +872,10 @@ void StudioWindow::jobFinished(const WheelWorker::Result& result) {
         statusBar()->showMessage(QStringLiteral("Desfasurata facuta: %1%2")
                                      .arg(QString::fromStdString(wheel::quantityText(
                                               static_cast<std::int64_t>(wheel_.tickets.size()), "varianta", "variante")),
-                                          result.playersOwn ? QStringLiteral(", cea mai mica gasita de tine pana acum")
-                                                            : QString()));
+                                          sourceText(result.source)));
         break;
     case WheelWorker::Job::optimize:
-        if (wheel::checkKeyGuarantee(result.parameters, result.keys, result.tickets, 0).holes != 0) {
+        if (!wheel::meetsKeyGuarantees(result.parameters, result.keys, result.tickets)) {
             made.tickets = result.start;
             setWheel(std::move(made), true, {});
             prompts_.message(this, QStringLiteral("Desfasurata gasita de optimizare nu respecta garantia, asa ca "
@@ -849,7 +906,8 @@ void StudioWindow::stopOptimizing() { worker_->stop(); }
 // While a job runs, nothing that would change its parameters can be touched.
 void StudioWindow::setBusy(bool busy) {
     for (QWidget* widget :
-         std::initializer_list<QWidget*>{gameBox_, conditionBox_, prizeBox_, secondsBox_, clearButton_}) {
+         std::initializer_list<QWidget*>{gameBox_, conditionBox_, prizeBox_, secondsBox_, clearButton_, alsoList_,
+                                         alsoBox_, addGuaranteeButton_, removeGuaranteeButton_}) {
         widget->setEnabled(!busy);
     }
     for (QToolButton* button : numberButtons_) {
@@ -868,29 +926,42 @@ void StudioWindow::verify() {
     if (wheel_.tickets.empty()) {
         return;
     }
-    const wheel::CoverParameters& p = wheel_.parameters;
-    const auto report = wheel::checkKeyGuarantee(p, wheel_.keys, wheel_.tickets, 5);
-    QString text = QStringLiteral("Am verificat toate cele %1 combinatii de %2 dintre ale tale%3. ")
-                       .arg(report.targets)
-                       .arg(QString::fromStdString(wheel::quantityText(p.condition, "numar", "numere")),
-                            wheel_.keys != 0 ? QStringLiteral(" care au toate cheile") : QString());
-    if (report.holes == 0) {
-        text += QStringLiteral("Niciun gol: garantia se respecta.");
-    } else {
-        QStringList holes;
-        for (const wheel::TicketMask hole : report.firstHoles) {
-            holes << (wheel_.numbers.empty() ? QString::fromStdString(wheel::ticketText(hole)).trimmed()
-                                             : numbersText(wheel::ticketNumbers(hole, wheel_.numbers)));
+    // Each guarantee in turn; the chart shows the main one.
+    const std::vector<wheel::Guarantee> guarantees = wheel::guaranteesOf(wheel_.parameters);
+    QStringList texts;
+    wheel::GuaranteeReport main;
+    for (const wheel::Guarantee g : guarantees) {
+        const wheel::CoverParameters p = wheel::withOnly(wheel_.parameters, g);
+        const auto report = wheel::checkKeyGuarantee(p, wheel_.keys, wheel_.tickets, 5);
+        QString text = guarantees.size() > 1
+                           ? QStringLiteral("%1: ").arg(QString::fromStdString(studio::shortGuaranteeText(g)))
+                           : QString();
+        text += QStringLiteral("Am verificat toate cele %1 combinatii de %2 dintre ale tale%3. ")
+                    .arg(report.targets)
+                    .arg(QString::fromStdString(wheel::quantityText(p.condition, "numar", "numere")),
+                         wheel_.keys != 0 ? QStringLiteral(" care au toate cheile") : QString());
+        if (report.holes == 0) {
+            text += QStringLiteral("Niciun gol: garantia se respecta.");
+        } else {
+            QStringList holes;
+            for (const wheel::TicketMask hole : report.firstHoles) {
+                holes << (wheel_.numbers.empty() ? QString::fromStdString(wheel::ticketText(hole)).trimmed()
+                                                 : numbersText(wheel::ticketNumbers(hole, wheel_.numbers)));
+            }
+            text += QStringLiteral("%1 (combinatii fara %2 pe nicio varianta), primele: %3.")
+                        .arg(QString::fromStdString(wheel::quantityText(report.holes, "gol", "goluri")),
+                             QString::fromStdString(wheel::quantityText(p.prize, "numar", "numere")),
+                             holes.join(QStringLiteral("; ")));
         }
-        text += QStringLiteral("%1 (combinatii fara %2 pe nicio varianta), primele: %3.")
-                    .arg(QString::fromStdString(wheel::quantityText(report.holes, "gol", "goluri")),
-                         QString::fromStdString(wheel::quantityText(p.prize, "numar", "numere")),
-                         holes.join(QStringLiteral("; ")));
+        texts << text;
+        if (texts.size() == 1) {
+            main = report;
+        }
     }
-    verifyLabel_->setText(text);
+    verifyLabel_->setText(texts.join(u'\n'));
+    const wheel::CoverParameters& p = wheel_.parameters;
     showChances();
-    chart_->setCounts({report.bestMatch.begin(), report.bestMatch.begin() + std::min(p.condition, p.drawn) + 1},
-                      p.prize);
+    chart_->setCounts({main.bestMatch.begin(), main.bestMatch.begin() + std::min(p.condition, p.drawn) + 1}, p.prize);
 }
 
 namespace {
@@ -1106,6 +1177,7 @@ void StudioWindow::opened(const WheelWorker::Result& result) {
     }
     choices_.condition = document.parameters.condition;
     choices_.prize = document.parameters.prize;
+    choices_.also = document.parameters.also;
     showChoices();
     saveSettings();
     const bool ownDocument = wheel::isDocumentName(QFile::encodeName(result.path).toStdString()) ||
@@ -1203,7 +1275,7 @@ bool StudioWindow::paintSlips(QPagedPaintDevice& device) const {
                          QStringLiteral("%1 variante · %2 · pagina %3")
                              .arg(wheel_.tickets.size())
                              .arg(QString::fromStdString(
-                                 wheel::guaranteeText(wheel_.parameters, wheel::GuaranteeWords::playersNumbers)))
+                                 wheel::guaranteesText(wheel_.parameters, wheel::GuaranteeWords::playersNumbers)))
                              .arg(first / perPage + 1));
         for (std::size_t i = first; i < std::min(wheel_.tickets.size(), first + perPage); ++i) {
             const int slot = static_cast<int>(i - first);
@@ -1322,6 +1394,13 @@ void StudioWindow::loadSettings() {
                                     choices_.game->drawn);
     choices_.prize = std::clamp(settings.value(QStringLiteral("prize"), 4).toInt(), 1,
                                 std::min(choices_.condition, choices_.game->ticketSize));
+    choices_.also.clear();
+    for (const QString& part : settings.value(QStringLiteral("also")).toString().split(u',', Qt::SkipEmptyParts)) {
+        const QStringList pair = part.split(u':');
+        if (pair.size() == 2) {
+            studio::addGuarantee(choices_, {pair[0].toInt(), pair[1].toInt()}); // one the game does not allow: left out
+        }
+    }
     for (const QString& part : settings.value(QStringLiteral("keys")).toString().split(u',', Qt::SkipEmptyParts)) {
         if (const int key = part.toInt(); !std::binary_search(choices_.keys.begin(), choices_.keys.end(), key)) {
             studio::toggleKey(choices_, key); // not chosen, or too many: left out
@@ -1349,6 +1428,11 @@ void StudioWindow::saveSettings() {
     settings.setValue(QStringLiteral("condition"), choices_.condition);
     settings.setValue(QStringLiteral("prize"), choices_.prize);
     settings.setValue(QStringLiteral("keys"), QString::fromStdString(wheel::joinNumbers(choices_.keys, ",")));
+    QStringList also;
+    for (const wheel::Guarantee g : choices_.also) {
+        also << QStringLiteral("%1:%2").arg(g.condition).arg(g.prize);
+    }
+    settings.setValue(QStringLiteral("also"), also.join(u','));
     settings.setValue(QStringLiteral("stopAtKnown"), stopAtKnownBox_->isChecked());
     settings.sync();
     // QSettings reports an access error now and then while the file is

@@ -17,6 +17,7 @@ class QDoubleSpinBox;
 class QProgressBar;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPagedPaintDevice;
 class QPushButton;
 class QSpinBox;
@@ -186,6 +187,10 @@ private:
     QSpinBox* conditionBox_ = nullptr;
     QSpinBox* prizeBox_ = nullptr;
     QSpinBox* secondsBox_ = nullptr;
+    QListWidget* alsoList_ = nullptr;          // the further guarantees
+    QComboBox* alsoBox_ = nullptr;             // one to add
+    QPushButton* addGuaranteeButton_ = nullptr;
+    QPushButton* removeGuaranteeButton_ = nullptr;
     QLabel* guaranteeLabel_ = nullptr;
     QLabel* choicesErrorLabel_ = nullptr;
     QPushButton* generateButton_ = nullptr;

@@ -38,11 +38,11 @@ void WheelWorker::start(Work work) {
 
 void WheelWorker::generate(const wheel::CoverParameters& parameters, wheel::TicketMask keys) {
     start([parameters, keys] {
-        // Without keys, the smallest wheel the player's searches have found, if smaller than the greedy's.
+        // Without keys, the smallest of the greedy's, the library's and the player's own.
         wheel::BestWheel best = keys == 0 ? wheel::bestWheel(wheel::playerWheelFolder(), parameters)
                                           : wheel::BestWheel{wheel::makeKeyWheel(parameters, keys), wheel::WheelSource::greedy};
         Result result{Job::generate, parameters, keys, {}, std::move(best.tickets), {}, {}, {}};
-        result.playersOwn = best.source == wheel::WheelSource::player;
+        result.source = best.source;
         return result;
     });
 }
@@ -59,7 +59,7 @@ void WheelWorker::optimize(const wheel::CoverParameters& parameters, wheel::Tick
                                             QMetaObject::invokeMethod(
                                                 this, [this, now] { emit progressed(now); }, Qt::QueuedConnection);
                                         });
-        if (keys == 0 && wheel::checkGuarantee(parameters, best, 0).holes == 0) {
+        if (keys == 0 && wheel::meetsEveryGuarantee(parameters, best)) {
             wheel::storeWheel(wheel::playerWheelFolder(), parameters, best); // kept when smaller than the player's
         }
         return Result{Job::optimize, parameters, keys, std::move(start), std::move(best), {}, {}, {}};

@@ -9,6 +9,7 @@
 #include "wheels/document.h"
 #include "wheels/improve.h"
 #include "wheels/keys.h"
+#include "wheels/wheelstore.h"
 
 #include <QObject>
 #include <QString>
@@ -32,7 +33,7 @@ public:
         QString path;                       // open: the file
         wheel::WheelDocument document;      // open: what it holds, when it could be read
         QString failure;                    // open: why it could not, in the player's words
-        bool playersOwn = false;            // generate: the player's kept wheel, smaller than the greedy's
+        wheel::WheelSource source = wheel::WheelSource::greedy; // generate: where the wheel came from
     };
 
     explicit WheelWorker(QObject* parent = nullptr);

@@ -21,7 +21,7 @@ xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)" || { echo "no 128 
 for x in 41 84 128 171 215 258 302; do
     xdotool mousemove --window "$window" $x 97 click 1 # 1 .. 7
 done
-xdotool mousemove --window "$window" 94 523 click 1 # Genereaza
+xdotool windowfocus --sync "$window" key alt+g # Genereaza
 sleep 1
 conf=$(cat "$XDG_CONFIG_HOME/lotosuite/ro.lotosuite.wheelstudio.conf" 2>/dev/null)
 echo "$conf" | grep -q 'numbers="1,2,3,4,5,6,7"' || { echo "numbers not picked: $conf"; identity_ok=0; }

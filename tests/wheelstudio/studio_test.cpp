@@ -7,11 +7,13 @@
 #include "studiowindow.h"
 #include "qtapp/startup.h"
 #include "wheels/wheelread.h"
+#include "wheels/wheelfile.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -444,7 +446,10 @@ private slots:
 
     void generateGivesThePlayersSmallerWheel() {
         pick({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
-        const wheel::CoverParameters p{6, 15, 6, 4};
+        // "3 if 3": a guarantee the shipped library has no wheels for.
+        child<QSpinBox>("conditionBox")->setValue(3);
+        child<QSpinBox>("prizeBox")->setValue(3);
+        const wheel::CoverParameters p{6, 15, 3, 3};
         std::atomic<bool> never{false};
         wheel::ImproveOptions options;
         options.steps = 5000;
@@ -458,8 +463,14 @@ private slots:
 
     void optimizesInTheBackgroundAndKeepsTheBestOnStop() {
         pick({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
-        generateAndWait();
+        // From the greedy's wheel, opened (Genereaza could give the library's, already small).
+        QTemporaryDir folder;
+        const auto greedyWheel = wheel::makeWheel({6, 15, 6, 4});
+        wheel::writeWheelFile(*wheel::wheelStateOf({6, 15, 6, 4}, greedyWheel),
+                              QFile::encodeName(folder.filePath("lacoma.txt")).toStdString());
+        QVERIFY(openAndWait(folder.filePath("lacoma.txt")));
         const std::size_t greedy = window->tickets().size();
+        QCOMPARE(greedy, greedyWheel.size());
         window->setOptimizeSeconds(60);
         QTest::mouseClick(child<QPushButton>("optimizeButton"), Qt::LeftButton);
         QVERIFY(window->busy());
@@ -478,6 +489,9 @@ private slots:
 
     void everythingASearchDependsOnIsLockedWhileItRuns() {
         pick({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+        // "3 if 3", a guarantee with no ready-made wheel: the search runs until stopped.
+        child<QSpinBox>("conditionBox")->setValue(3);
+        child<QSpinBox>("prizeBox")->setValue(3);
         window->setOptimizeSeconds(60);
         QTest::mouseClick(child<QPushButton>("optimizeButton"), Qt::LeftButton); // no wheel yet: from the greedy's
         QVERIFY(window->busy());
@@ -491,7 +505,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>("improveLabel")->text().startsWith(QStringLiteral("Acum: ")), 5000);
         window->stopOptimizing();
         QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 5000);
-        QCOMPARE(wheel::checkGuarantee({6, 15, 6, 4}, window->tickets(), 0).holes, 0);
+        QCOMPARE(wheel::checkGuarantee({6, 15, 3, 3}, window->tickets(), 0).holes, 0);
         QVERIFY(child<QPushButton>("clearButton")->isEnabled());
     }
 
@@ -629,6 +643,58 @@ private slots:
         pick({8});
         QVERIFY(window->choices().keys.empty());
         QVERIFY(child<QLabel>("wheelLabel")->text().contains(QStringLiteral("alegerea de dinainte")));
+    }
+
+    void furtherGuaranteesAreListedMetAndKept() {
+        pick({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+        auto* box = child<QComboBox>("alsoBox");
+        auto* list = child<QListWidget>("alsoList");
+        const auto add = [&](const QString& text) {
+            box->setCurrentIndex(box->findText(text));
+            QVERIFY(box->currentIndex() >= 0);
+            QTest::mouseClick(child<QPushButton>("addGuaranteeButton"), Qt::LeftButton);
+        };
+        add(QStringLiteral("3 daca 4"));
+        add(QStringLiteral("2 daca 3"));
+        add(QStringLiteral("3 daca 4")); // listed already: said, not added again
+        QVERIFY(child<QLabel>("choicesErrorLabel")->text().contains(QStringLiteral("deja aleasa")));
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(window->choices().also, (std::vector<wheel::Guarantee>{{4, 3}, {3, 2}}));
+        QVERIFY(child<QLabel>("guaranteeLabel")->text().contains(QStringLiteral("; si 3 numere castigatoare daca 4")));
+        // Removing the selected one.
+        list->setCurrentRow(1);
+        QTest::mouseClick(child<QPushButton>("removeGuaranteeButton"), Qt::LeftButton);
+        QCOMPARE(window->choices().also, (std::vector<wheel::Guarantee>{{4, 3}}));
+        // The wheel meets both, checked pair by pair, and Verifica reports each.
+        generateAndWait();
+        const auto tickets = window->tickets();
+        for (const auto& [condition, prize] : {std::pair{6, 4}, std::pair{4, 3}}) {
+            int holes = 0;
+            for (wheel::TicketMask target = 0; target < (1u << 15); ++target) {
+                if (std::popcount(target) == condition &&
+                    std::none_of(tickets.begin(), tickets.end(),
+                                 [&](wheel::TicketMask t) { return std::popcount(t & target) >= prize; })) {
+                    ++holes;
+                }
+            }
+            QCOMPARE(holes, 0);
+        }
+        QTest::mouseClick(child<QPushButton>("verifyButton"), Qt::LeftButton);
+        const QString verified = child<QLabel>("verifyLabel")->text();
+        QVERIFY2(verified.contains(QStringLiteral("4 daca 6: Am verificat")) &&
+                     verified.contains(QStringLiteral("3 daca 4: Am verificat")) &&
+                     verified.count(QStringLiteral("Niciun gol")) == 2,
+                 qPrintable(verified));
+        // The document and the next start keep them; with a key they are refused.
+        QTemporaryDir folder;
+        QVERIFY(window->saveDocument(folder.filePath("doua.roata")));
+        QVERIFY(readAll(folder.filePath("doua.roata")).contains("garantie 4/6\ngarantie 3/4\n"));
+        newWindow();
+        QCOMPARE(window->choices().also, (std::vector<wheel::Guarantee>{{4, 3}}));
+        QCOMPARE(window->wheelDocument().parameters.also, (std::vector<wheel::Guarantee>{{4, 3}}));
+        emit number(1)->customContextMenuRequested(QPoint(1, 1));
+        QVERIFY(child<QLabel>("choicesErrorLabel")->text().contains(QStringLiteral("Cheile nu se pot folosi")));
+        QVERIFY(!child<QPushButton>("generateButton")->isEnabled());
     }
 
     void pastDrawsAreShownAndRemembered() {

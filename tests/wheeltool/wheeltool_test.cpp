@@ -982,7 +982,8 @@ const auto* const playerFolder = ::testing::AddGlobalTestEnvironment(new PlayerF
 TEST(WheeltoolBest, ThePlayersSmallerWheelIsKeptAndUsedAndNeverReplacedByALargerOne) {
     TemporaryFolder folder;
     const std::string store = folder.path("store");
-    const wheel::CoverParameters p{6, 14, 6, 4};
+    // Guarantees the shipped library has no wheels for ("3 if 3", "5 if 5").
+    const wheel::CoverParameters p{6, 14, 3, 3};
     const auto greedy = wheel::makeWheel(p);
     EXPECT_EQ(wheel::bestWheel(store, p).source, wheel::WheelSource::greedy);
     // A smaller wheel is kept and comes back; a larger one never replaces it.
@@ -1000,16 +1001,16 @@ TEST(WheeltoolBest, ThePlayersSmallerWheelIsKeptAndUsedAndNeverReplacedByALarger
     EXPECT_EQ(best.source, wheel::WheelSource::player);
     EXPECT_EQ(best.tickets, smaller);
     // A damaged file is not trusted: the greedy's wheel again, and a new one may be stored.
-    std::ofstream(store + "/6-14-6-4.txt") << "14 numere la 4/6 pentru extragerea cu 6 numere in 1 variante simple.\r\n"
+    std::ofstream(store + "/6-14-3-3.txt") << "14 numere la 3/3 pentru extragerea cu 6 numere in 1 variante simple.\r\n"
                                               "1 2 3 4 5 6 \r\n";
     EXPECT_EQ(wheel::bestWheel(store, p).source, wheel::WheelSource::greedy);
     EXPECT_TRUE(wheel::storeWheel(store, p, smaller));
 
     // Through the program: improve keeps its wheel, best gives it and says so,
     // and the next improve starts from it.
-    const std::vector<std::string> cell = {"6", "13", "6", "5"};
+    const std::vector<std::string> cell = {"6", "13", "5", "5"};
     const Result before = tool({"best", cell[0], cell[1], cell[2], cell[3]});
-    EXPECT_EQ(before.err, "metoda lacoma: 97 de variante, cea mai mica cunoscuta 61\n");
+    EXPECT_EQ(before.err, "metoda lacoma: 306 variante\n");
     const Result improved = tool({"improve", cell[0], cell[1], cell[2], cell[3], "--steps", "3000", "--threads", "1"});
     ASSERT_EQ(improved.code, 0) << improved.err;
     const auto found = ticketsOf(improved.out);
@@ -1018,7 +1019,7 @@ TEST(WheeltoolBest, ThePlayersSmallerWheelIsKeptAndUsedAndNeverReplacedByALarger
     EXPECT_EQ(ticketsOf(after.out), found);
     EXPECT_TRUE(after.err.starts_with("din desfasuratele tale: " +
                                       wheel::quantityText(static_cast<std::int64_t>(found.size()), "varianta", "variante") +
-                                      " (metoda lacoma: 97)"))
+                                      " (metoda lacoma: 306)"))
         << after.err;
     const Result again = tool({"improve", cell[0], cell[1], cell[2], cell[3], "--steps", "10", "--threads", "1"});
     EXPECT_NE(again.err.find("(la start " + std::to_string(found.size()) + ")"), std::string::npos) << again.err;

@@ -1,0 +1,57 @@
+#!/bin/sh
+# Makes the ready-made wheels shipped in wheels/library/: for each game and
+# guarantee players use, and each count of played numbers, the greedy wheel
+# is improved for SECONDS seconds on one thread (seed 1) and kept when the
+# search made it smaller. A table of what it did goes to wheels/library/table.tsv.
+#
+#   scripts/make-wheel-library.sh WHEELTOOL [SECONDS] [FILTER]
+#
+# WHEELTOOL is a built wheeltool; FILTER (a shell pattern such as "6-2*")
+# remakes only the cells whose file name matches, the others keep their
+# rows. The wheels are checked when the library is built into the programs
+# and by the tests.
+set -eu
+tool=$1
+seconds=${2:-8}
+filter=${3:-*}
+here=$(cd "$(dirname "$0")/.." && pwd)
+library=$here/wheels/library
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# improve keeps its results in the player's folder: here, a throw-away one.
+export XDG_DATA_HOME="$work/data"
+table=$library/table.tsv
+[ -f "$table" ] || printf 'cell\tgreedy\tlibrary\tseconds\n' > "$table"
+
+# ticket size, then "condition:prize" guarantees
+for game in "6 3:6 4:6 5:6 3:5 4:5 3:4 2:3" "5 3:6 4:6 5:6 3:5 4:5 3:4 2:3"; do
+    set -- $game
+    drawn=$1
+    shift
+    for guarantee in "$@"; do
+        prize=${guarantee%%:*}
+        condition=${guarantee##*:}
+        played=$drawn
+        [ "$played" -ge "$condition" ] || played=$condition
+        while [ "$played" -le 30 ]; do
+            cell=$drawn-$played-$condition-$prize
+            played=$((played + 1))
+            case "$cell.txt" in $filter) ;; *) continue ;; esac
+            "$tool" make $drawn $((played - 1)) $condition $prize -o "$work/greedy.txt"
+            greedy=$(($(wc -l < "$work/greedy.txt") - 1))
+            start=$(date +%s.%N)
+            "$tool" improve $drawn $((played - 1)) $condition $prize --from "$work/greedy.txt" \
+                --seconds "$seconds" --threads 1 --seed 1 -o "$work/best.txt" 2> /dev/null
+            took=$(echo "$(date +%s.%N) - $start" | bc)
+            best=$(($(wc -l < "$work/best.txt") - 1))
+            rm -f "$library/$cell.txt"
+            if [ "$best" -lt "$greedy" ]; then
+                cp "$work/best.txt" "$library/$cell.txt"
+            fi
+            grep -v "^$cell	" "$table" > "$work/table" || true
+            printf '%s\t%s\t%s\t%.1f\n' "$cell" "$greedy" "$best" "$took" >> "$work/table"
+            { head -n 1 "$work/table"; tail -n +2 "$work/table" | sort -t - -k1,1nr -k3,3nr -k4,4nr -k2,2n; } > "$table"
+            echo "$cell greedy $greedy library $best ($took s)"
+        done
+    done
+done
