@@ -1,8 +1,9 @@
-// improvebench [--seconds S] [--seed N] [--threads N]
+// improvebench [--seconds S] [--seed N] [--threads N] [--kind mixed|flat|symmetric] [--only D-P-C-T]
 //
 // Runs the wheel improvement from the greedy wheel on published lotto-design
 // targets and prints, per case, the size reached against the best known size
-// and the seconds taken. All condition = drawn.
+// and the seconds taken. --only runs one case ("6-24-6-4": drawn, played,
+// condition, prize).
 
 #include "wheels/bestknown.h"
 #include "wheels/cover.h"
@@ -14,20 +15,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 int main(int argc, char** argv) {
     wheel::ImproveOptions options;
     options.threads = wheel::maxUsefulThreads();
+    std::string only;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--seconds") == 0) {
             options.seconds = std::atof(argv[i + 1]);
         } else if (std::strcmp(argv[i], "--seed") == 0) {
             options.seed = static_cast<std::uint32_t>(std::atol(argv[i + 1]));
+        } else if (std::strcmp(argv[i], "--kind") == 0) {
+            const std::string kind = argv[i + 1];
+            options.kind = kind == "flat"        ? wheel::SearchKind::flat
+                           : kind == "symmetric" ? wheel::SearchKind::symmetric
+                                                 : wheel::SearchKind::mixed;
+        } else if (std::strcmp(argv[i], "--only") == 0) {
+            only = argv[i + 1];
         } else if (std::strcmp(argv[i], "--threads") == 0) {
             options.threads = std::clamp(std::atoi(argv[i + 1]), 1, wheel::maxUsefulThreads());
         } else {
-            std::fprintf(stderr, "usage: improvebench [--seconds S] [--seed N] [--threads N]\n");
+            std::fprintf(stderr, "usage: improvebench [--seconds S] [--seed N] [--threads N] "
+                                 "[--kind mixed|flat|symmetric] [--only D-P-C-T]\n");
             return 2;
         }
     }
@@ -35,12 +46,17 @@ int main(int argc, char** argv) {
     const std::atomic<bool> never{false};
     for (const wheel::KnownWheel& c : wheel::knownWheels()) {
         const auto& p = c.parameters;
+        const std::string cell = std::to_string(p.drawn) + "-" + std::to_string(p.played) + "-" +
+                                 std::to_string(p.condition) + "-" + std::to_string(p.prize);
+        if (!only.empty() && cell != only) {
+            continue;
+        }
         const auto start = wheel::makeWheel(p);
         const auto begun = std::chrono::steady_clock::now();
         const auto best = wheel::improveWheel(p, start, options, never);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begun;
         const bool valid = wheel::checkGuarantee(p, best, 0).holes == 0;
-        std::printf("%d/%d/%d %9zu %7zu %10d %7.3f %8.1f%s\n", p.drawn, p.played, p.prize, start.size(),
+        std::printf("%-10s %7zu %7zu %10d %7.3f %8.1f%s\n", cell.c_str(), start.size(),
                     best.size(), c.size, static_cast<double>(best.size()) / c.size, elapsed.count(),
                     valid ? "" : "  INVALID");
         std::fflush(stdout);

@@ -72,6 +72,7 @@ constexpr std::uint32_t threadSeedStride = 7919; // thread i searches from seed 
 constexpr auto reportEvery = std::chrono::milliseconds(200); // progress while nothing changes
 constexpr auto pollEvery = std::chrono::milliseconds(20);    // the caller's thread looks at the searches
 constexpr std::size_t ticketsPerStopCheck = 1024; // a long loop over tickets looks at the stop this often
+constexpr std::uint64_t symmetricStall = 300'000; // steps without a smaller wheel before the next symmetry
 } // namespace tuning
 
 // Each ticket's "alone weight" (the weight of the targets it alone covers),
@@ -133,6 +134,7 @@ struct Shared {
     std::vector<TicketMask> best;
     std::atomic<std::size_t> bestSize{0};
     std::atomic<bool> done{false};   // a provably minimal wheel was found
+    std::atomic<std::uint64_t> symmetricWheels{0}; // wheels published by symmetric searches
     std::atomic<int> running{0};     // searches still going
 };
 
@@ -146,10 +148,73 @@ struct Limits {
     bool reached() const { return stop.load() || shared.done.load() || Clock::now() >= deadline; }
 };
 
+// A permutation of the played positions made of `cycles` cycles of
+// `length` positions each, the rest fixed: position i of cycle c is
+// c * length + i and goes to c * length + (i + 1) % length. A symmetric
+// search keeps wheels this permutation maps onto themselves (docs/improve.md,
+// "Symmetric wheels").
+struct Symmetry {
+    int cycles = 0;
+    int length = 1;
+    std::array<std::uint8_t, maxPlayed> image{};
+
+    static Symmetry of(int cycles, int length) {
+        Symmetry symmetry;
+        symmetry.cycles = cycles;
+        symmetry.length = length;
+        for (int position = 0; position < maxPlayed; ++position) {
+            const int cycle = position / length;
+            symmetry.image[static_cast<std::size_t>(position)] = static_cast<std::uint8_t>(
+                cycle < cycles ? cycle * length + (position % length + 1) % length : position);
+        }
+        return symmetry;
+    }
+    TicketMask apply(TicketMask mask) const {
+        TicketMask mapped = 0;
+        for (; mask != 0; mask &= mask - 1) {
+            mapped |= TicketMask{1} << image[static_cast<std::size_t>(std::countr_zero(mask))];
+        }
+        return mapped;
+    }
+    // How many different sets the powers of the permutation make of `mask`: 1..length.
+    std::int32_t orbitSize(TicketMask mask) const {
+        std::int32_t size = 1;
+        for (TicketMask next = apply(mask); next != mask; next = apply(next)) {
+            ++size;
+        }
+        return size;
+    }
+};
+
+// The symmetries a symmetric search tries in turn for `played` positions:
+// two, three, one and four cycles, each at least 3 long (one cycle leaves
+// one position fixed). Two cycles of half the positions did best on the
+// cases measured.
+std::vector<Symmetry> symmetriesFor(int played) {
+    std::vector<Symmetry> all;
+    for (const int cycles : {2, 3, 1, 4}) {
+        const int length = cycles == 1 ? played - 1 : played / cycles;
+        if (length >= 3) {
+            all.push_back(Symmetry::of(cycles, length));
+        }
+    }
+    return all;
+}
+
+// The search. Flat (Orbits = false): tickets are the wheel's tickets and
+// targets its targets. Symmetric (Orbits = true): each ticket is the base of
+// its orbit under a Symmetry, which stands for all its images in the wheel,
+// and each target is an orbit of targets; a move changes a whole orbit of
+// tickets for the cost of one. A target orbit's count is the number of
+// (base ticket, member target) pairs that cover; for an orbit counted once,
+// ownerXor_ names the base and memberXor_ the member it covers.
+template <bool Orbits>
 class Search {
 public:
-    Search(const CoverParameters& p, std::vector<TicketMask> tickets, std::uint32_t seed)
-        : n_(p.played), all_((1u << p.played) - 1), tickets_(std::move(tickets)), random_(seed) {
+    Search(const CoverParameters& p, std::vector<TicketMask> tickets, std::uint32_t seed,
+           const Symmetry& symmetry = {})
+        : n_(p.played), all_((1u << p.played) - 1), tickets_(std::move(tickets)), random_(seed),
+          symmetry_(symmetry) {
         std::int32_t offset = 0;
         for (const Guarantee g : essentialGuarantees(p)) {
             families_.push_back({g.condition, g.prize, offset});
@@ -164,14 +229,21 @@ public:
         for (const Family& family : families_) {
             TicketMask mask = (1u << family.condition) - 1;
             for (std::int64_t i = 0; i < choose(n_, family.condition); ++i, mask = nextCombination(mask)) {
-                targetMasks_.push_back(mask);
+                flatMasks_.push_back(mask);
             }
         }
-        const std::size_t targetCount = targetMasks_.size();
+        if constexpr (Orbits) {
+            makeOrbits();
+            if (!chooseBases(limits)) {
+                return false;
+            }
+        }
+        const std::size_t targetCount = Orbits ? memberStart_.size() - 1 : flatMasks_.size();
         count_.assign(targetCount, 0);
         weight_.assign(targetCount, 1);
         where_.assign(targetCount, -1);
         ownerXor_.assign(targetCount, 0);
+        memberXor_.assign(Orbits ? targetCount : 0, 0);
         listedIn_.assign(targetCount, 0);
         seen_.assign(targetCount, 0);
         uniques_.resize(tickets_.size());
@@ -180,9 +252,13 @@ public:
             if (index % 64 == 0 && limits.reached()) {
                 return false;
             }
-            forEachCovered(tickets_[index], [&](std::int32_t target) {
-                ++count_[static_cast<std::size_t>(target)];
-                ownerXor_[static_cast<std::size_t>(target)] ^= idOf(index);
+            forEachCovered(tickets_[index], [&](std::int32_t flat) {
+                const auto target = static_cast<std::size_t>(targetOf(flat));
+                ++count_[target];
+                ownerXor_[target] ^= idOf(index);
+                if constexpr (Orbits) {
+                    memberXor_[target] ^= flat + 1;
+                }
             });
         }
         for (std::size_t target = 0; target < targetCount; ++target) {
@@ -197,22 +273,34 @@ public:
         return true;
     }
 
-    // Runs until a limit is reached; publishes every wheel smaller than the
-    // shared best. The limits are looked at before every step and every
-    // dropped ticket, and inside a step every few thousand tickets.
-    void run(Shared& shared, std::int64_t lowerBound, const Limits& limits) {
+    // Runs until a limit is reached, or, given `stall`, until that many steps
+    // passed without a wheel smaller than its own best; publishes every
+    // wheel smaller than the shared best. The limits are looked at before
+    // every step and every dropped ticket, and inside a step every few
+    // thousand tickets.
+    // A flat search told `adopt` also returns when a symmetric search
+    // publishes a wheel, to go on from it.
+    void run(Shared& shared, std::int64_t lowerBound, const Limits& limits, std::uint64_t stall = 0,
+             bool adopt = false) {
+        const std::uint64_t symmetricWheels = shared.symmetricWheels.load();
         for (;;) {
-            if (limits.reached() || (limits.steps != 0 && step_ >= limits.steps)) {
+            if (limits.reached() || (limits.steps != 0 && step_ >= limits.steps) ||
+                (stall != 0 && step_ - lastBetter_ > stall) ||
+                (adopt && shared.symmetricWheels.load() != symmetricWheels)) {
                 return;
             }
             if (uncovered_.empty()) {
+                if (size() < ownBest_) {
+                    ownBest_ = size();
+                    lastBetter_ = step_;
+                }
                 publish(shared, lowerBound);
                 if (shared.done.load()) {
                     return;
                 }
             }
             // Another thread may have found a smaller wheel: catch up.
-            while (tickets_.size() >= shared.bestSize.load() && tickets_.size() > 1) {
+            while (size() >= shared.bestSize.load() && tickets_.size() > 1) {
                 dropCheapestTicket();
                 if (limits.reached()) {
                     return;
@@ -227,20 +315,110 @@ public:
     std::uint64_t steps() const { return step_; }
 
 private:
+    // Tickets in the wheel: with orbits, the images of every base.
+    std::size_t size() const {
+        if constexpr (Orbits) {
+            return ticketCount_;
+        }
+        return tickets_.size();
+    }
+
+    // The wheel: with orbits, every image of every base.
+    std::vector<TicketMask> wheel() const {
+        if constexpr (!Orbits) {
+            return tickets_;
+        }
+        std::vector<TicketMask> all;
+        all.reserve(ticketCount_);
+        for (std::size_t index = 0; index < tickets_.size(); ++index) {
+            TicketMask image = tickets_[index];
+            for (std::int32_t k = 0; k < orbitSize_[index]; ++k, image = symmetry_.apply(image)) {
+                all.push_back(image);
+            }
+        }
+        return all;
+    }
+
     void publish(Shared& shared, std::int64_t lowerBound) {
         {
             std::lock_guard lock(shared.mutex);
-            if (tickets_.size() < shared.bestSize.load()) {
-                shared.best = tickets_;
-                shared.bestSize.store(tickets_.size());
+            if (size() < shared.bestSize.load()) {
+                shared.best = wheel();
+                shared.bestSize.store(size());
+                if constexpr (Orbits) {
+                    ++shared.symmetricWheels;
+                }
             }
         }
-        if (static_cast<std::int64_t>(tickets_.size()) <= lowerBound) {
+        if (static_cast<std::int64_t>(size()) <= lowerBound) {
             shared.done.store(true); // provably minimal, or as small as the caller wants
         }
     }
 
-    // Calls visit(target) for every target `ticket` covers.
+    // The target (flat) or target orbit of a target's flat rank.
+    std::int32_t targetOf(std::int32_t flat) const {
+        if constexpr (Orbits) {
+            return orbitOfRank_[static_cast<std::size_t>(flat)];
+        }
+        return flat;
+    }
+
+    // Groups the targets into orbits: memberRanks_ lists each orbit's
+    // members (flat ranks) from memberStart_[orbit], the lowest rank first.
+    void makeOrbits() {
+        orbitOfRank_.assign(flatMasks_.size(), -1);
+        for (const Family& family : families_) {
+            const auto end = static_cast<std::size_t>(family.offset + choose(n_, family.condition));
+            for (auto flat = static_cast<std::size_t>(family.offset); flat < end; ++flat) {
+                if (orbitOfRank_[flat] >= 0) {
+                    continue;
+                }
+                const auto orbit = static_cast<std::int32_t>(memberStart_.size());
+                memberStart_.push_back(static_cast<std::int32_t>(memberRanks_.size()));
+                TicketMask image = flatMasks_[flat];
+                do {
+                    const std::int32_t rank = family.offset + rank_(image);
+                    if (orbitOfRank_[static_cast<std::size_t>(rank)] < 0) {
+                        orbitOfRank_[static_cast<std::size_t>(rank)] = orbit;
+                        memberRanks_.push_back(rank);
+                    }
+                    image = symmetry_.apply(image);
+                } while (image != flatMasks_[flat]);
+            }
+        }
+        memberStart_.push_back(static_cast<std::int32_t>(memberRanks_.size()));
+    }
+
+    // The bases: the start wheel's tickets in its order, each while it
+    // covers a target orbit the ones before do not. Its orbit then covers
+    // the whole target orbit, so the bases' orbits are a wheel.
+    bool chooseBases(const Limits& limits) {
+        std::vector<std::uint8_t> covered(memberStart_.size() - 1, 0);
+        std::size_t left = covered.size();
+        std::vector<TicketMask> start;
+        start.swap(tickets_);
+        for (std::size_t i = 0; i < start.size() && left > 0; ++i) {
+            if (i % 64 == 0 && limits.reached()) {
+                return false;
+            }
+            std::size_t newly = 0;
+            forEachCovered(start[i], [&](std::int32_t flat) {
+                auto& flag = covered[static_cast<std::size_t>(targetOf(flat))];
+                newly += flag == 0;
+                flag = 1;
+            });
+            if (newly > 0) {
+                tickets_.push_back(start[i]);
+                orbitSize_.push_back(symmetry_.orbitSize(start[i]));
+                ticketCount_ += static_cast<std::size_t>(orbitSize_.back());
+                left -= newly;
+            }
+        }
+        assert(left == 0 && "the start wheel covers every target");
+        return true;
+    }
+
+    // Calls visit(flat rank) for every target `ticket` covers.
     template <typename Visit>
     void forEachCovered(TicketMask ticket, Visit visit) const {
         for (const Family& f : families_) {
@@ -254,10 +432,14 @@ private:
         return prizeBySize_[static_cast<std::size_t>(bitCount(target))];
     }
 
-    // Ticket `id` no longer covers the target.
-    void loseCover(std::int32_t target, std::int32_t id) {
+    // Ticket `id` no longer covers the target of flat rank `flat`.
+    void loseCover(std::int32_t flat, std::int32_t id) {
+        const std::int32_t target = targetOf(flat);
         const auto at = static_cast<std::size_t>(target);
         ownerXor_[at] ^= id;
+        if constexpr (Orbits) {
+            memberXor_[at] ^= flat + 1;
+        }
         const auto left = --count_[at];
         if (left == 0) {
             alone_.add(indexOf(id), -static_cast<std::int64_t>(weight_[at]));
@@ -268,8 +450,9 @@ private:
         }
     }
 
-    // Ticket `id` starts covering the target.
-    void gainCover(std::int32_t target, std::int32_t id) {
+    // Ticket `id` starts covering the target of flat rank `flat`.
+    void gainCover(std::int32_t flat, std::int32_t id) {
+        const std::int32_t target = targetOf(flat);
         const auto at = static_cast<std::size_t>(target);
         const auto before = count_[at]++;
         if (before == 0) {
@@ -279,15 +462,18 @@ private:
             alone_.add(indexOf(ownerXor_[at]), -static_cast<std::int64_t>(weight_[at])); // no longer alone
         }
         ownerXor_[at] ^= id;
+        if constexpr (Orbits) {
+            memberXor_[at] ^= flat + 1;
+        }
         if (before == 0) {
             listUnique(target);
         }
     }
 
-    // Calls visit(lost, gained) for the targets a swap x -> y of `ticket` may
-    // change: lost ones stop being covered by it, gained ones start. Both
-    // share prize - 1 positions with the rest of the ticket and nothing else
-    // with it; lost ones hold x, gained ones y.
+    // Calls visit(lost, gained) with the flat ranks of the targets a swap
+    // x -> y of `ticket` may change: lost ones stop being covered by it,
+    // gained ones start. Both share prize - 1 positions with the rest of the
+    // ticket and nothing else with it; lost ones hold x, gained ones y.
     template <typename Visit>
     void forEachSwapped(TicketMask ticket, TicketMask x, TicketMask y, Visit visit) {
         for (const Family& f : families_) {
@@ -323,6 +509,21 @@ private:
                tabu_[index * 32 + static_cast<std::size_t>(std::countr_zero(y))] > step_;
     }
 
+    // Adds `w` to gain[x][y] for every swap with x outside and y inside the
+    // uncovered target `u` when u shares prize - 1 positions with the ticket.
+    void addGained(TicketMask u, TicketMask ticket, TicketMask outs, TicketMask ins, std::int64_t w,
+                   std::array<std::array<std::int64_t, 32>, 32>& gain) const {
+        if (bitCount(u & ticket) != prizeOf(u) - 1) {
+            return;
+        }
+        for (TicketMask xs = outs & ~u; xs != 0; xs &= xs - 1) {
+            auto& row = gain[static_cast<std::size_t>(std::countr_zero(xs))];
+            for (TicketMask ys = ins & u; ys != 0; ys &= ys - 1) {
+                row[static_cast<std::size_t>(std::countr_zero(ys))] += w;
+            }
+        }
+    }
+
     // The weighted change of every swap x -> y of a ticket with x outside
     // `target` and y inside it, into gain[x][y] (positions 0-based): the
     // weight of the uncovered targets the swap covers, less that of the
@@ -331,6 +532,8 @@ private:
     //   prize - 1 positions with the ticket.
     //   A target V is lost when only this ticket covers it, V shares exactly
     //   prize positions with it, x in V and y not in V.
+    // With orbits a target orbit counts for each member the swap covers, and
+    // only the member the ticket covers counts as lost.
     void swapGains(std::size_t index, TicketMask outs, TicketMask ins,
                    std::array<std::array<std::int64_t, 32>, 32>& gain) {
         const TicketMask ticket = tickets_[index];
@@ -342,16 +545,15 @@ private:
             }
         }
         for (const std::int32_t uncovered : uncovered_) {
-            const TicketMask u = targetMasks_[static_cast<std::size_t>(uncovered)];
-            if (bitCount(u & ticket) != prizeOf(u) - 1) {
-                continue;
-            }
             const std::int64_t w = weight_[static_cast<std::size_t>(uncovered)];
-            for (TicketMask xs = outs & ~u; xs != 0; xs &= xs - 1) {
-                auto& row = gain[static_cast<std::size_t>(std::countr_zero(xs))];
-                for (TicketMask ys = ins & u; ys != 0; ys &= ys - 1) {
-                    row[static_cast<std::size_t>(std::countr_zero(ys))] += w;
+            if constexpr (Orbits) {
+                const auto first = static_cast<std::size_t>(memberStart_[static_cast<std::size_t>(uncovered)]);
+                const auto end = static_cast<std::size_t>(memberStart_[static_cast<std::size_t>(uncovered) + 1]);
+                for (std::size_t m = first; m < end; ++m) {
+                    addGained(flatMasks_[static_cast<std::size_t>(memberRanks_[m])], ticket, outs, ins, w, gain);
                 }
+            } else {
+                addGained(flatMasks_[static_cast<std::size_t>(uncovered)], ticket, outs, ins, w, gain);
             }
         }
         // The targets only this ticket covers, from its list; stale entries
@@ -370,7 +572,8 @@ private:
             }
             seen_[at] = stamp_;
             uniques[kept++] = v;
-            const TicketMask mask = targetMasks_[at];
+            const TicketMask mask = Orbits ? flatMasks_[static_cast<std::size_t>(memberXor_.empty() ? 0 : memberXor_[at] - 1)]
+                                           : flatMasks_[at];
             const TicketMask a = mask & ticket;
             if (bitCount(a) != prizeOf(mask) || (a & outs) == 0) {
                 continue; // not given up by any swap in question
@@ -394,18 +597,22 @@ private:
         }
     }
 
-    void step(const Limits& limits) {
-        ++step_;
-        const TicketMask target =
-            targetMasks_[static_cast<std::size_t>(uncovered_[random_() % uncovered_.size()])];
-        std::int64_t bestGain = std::numeric_limits<std::int64_t>::min();
-        std::size_t bestIndex = 0;
-        TicketMask bestX = 0, bestY = 0;
+    // The best move found so far in a step: ticket, swap, gain, and how
+    // many moves tied with it (one of them is taken at random).
+    struct Move {
+        std::int64_t gain = std::numeric_limits<std::int64_t>::min();
+        std::size_t index = 0;
+        TicketMask x = 0, y = 0;
         std::uint32_t ties = 0;
+    };
+
+    // Looks at every swap that makes a ticket cover `target`. False when
+    // stopped meanwhile.
+    bool considerTarget(TicketMask target, const Limits& limits, Move& best) {
         const std::int32_t prize = prizeOf(target);
         for (std::size_t index = 0; index < tickets_.size(); ++index) {
             if (index % tuning::ticketsPerStopCheck == tuning::ticketsPerStopCheck - 1 && limits.reached()) {
-                return; // the step is left unmade
+                return false;
             }
             const TicketMask ticket = tickets_[index];
             if (bitCount(ticket & target) != prize - 1) {
@@ -423,20 +630,42 @@ private:
                     }
                     const std::int64_t gain = gains_[static_cast<std::size_t>(std::countr_zero(x))]
                                                     [static_cast<std::size_t>(std::countr_zero(y))];
-                    if (gain > bestGain) {
-                        bestGain = gain;
-                        ties = 1;
-                        bestIndex = index;
-                        bestX = x;
-                        bestY = y;
-                    } else if (gain == bestGain && random_() % ++ties == 0) {
-                        bestIndex = index;
-                        bestX = x;
-                        bestY = y;
+                    if (gain > best.gain) {
+                        best = {gain, index, x, y, 1};
+                    } else if (gain == best.gain && random_() % ++best.ties == 0) {
+                        best.index = index;
+                        best.x = x;
+                        best.y = y;
                     }
                 }
             }
         }
+        return true;
+    }
+
+    // One move towards covering an uncovered target picked at random; with
+    // orbits, a target orbit, any member of which a base may come to cover.
+    void step(const Limits& limits) {
+        ++step_;
+        const auto picked = static_cast<std::size_t>(uncovered_[random_() % uncovered_.size()]);
+        Move best;
+        TicketMask target = flatMasks_[picked];
+        if constexpr (Orbits) {
+            const auto first = static_cast<std::size_t>(memberStart_[picked]);
+            const auto end = static_cast<std::size_t>(memberStart_[picked + 1]);
+            target = flatMasks_[static_cast<std::size_t>(memberRanks_[first + random_() % (end - first)])];
+            for (std::size_t m = first; m < end; ++m) {
+                if (!considerTarget(flatMasks_[static_cast<std::size_t>(memberRanks_[m])], limits, best)) {
+                    return; // the step is left unmade
+                }
+            }
+        } else if (!considerTarget(target, limits, best)) {
+            return;
+        }
+        std::int64_t bestGain = best.gain;
+        std::size_t bestIndex = best.index;
+        TicketMask bestX = best.x, bestY = best.y;
+        const std::uint32_t ties = best.ties;
         if (ties == 0) {
             // No ticket is one swap from covering the target, or every such
             // swap is tabu: move a random ticket one position towards it.
@@ -449,13 +678,26 @@ private:
             }
             bestGain = 0;
         }
-        swap(bestIndex, bestX, bestY);
+        if (keepsOrbitSize(bestIndex, bestX, bestY)) {
+            swap(bestIndex, bestX, bestY);
+        } else {
+            bestGain = 0; // refused: as if stuck
+        }
         if (bestGain <= 0) {
             // Uncovered targets count in no ticket's alone weight.
             for (const std::int32_t uncovered : uncovered_) {
                 weight_[static_cast<std::size_t>(uncovered)] += tuning::weightStep;
             }
         }
+    }
+
+    // With orbits a move must keep the base's orbit size: the wheel's size
+    // then changes only when a base is dropped.
+    bool keepsOrbitSize(std::size_t index, TicketMask x, TicketMask y) const {
+        if constexpr (Orbits) {
+            return symmetry_.orbitSize((tickets_[index] & ~x) | y) == orbitSize_[index];
+        }
+        return true;
     }
 
     TicketMask pickBit(TicketMask mask) {
@@ -469,11 +711,12 @@ private:
         return mask & (0u - mask);
     }
 
-    // Drops the ticket whose loss uncovers the least weight, the first such.
+    // Drops the ticket (with orbits: the base and its images) whose loss
+    // uncovers the least weight, the first such.
     void dropCheapestTicket() {
         const std::size_t cheapest = alone_.cheapest();
         const std::int32_t gone = idOf(cheapest);
-        forEachCovered(tickets_[cheapest], [&](std::int32_t target) { loseCover(target, gone); });
+        forEachCovered(tickets_[cheapest], [&](std::int32_t flat) { loseCover(flat, gone); });
         assert(alone_.of(cheapest) == 0);
         // The dropped ticket's list goes; nothing is on it any more.
         for (const std::int32_t v : uniques_[cheapest]) {
@@ -490,8 +733,14 @@ private:
                     tabu_.begin() + static_cast<std::ptrdiff_t>(cheapest * 32));
         tickets_.pop_back();
         uniques_.pop_back();
+        if constexpr (Orbits) {
+            ticketCount_ -= static_cast<std::size_t>(orbitSize_[cheapest]);
+            orbitSize_[cheapest] = orbitSize_[last];
+            orbitSize_.pop_back();
+        }
         if (cheapest != last) {
-            forEachCovered(tickets_[cheapest], [&](std::int32_t target) {
+            forEachCovered(tickets_[cheapest], [&](std::int32_t flat) {
+                const std::int32_t target = targetOf(flat);
                 ownerXor_[static_cast<std::size_t>(target)] ^= idOf(last) ^ gone;
                 if (count_[static_cast<std::size_t>(target)] == 1) {
                     listUnique(target);
@@ -527,7 +776,7 @@ private:
         where_[static_cast<std::size_t>(target)] = -1;
     }
 
-    // The targets of one guarantee are those of rank offset..offset + C(n, condition) - 1.
+    // The targets of one guarantee are those of flat rank offset..offset + C(n, condition) - 1.
     struct Family {
         std::int32_t condition, prize, offset;
     };
@@ -536,10 +785,12 @@ private:
     TicketMask all_;
     std::vector<Family> families_;                     // the essential guarantees, conditions all different
     std::array<std::int32_t, maxCondition + 1> prizeBySize_{}; // [condition]: its family's prize
-    std::vector<TicketMask> tickets_;
-    std::vector<TicketMask> targetMasks_;   // by family, then colex rank
-    // Tickets covering each target: at most the tickets, which a wheel file
-    // holds up to MaskArray::capacity (800,000) of.
+    std::vector<TicketMask> tickets_;                  // with orbits: the bases
+    std::vector<TicketMask> flatMasks_;                // every target by flat rank: family, then colex rank
+    // Below, "target" is a flat rank, or with orbits a target orbit.
+    // Covers of each target: at most the tickets, which a wheel file holds up
+    // to MaskArray::capacity (800,000) of; with orbits, pairs of a base and a
+    // member, at most as many.
     std::vector<std::uint32_t> count_;
     AloneWeights alone_;                    // per ticket: weight of the targets it alone covers
     std::vector<std::uint32_t> weight_;     // grows while a target stays uncovered
@@ -558,7 +809,72 @@ private:
     const ChunkedColexRank& rank_ = chunkedColexRank();
     std::array<std::array<std::int64_t, 32>, 32> gains_{}; // scratch of step
     std::uint64_t step_ = 0;
+    std::size_t ownBest_ = std::numeric_limits<std::size_t>::max(); // smallest wheel this search made
+    std::uint64_t lastBetter_ = 0;                                  // the step it made it
+    // With orbits only:
+    Symmetry symmetry_;
+    std::vector<std::int32_t> orbitOfRank_;  // per flat rank: its orbit
+    std::vector<std::int32_t> memberStart_;  // per orbit: where its members start in memberRanks_; one more at the end
+    std::vector<std::int32_t> memberRanks_;  // flat ranks, orbit by orbit
+    std::vector<std::int32_t> memberXor_;    // per orbit: XOR of (flat rank + 1) of the members covered, per pair
+    std::vector<std::int32_t> orbitSize_;    // per base: tickets in its orbit, 1..length
+    std::size_t ticketCount_ = 0;            // tickets of the wheel: the sum of orbitSize_
 };
+
+// The flat search of one thread. Beside symmetric ones (`adopt`) it goes on
+// from each wheel they publish: their wheels have a structure the flat
+// search does not find by itself, and it may shrink them further.
+void runFlat(const CoverParameters& p, const std::vector<TicketMask>& start, std::uint32_t seed, bool adopt,
+             Shared& shared, std::int64_t lowerBound, const Limits& limits) {
+    std::vector<TicketMask> from = start;
+    std::uint64_t stepsLeft = limits.steps;
+    for (std::uint32_t turn = 0;; ++turn) {
+        Search<false> search(p, std::move(from), seed + turn);
+        if (!search.initialise(limits)) {
+            return;
+        }
+        const Limits own{limits.stop, limits.shared, limits.deadline, stepsLeft};
+        search.run(shared, lowerBound, own, 0, adopt);
+        if (limits.reached() || shared.done.load() || (limits.steps != 0 && search.steps() >= stepsLeft)) {
+            return;
+        }
+        if (limits.steps != 0) {
+            stepsLeft -= search.steps();
+        }
+        std::lock_guard lock(shared.mutex);
+        from = shared.best;
+    }
+}
+
+// The symmetric searches of one thread: each symmetry in turn (the i-th
+// symmetric thread starts at the i-th), from the orbits of the start wheel, until it stalls;
+// the step budget is shared by all of them.
+void runSymmetric(const CoverParameters& p, const std::vector<TicketMask>& start, std::uint32_t seed, int thread,
+                  Shared& shared, std::int64_t lowerBound, const Limits& limits) {
+    const std::vector<Symmetry> symmetries = symmetriesFor(p.played);
+    if (symmetries.empty()) {
+        return;
+    }
+    std::uint64_t stepsLeft = limits.steps;
+    for (std::size_t turn = 0;; ++turn) {
+        const Symmetry& symmetry = symmetries[(static_cast<std::size_t>(thread) + turn) % symmetries.size()];
+        Search<true> search(p, start, seed + static_cast<std::uint32_t>(turn), symmetry);
+        if (!search.initialise(limits)) {
+            return;
+        }
+        const Limits own{limits.stop, limits.shared, limits.deadline, stepsLeft};
+        search.run(shared, lowerBound, own, tuning::symmetricStall);
+        if (limits.reached() || shared.done.load()) {
+            return;
+        }
+        if (limits.steps != 0) {
+            if (search.steps() >= stepsLeft) {
+                return;
+            }
+            stepsLeft -= search.steps();
+        }
+    }
+}
 
 } // namespace
 
@@ -588,10 +904,15 @@ std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vec
     shared.running.store(threadCount);
     std::vector<std::thread> threads;
     for (int i = 0; i < threadCount; ++i) {
-        threads.emplace_back([&, i] {
-            Search search(parameters, start, options.seed + tuning::threadSeedStride * static_cast<std::uint32_t>(i));
-            if (search.initialise(limits)) {
-                search.run(shared, lowerBound, limits);
+        const bool symmetric = options.kind == SearchKind::symmetric || (options.kind == SearchKind::mixed && i > 0);
+        threads.emplace_back([&, i, symmetric] {
+            const std::uint32_t seed = options.seed + tuning::threadSeedStride * static_cast<std::uint32_t>(i);
+            if (symmetric) {
+                // The first symmetric thread starts with the first symmetry.
+                const int turn = options.kind == SearchKind::mixed ? i - 1 : i;
+                runSymmetric(parameters, start, seed, turn, shared, lowerBound, limits);
+            } else {
+                runFlat(parameters, start, seed, options.kind == SearchKind::mixed, shared, lowerBound, limits);
             }
             shared.running.fetch_sub(1);
         });

@@ -12,12 +12,22 @@
 
 namespace wheel {
 
+// Which searches run: the flat one moves one ticket at a time; the
+// symmetric one keeps wheels a permutation of the positions maps onto
+// themselves and moves a whole orbit of tickets at once (docs/improve.md).
+enum class SearchKind {
+    mixed,     // the first thread flat, the others symmetric
+    flat,      // every thread flat
+    symmetric, // every thread symmetric
+};
+
 struct ImproveOptions {
     double seconds = 60;      // wall time at most, 0..1e9
     std::uint32_t seed = 1;   // any value; with one thread, the same seed and steps give the same run
     int threads = 1;          // independent searches sharing the best size, 1..maxUsefulThreads()
     std::uint64_t steps = 0;  // moves each search makes at most; 0 for no limit
     std::size_t enough = 0;   // a wheel of this size or smaller ends the search (a known best); 0 for none
+    SearchKind kind = SearchKind::mixed; // with one thread, mixed is flat
 };
 
 // The cores: more searches than that only share them, each with its own

@@ -8,6 +8,7 @@
 #include "qtapp/startup.h"
 #include "wheels/wheelread.h"
 #include "wheels/wheelfile.h"
+#include "wheels/players.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -196,17 +197,26 @@ private slots:
         child<QSpinBox>("conditionBox")->setValue(5);
         child<QSpinBox>("prizeBox")->setValue(4);
         generateAndWait();
+        // The smallest the suite has: here the library's, smaller than the greedy's 15.
         const wheel::CoverParameters p{6, 12, 5, 4};
-        QCOMPARE(window->tickets(), wheel::makeWheel(p));
-        QCOMPARE(tickets()->rowCount(), 15);
-        QCOMPARE(cell(0, 0), QStringLiteral("3 8 12 17 21 25"));
+        const wheel::BestWheel best = wheel::bestWheel(wheel::playerWheelFolder(), p);
+        QCOMPARE(best.source, wheel::WheelSource::library);
+        QCOMPARE(window->tickets(), best.tickets);
+        QVERIFY(window->tickets().size() < wheel::makeWheel(p).size());
+        QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("din biblioteca")));
+        QCOMPARE(tickets()->rowCount(), static_cast<int>(best.tickets.size()));
+        QCOMPARE(cell(0, 0), QString::fromStdString(wheel::joinNumbers(
+                                 wheel::ticketNumbers(best.tickets[0], std::vector<int>{3, 8, 12, 17, 21, 25, 30, 33, 38, 41, 44, 49}), " ")));
 
         QTest::mouseClick(child<QPushButton>("verifyButton"), Qt::LeftButton);
         QVERIFY(child<QLabel>("verifyLabel")->text().contains(QStringLiteral("Niciun gol")));
         // The chances and the cost, in the player's words; the price is remembered.
         child<QDoubleSpinBox>("priceBox")->setValue(7);
         const QString chances = child<QLabel>("chancesLabel")->text();
-        QVERIFY2(chances.contains(QStringLiteral("Costul la o extragere: 15 variante x 7.00 lei = <b>105.00 lei</b>")),
+        const auto count = static_cast<int>(best.tickets.size());
+        QVERIFY2(chances.contains(QStringLiteral("Costul la o extragere: %1 variante x 7.00 lei = <b>%2 lei</b>")
+                                      .arg(count)
+                                      .arg(7.0 * count, 0, 'f', 2)),
                  qPrintable(chances));
         QVERIFY(chances.contains(QStringLiteral("categoria IV (3 din 6)")));
         QVERIFY(chances.contains(QStringLiteral("un castig oarecare")));
@@ -221,12 +231,15 @@ private slots:
         QTest::mouseClick(child<QPushButton>("drawButton"), Qt::LeftButton);
         QVERIFY(child<QLabel>("drawErrorLabel")->text().isEmpty());
         QVERIFY(child<QLabel>("drawLabel")->text().startsWith(QStringLiteral("Extragerea 8 12 17 30 33 44.")));
-        int five = 0;
+        int five = 0, four = 0;
         for (int row = 0; row < tickets()->rowCount(); ++row) {
             five += cell(row, 1) == QStringLiteral("5 · cat. II");
+            four += cell(row, 1) == QStringLiteral("4 · cat. III");
         }
-        QVERIFY(five >= 1); // 5 of the 6 drawn are the player's: 4 matches guaranteed, here even 5
-        QVERIFY(cell(0, 1).startsWith(QStringLiteral("5"))); // best first
+        QVERIFY(five + four >= 1); // the 6 drawn are the player's: 4 matches guaranteed
+        for (int row = 1; row < tickets()->rowCount(); ++row) {
+            QVERIFY(cell(row - 1, 1).left(1).toInt() >= cell(row, 1).left(1).toInt()); // best first
+        }
         QVERIFY(child<QLabel>("drawLabel")->text().contains(QStringLiteral("categoria II (5 din 6): %1").arg(five)));
         // A rejected draw leaves no earlier result.
         child<QLineEdit>("drawEdit")->setText(QStringLiteral("8 12 17"));
@@ -321,17 +334,19 @@ private slots:
         child<QSpinBox>("prizeBox")->setValue(4);
         QCOMPARE(child<QSpinBox>("prizeBox")->maximum(), 5);
         generateAndWait();
-        QCOMPARE(window->tickets(), wheel::makeWheel({5, 10, 6, 4}));
+        QCOMPARE(window->tickets(), wheel::bestWheel(wheel::playerWheelFolder(), {5, 10, 6, 4}).tickets);
         QCOMPARE(wheel::checkGuarantee({5, 10, 6, 4}, window->tickets(), 0).holes, 0);
-        // The first ticket is 1 2 3 4 5: drawn first it is category I; with
-        // 5 drawn last, category II.
-        child<QLineEdit>("drawEdit")->setText(QStringLiteral("1 2 3 4 5 40"));
+        // The first ticket drawn first is category I; with its last number
+        // drawn sixth, category II.
+        const QStringList first = cell(0, 0).split(u' ');
+        QCOMPARE(first.size(), 5);
+        child<QLineEdit>("drawEdit")->setText(first.join(u' ') + QStringLiteral(" 40"));
         QTest::mouseClick(child<QPushButton>("drawButton"), Qt::LeftButton);
         QVERIFY2(child<QLabel>("drawErrorLabel")->text().isEmpty(), qPrintable(child<QLabel>("drawErrorLabel")->text()));
-        QCOMPARE(cell(0, 0), QStringLiteral("1 2 3 4 5"));
+        QCOMPARE(cell(0, 0), first.join(u' '));
         QCOMPARE(cell(0, 1), QStringLiteral("5 · cat. I"));
         QVERIFY(child<QLabel>("drawLabel")->text().contains(QStringLiteral("categoria I (5 din primele 5): 1")));
-        child<QLineEdit>("drawEdit")->setText(QStringLiteral("1 2 3 4 40 5"));
+        child<QLineEdit>("drawEdit")->setText(first.mid(0, 4).join(u' ') + QStringLiteral(" 40 ") + first[4]);
         QTest::mouseClick(child<QPushButton>("drawButton"), Qt::LeftButton);
         QCOMPARE(cell(0, 1), QStringLiteral("5 · cat. II"));
         QVERIFY(child<QLabel>("drawLabel")->text().contains(QStringLiteral("categoria I (5 din primele 5): 0")));
@@ -522,7 +537,7 @@ private slots:
         QTimer::singleShot(5, [&] { answeredWhileBusy = window->busy(); });
         QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 30000);
         QVERIFY(answeredWhileBusy);
-        QCOMPARE(window->tickets(), wheel::makeWheel({6, 30, 5, 3}));
+        QCOMPARE(window->tickets(), wheel::bestWheel(wheel::playerWheelFolder(), {6, 30, 5, 3}).tickets);
     }
 
     void aWheelThatFailsItsCheckIsReportedAndTheStartKept() {

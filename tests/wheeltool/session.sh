@@ -94,7 +94,7 @@ kill -INT $pid
 wait $pid
 code=$?
 last=$(tail -1 "$work/improve.err")
-if [ $code -eq 0 ] && [[ "$last" =~ ^[0-9]+\ (de\ )?variante\ \(la\ start\ 63\),\ [0-9.]+\ secunde\;\ scrisa\ in\ .*improved.txt$ ]] &&
+if [ $code -eq 0 ] && [[ "$last" =~ ^[0-9]+\ (de\ )?variante\ \(la\ start\ [0-9]+\),\ [0-9.]+\ secunde\;\ scrisa\ in\ .*improved.txt$ ]] &&
     "$tool" verify "$work/improved.txt" >/dev/null; then
     echo "ok: interrupted improve wrote a valid wheel ($last)"
 else

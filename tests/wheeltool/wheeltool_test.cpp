@@ -370,18 +370,21 @@ TEST(WheeltoolFillAndCheck, WorkedExample) {
 
 TEST(WheeltoolImprove, ShortRunsWriteValidWheelsNeverLarger) {
     TemporaryFolder folder;
-    // Each search starts from the greedy's wheel: no wheels of the player's yet.
     ::setenv("XDG_DATA_HOME", folder.path("data").c_str(), 1);
     const std::vector<wheel::CoverParameters> cases = {
         {6, 12, 6, 4}, {6, 14, 5, 4}, {5, 12, 4, 2}, {6, 13, 6, 5}, {5, 15, 5, 3}, {6, 16, 4, 3}};
     for (const auto& p : cases) {
         const std::vector<std::string> parameters = {std::to_string(p.drawn), std::to_string(p.played),
                                                      std::to_string(p.condition), std::to_string(p.prize)};
-        const auto greedy = ticketsOf(tool({"make", parameters[0], parameters[1], parameters[2], parameters[3]}).out);
+        // Each search starts from the greedy's wheel (without --from, the library's could be the start).
+        const std::string greedyFile =
+            folder.file("greedy.txt", tool({"make", parameters[0], parameters[1], parameters[2], parameters[3]}).out);
+        const auto greedy = wheel::readWheelDocument(greedyFile).tickets;
         const std::string file = folder.path("improved.txt");
         std::vector<std::string> arguments = {"improve"};
         arguments.insert(arguments.end(), parameters.begin(), parameters.end());
-        arguments.insert(arguments.end(), {"--seconds", "1", "--threads", "1", "--seed", "7", "-o", file});
+        arguments.insert(arguments.end(),
+                         {"--from", greedyFile, "--seconds", "1", "--threads", "1", "--seed", "7", "-o", file});
         const Result result = tool(arguments);
         ASSERT_EQ(result.code, 0) << result.err;
         std::ifstream in(file, std::ios::binary);
@@ -1179,4 +1182,58 @@ TEST(WheeltoolAlso, AnImpliedGuaranteeHoldsOnEveryWheelOfTheStrongerOne) {
         }
     }
     EXPECT_GT(pairsChecked, 100);
+}
+
+// The symmetric search alone, step by step: it keeps wheels that two cycles
+// over the two halves of the positions map onto themselves, shrinks the
+// greedy's wheel, and gives the same wheel on every run.
+TEST(WheeltoolImprove, SymmetricSearchShrinksAWheelTheSameWayEveryRun) {
+    struct Case {
+        wheel::CoverParameters p;
+        std::uint64_t steps;
+    };
+    const std::atomic<bool> never{false};
+    for (const Case& c : std::vector<Case>{{{6, 18, 6, 4}, 10000},
+                                           {{5, 16, 5, 3}, 10000},
+                                           {{6, 16, 5, 4}, 10000},
+                                           {{5, 14, 6, 4}, 10000},      // 5/40: conditions above the ticket
+                                           {{6, 14, 6, 4, {{4, 3}}}, 10000}}) { // two guarantees at once
+        const wheel::CoverParameters& p = c.p;
+        SCOPED_TRACE(std::to_string(p.drawn) + "/" + std::to_string(p.played) + " " + std::to_string(p.prize) +
+                     " if " + std::to_string(p.condition));
+        const auto greedy = wheel::makeWheel(p);
+        wheel::ImproveOptions options;
+        options.kind = wheel::SearchKind::symmetric;
+        options.threads = 1;
+        options.steps = c.steps;
+        options.seconds = 600;
+        const auto first = wheel::improveWheel(p, greedy, options, never);
+        const auto again = wheel::improveWheel(p, greedy, options, never);
+        EXPECT_EQ(first, again);
+        EXPECT_LT(first.size(), greedy.size());
+        for (const wheel::Guarantee g : wheel::guaranteesOf(p)) {
+            EXPECT_TRUE(holesByPairs(wheel::withOnly(p, g), first).empty());
+            EXPECT_EQ(wheel::checkGuarantee(wheel::withOnly(p, g), first, 0).holes, 0);
+        }
+        // Mapped onto itself by the first symmetry tried: each half of the
+        // positions turned by one.
+        const int half = p.played / 2;
+        const auto turned = [&](TicketMask ticket) {
+            TicketMask image = 0;
+            for (int position = 0; position < p.played; ++position) {
+                if (ticket & (TicketMask{1} << position)) {
+                    const int to = position < 2 * half ? position / half * half + (position % half + 1) % half : position;
+                    image |= TicketMask{1} << to;
+                }
+            }
+            return image;
+        };
+        std::vector<TicketMask> sorted = first, images;
+        for (const TicketMask ticket : first) {
+            images.push_back(turned(ticket));
+        }
+        std::sort(sorted.begin(), sorted.end());
+        std::sort(images.begin(), images.end());
+        EXPECT_EQ(images, sorted);
+    }
 }
