@@ -1,10 +1,11 @@
 #!/bin/sh
 # Makes the ready-made wheels shipped in wheels/library/: for each game and
 # guarantee players use, and each count of played numbers, the greedy wheel
-# is improved for SECONDS seconds on one thread (seed 1) and kept when the
-# search made it smaller. A table of what it did goes to wheels/library/table.tsv.
+# is improved for SECONDS seconds on THREADS threads (seed 1; with two, the
+# flat and a symmetric search side by side) and kept when the search made it
+# smaller. A table of what it did goes to wheels/library/table.tsv.
 #
-#   scripts/make-wheel-library.sh WHEELTOOL [SECONDS] [FILTER]
+#   scripts/make-wheel-library.sh WHEELTOOL [SECONDS] [FILTER] [THREADS]
 #
 # WHEELTOOL is a built wheeltool; FILTER (a shell pattern such as "6-2*")
 # remakes only the cells whose file name matches, the others keep their
@@ -14,6 +15,7 @@ set -eu
 tool=$1
 seconds=${2:-8}
 filter=${3:-*}
+threads=${4:-2}
 here=$(cd "$(dirname "$0")/.." && pwd)
 library=$here/wheels/library
 work=$(mktemp -d)
@@ -41,7 +43,7 @@ for game in "6 3:6 4:6 5:6 3:5 4:5 3:4 2:3" "5 3:6 4:6 5:6 3:5 4:5 3:4 2:3"; do
             greedy=$(($(wc -l < "$work/greedy.txt") - 1))
             start=$(date +%s.%N)
             "$tool" improve $drawn $((played - 1)) $condition $prize --from "$work/greedy.txt" \
-                --seconds "$seconds" --threads 1 --seed 1 -o "$work/best.txt" 2> /dev/null
+                --seconds "$seconds" --threads "$threads" --seed 1 -o "$work/best.txt" 2> /dev/null
             took=$(echo "$(date +%s.%N) - $start" | bc)
             best=$(($(wc -l < "$work/best.txt") - 1))
             rm -f "$library/$cell.txt"

@@ -847,16 +847,22 @@ void runFlat(const CoverParameters& p, const std::vector<TicketMask>& start, std
 }
 
 // The symmetric searches of one thread: each symmetry in turn (the i-th
-// symmetric thread starts at the i-th), from the orbits of the start wheel, until it stalls;
-// the step budget is shared by all of them.
+// symmetric thread starts at the i-th), from the orbits of the start wheel,
+// until it stalls; the step budget is shared by all of them. When a round of
+// every symmetry published no wheel (on small cells a union of orbits is
+// rarely the smallest), the thread searches flat for the rest of the time.
 void runSymmetric(const CoverParameters& p, const std::vector<TicketMask>& start, std::uint32_t seed, int thread,
                   Shared& shared, std::int64_t lowerBound, const Limits& limits) {
     const std::vector<Symmetry> symmetries = symmetriesFor(p.played);
-    if (symmetries.empty()) {
-        return;
-    }
     std::uint64_t stepsLeft = limits.steps;
-    for (std::size_t turn = 0;; ++turn) {
+    std::uint64_t publishedBefore = shared.symmetricWheels.load();
+    for (std::size_t turn = 0; !symmetries.empty(); ++turn) {
+        if (turn > 0 && turn % symmetries.size() == 0) {
+            if (shared.symmetricWheels.load() == publishedBefore) {
+                break;
+            }
+            publishedBefore = shared.symmetricWheels.load();
+        }
         const Symmetry& symmetry = symmetries[(static_cast<std::size_t>(thread) + turn) % symmetries.size()];
         Search<true> search(p, start, seed + static_cast<std::uint32_t>(turn), symmetry);
         if (!search.initialise(limits)) {
@@ -874,6 +880,13 @@ void runSymmetric(const CoverParameters& p, const std::vector<TicketMask>& start
             stepsLeft -= search.steps();
         }
     }
+    const Limits own{limits.stop, limits.shared, limits.deadline, stepsLeft};
+    std::vector<TicketMask> from;
+    {
+        std::lock_guard lock(shared.mutex);
+        from = shared.best;
+    }
+    runFlat(p, from, seed, false, shared, lowerBound, own);
 }
 
 } // namespace

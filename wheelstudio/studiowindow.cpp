@@ -663,10 +663,13 @@ void StudioWindow::showChoices() {
     conditionBox_->setValue(choices_.condition);
     prizeBox_->setRange(1, std::min(choices_.condition, choices_.game->ticketSize));
     prizeBox_->setValue(choices_.prize);
+    // The game's guarantees; the one picked stays picked ("3 daca 4", the one asked most, at first).
+    const QVariant picked = alsoBox_->count() > 0 ? alsoBox_->currentData() : QVariant(4 * 10 + 3);
     alsoBox_->clear();
     for (const wheel::Guarantee g : studio::possibleGuarantees(*choices_.game)) {
         alsoBox_->addItem(QString::fromStdString(studio::shortGuaranteeText(g)), g.condition * 10 + g.prize);
     }
+    alsoBox_->setCurrentIndex(std::max(0, alsoBox_->findData(picked)));
     const int row = alsoList_->currentRow();
     alsoList_->clear();
     for (const wheel::Guarantee g : choices_.also) {
@@ -913,6 +916,7 @@ void StudioWindow::setBusy(bool busy) {
     for (QToolButton* button : numberButtons_) {
         button->setEnabled(!busy);
     }
+    removeGuaranteeButton_->setEnabled(!busy && !choices_.also.empty());
     stopButton_->setEnabled(busy);
     verifyButton_->setEnabled(!busy && !wheel_.tickets.empty());
     const bool ready = studio::choicesError(choices_).empty();
