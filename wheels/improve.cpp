@@ -73,6 +73,7 @@ constexpr auto reportEvery = std::chrono::milliseconds(200); // progress while n
 constexpr auto pollEvery = std::chrono::milliseconds(20);    // the caller's thread looks at the searches
 constexpr std::size_t ticketsPerStopCheck = 1024; // a long loop over tickets looks at the stop this often
 constexpr std::uint64_t symmetricStall = 300'000; // steps without a smaller wheel before the next symmetry
+constexpr std::uint64_t adoptAfter = 100'000;     // a flat search stuck this long goes on from a symmetric wheel
 } // namespace tuning
 
 // Each ticket's "alone weight" (the weight of the targets it alone covers),
@@ -278,15 +279,17 @@ public:
     // wheel smaller than the shared best. The limits are looked at before
     // every step and every dropped ticket, and inside a step every few
     // thousand tickets.
-    // A flat search told `adopt` also returns when a symmetric search
-    // publishes a wheel, to go on from it.
+    // A flat search told `adopt` also returns when a symmetric search has
+    // published a wheel and its own search has gone adoptAfter steps without
+    // a smaller wheel, to go on from that one.
     void run(Shared& shared, std::int64_t lowerBound, const Limits& limits, std::uint64_t stall = 0,
              bool adopt = false) {
         const std::uint64_t symmetricWheels = shared.symmetricWheels.load();
         for (;;) {
             if (limits.reached() || (limits.steps != 0 && step_ >= limits.steps) ||
                 (stall != 0 && step_ - lastBetter_ > stall) ||
-                (adopt && shared.symmetricWheels.load() != symmetricWheels)) {
+                (adopt && shared.symmetricWheels.load() != symmetricWheels &&
+                 step_ - lastBetter_ > tuning::adoptAfter)) {
                 return;
             }
             if (uncovered_.empty()) {
@@ -572,8 +575,7 @@ private:
             }
             seen_[at] = stamp_;
             uniques[kept++] = v;
-            const TicketMask mask = Orbits ? flatMasks_[static_cast<std::size_t>(memberXor_.empty() ? 0 : memberXor_[at] - 1)]
-                                           : flatMasks_[at];
+            const TicketMask mask = coveredMember(at);
             const TicketMask a = mask & ticket;
             if (bitCount(a) != prizeOf(mask) || (a & outs) == 0) {
                 continue; // not given up by any swap in question
@@ -595,6 +597,15 @@ private:
                 gain[x][static_cast<std::size_t>(std::countr_zero(ys))] -= lostWith[x];
             }
         }
+    }
+
+    // The target a target covered once is covered through: itself, or with
+    // orbits the member its one pair names.
+    TicketMask coveredMember(std::size_t target) const {
+        if constexpr (Orbits) {
+            return flatMasks_[static_cast<std::size_t>(memberXor_[target] - 1)];
+        }
+        return flatMasks_[target];
     }
 
     // The best move found so far in a step: ticket, swap, gain, and how
