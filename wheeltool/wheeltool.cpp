@@ -723,6 +723,7 @@ private:
                     writeDocument(p, tickets, arguments, *file);
                 } else {
                     wheel::writeWheelFile(*state, *file);
+                    noteFurtherGuarantees(p);
                 }
             } catch (const wheel::WheelFileError& error) {
                 err_ << "wheeltool: " << wheel::fileErrorText(error)
@@ -735,11 +736,21 @@ private:
             return exitSuccess;
         }
         wheel::writeWheel(*state, out_);
+        noteFurtherGuarantees(p);
         if (rescue && !out_.flush()) {
             rescueWheel(*state);
             return exitUsage;
         }
         return exitSuccess;
+    }
+
+    // The calculator's format holds one guarantee: said once, so that the
+    // others are not lost unnoticed.
+    void noteFurtherGuarantees(const CoverParameters& p) {
+        if (!p.also.empty()) {
+            err_ << "wheeltool: formatul calculatorului pastreaza doar prima garantie; un FISIER .roata le pastreaza "
+                    "pe toate\n";
+        }
     }
 
     // A document (-o NAME.roata): the wheel with its game and, given

@@ -1136,6 +1136,11 @@ TEST(WheeltoolAlso, WheelsMeetEveryGuaranteeAndVerifyReportsEach) {
     EXPECT_EQ(refused.code, 2);
     EXPECT_NE(refused.err.find("nu respecta garantia 4 numere castigatoare daca 5"), std::string::npos) << refused.err;
 
+    // The calculator's format keeps the first guarantee only, and says so.
+    const Result calculatorFormat = tool({"make", "6", "12", "6", "4", "--also", "4:3"});
+    EXPECT_EQ(calculatorFormat.code, 0);
+    EXPECT_NE(calculatorFormat.err.find("pastreaza doar prima garantie"), std::string::npos) << calculatorFormat.err;
+
     // Written the wrong way, out of range, or with keys: one message, exit 2.
     for (const auto& bad : std::vector<std::vector<std::string>>{{"--also", "43"},
                                                                  {"--also", "4:5"},
