@@ -40,7 +40,7 @@ studio() {
         trap 'kill "$xvfb_pid" 2>/dev/null' EXIT
         export XDG_CONFIG_HOME=$(mktemp -d) XDG_DATA_HOME=$(mktemp -d)
         mkdir -p "$XDG_CONFIG_HOME/lotosuite"
-        printf '[General]\ngame=6/49\nnumbers="3,7,11,14,19,22,25,28,31,33,36,40,42,45,48"\ncondition=6\nprize=4\n' \
+        printf '[General]\ngame=6/49\nnumbers="3,7,11,14,19,22,25,28,31,33,36,40,42,45,48"\ncondition=6\nprize=4\nalso=4:3\n' \
             >"$XDG_CONFIG_HOME/lotosuite/ro.lotosuite.wheelstudio.conf"
         QT_SCALE_FACTOR=$scale "$build/wheelstudio/wheelstudio" & local pid=$!
         local window
