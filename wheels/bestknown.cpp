@@ -28,8 +28,7 @@ std::span<const KnownWheel> knownWheels() { return known; }
 
 std::optional<int> bestKnownSize(const CoverParameters& p) {
     for (const KnownWheel& k : known) {
-        const CoverParameters& q = k.parameters;
-        if (q.drawn == p.drawn && q.played == p.played && q.condition == p.condition && q.prize == p.prize) {
+        if (sameCell(k.parameters, p)) {
             return k.size;
         }
     }

@@ -48,6 +48,12 @@ bool implies(Guarantee stronger, Guarantee weaker);
 // differ (of two with the same condition one implies the other).
 std::vector<Guarantee> essentialGuarantees(const CoverParameters& parameters);
 
+// Whether two parameters name the same cell of wheel tables: ticket size,
+// played count and main guarantee (further guarantees aside).
+inline bool sameCell(const CoverParameters& a, const CoverParameters& b) {
+    return a.drawn == b.drawn && a.played == b.played && a.condition == b.condition && a.prize == b.prize;
+}
+
 // The same wheel parameters with `guarantee` the only one.
 CoverParameters withOnly(const CoverParameters& parameters, Guarantee guarantee);
 

@@ -68,12 +68,13 @@ public:
             }
             words = nextWords();
         }
-        const std::int32_t guaranteeLine = line_;
+        std::vector<std::int32_t> guaranteeLines{line_}; // one per guarantee, for its errors
         const Guarantee main = guaranteeOf(words);
         // Further guarantees the wheel meets, one a line.
         std::vector<Guarantee> also;
         for (words = nextWords(); !words.empty() && words[0] == "garantie"; words = nextWords()) {
             also.push_back(guaranteeOf(words));
+            guaranteeLines.push_back(line_);
         }
         if (words.size() != 2 || words[0] != "variante") {
             fail("se asteapta \"variante ...\"");
@@ -102,7 +103,15 @@ public:
             fail(renumbered(error.what(), firstTicketLine));
         }
         if (const std::string error = coverParameterError(p); !error.empty()) {
-            line_ = guaranteeLine;
+            // The line of the first guarantee out of range.
+            const std::vector<Guarantee> all = guaranteesOf(p);
+            line_ = guaranteeLines.front();
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                if (!coverParameterError(withOnly(p, all[i])).empty()) {
+                    line_ = guaranteeLines[i];
+                    break;
+                }
+            }
             fail(error);
         }
         if (const std::string error = keyError(p, document.keys); !error.empty()) {

@@ -22,8 +22,7 @@ std::span<const LibraryWheel> libraryWheels() {
 
 std::vector<TicketMask> libraryWheel(const CoverParameters& p) {
     for (const LibraryWheel& wheel : libraryWheels()) {
-        const CoverParameters& q = wheel.parameters;
-        if (q.drawn == p.drawn && q.played == p.played && q.condition == p.condition && q.prize == p.prize) {
+        if (sameCell(wheel.parameters, p)) {
             return meetsEveryGuarantee(p, wheel.tickets) ? wheel.tickets : std::vector<TicketMask>{};
         }
     }

@@ -1136,6 +1136,12 @@ TEST(WheeltoolAlso, WheelsMeetEveryGuaranteeAndVerifyReportsEach) {
     EXPECT_EQ(refused.code, 2);
     EXPECT_NE(refused.err.find("nu respecta garantia 4 numere castigatoare daca 5"), std::string::npos) << refused.err;
 
+    // A further guarantee out of range is named by its own line.
+    const Result badLine = tool({"verify", folder.file("bad.roata", "desfasurata lotosuite 1\njoc 6/49\ngarantie 4/6\n"
+                                                                    "garantie 9/4\nvariante 1\n1 2 3 4 5 6\n")});
+    EXPECT_EQ(badLine.code, 2);
+    EXPECT_NE(badLine.err.find("bad.roata:4: castigul trebuie sa fie intre 1 si 4"), std::string::npos) << badLine.err;
+
     // The calculator's format keeps the first guarantee only, and says so.
     const Result calculatorFormat = tool({"make", "6", "12", "6", "4", "--also", "4:3"});
     EXPECT_EQ(calculatorFormat.code, 0);
