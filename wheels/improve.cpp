@@ -18,12 +18,14 @@
 #include "wheels/improve.h"
 
 #include "wheels/combinatorics.h"
+#include "wheels/construct.h"
 #include "wheels/guarantee.h"
 
 #include <algorithm>
 #include <chrono>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -900,6 +902,32 @@ void runSymmetric(const CoverParameters& p, const std::vector<TicketMask>& start
     runFlat(p, from, seed, false, shared, lowerBound, own);
 }
 
+// The wheel built from smaller ones when a construction promises fewer than
+// `smallerThan` tickets, its pieces searched for a quarter of the time
+// between them and the same steps each; empty otherwise.
+std::vector<TicketMask> constructedWheel(const CoverParameters& p, std::size_t smallerThan,
+                                         const ImproveOptions& options, Clock::time_point deadline,
+                                         const std::atomic<bool>& stop,
+                                         const std::function<void(const ImproveProgress&)>& progress) {
+    const auto begun = Clock::now();
+    const std::optional<Construction> construction =
+        cheapestConstruction(p, smallerThan, [&] { return stop.load() || Clock::now() >= deadline; });
+    if (!construction) {
+        return {};
+    }
+    ImproveOptions pieceOptions = options;
+    pieceOptions.constructions = false;
+    pieceOptions.enough = 0;
+    pieceOptions.seconds =
+        std::clamp(options.seconds, 0.0, 1e9) / 4 / static_cast<double>(distinctPieces(p, *construction));
+    const auto told = [&](const ImproveProgress&) {
+        if (progress) {
+            progress({smallerThan, smallerThan, std::chrono::duration<double>(Clock::now() - begun).count()});
+        }
+    };
+    return buildConstruction(p, *construction, pieceOptions, stop, told);
+}
+
 } // namespace
 
 int maxUsefulThreads() {
@@ -916,6 +944,13 @@ std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vec
                                       std::chrono::duration<double>(std::clamp(options.seconds, 0.0, 1e9)));
     const std::int64_t lowerBound =
         std::max(wheelLowerBound(parameters), static_cast<std::int64_t>(options.enough));
+    const std::size_t given = start.size();
+    if (options.constructions && static_cast<std::int64_t>(start.size()) > lowerBound) {
+        if (std::vector<TicketMask> built = constructedWheel(parameters, start.size(), options, deadline, stop, progress);
+            !built.empty() && built.size() < start.size()) {
+            start = std::move(built);
+        }
+    }
     Shared shared;
     shared.best = start;
     shared.bestSize.store(start.size());
@@ -950,7 +985,7 @@ std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vec
             (shared.bestSize.load() != reported || now - lastReport >= tuning::reportEvery || finished)) {
             reported = shared.bestSize.load();
             lastReport = now;
-            progress({reported, start.size(), std::chrono::duration<double>(now - begun).count()});
+            progress({reported, given, std::chrono::duration<double>(now - begun).count()});
         }
         if (finished) {
             break;

@@ -28,6 +28,10 @@ struct ImproveOptions {
     std::uint64_t steps = 0;  // moves each search makes at most; 0 for no limit
     std::size_t enough = 0;   // a wheel of this size or smaller ends the search (a known best); 0 for none
     SearchKind kind = SearchKind::mixed; // with one thread, mixed is flat
+    // First build the wheel from smaller ones (wheels/construct.h) and search
+    // from it when it is smaller than the start; its pieces get a quarter of
+    // the time and the same steps.
+    bool constructions = true;
 };
 
 // The cores: more searches than that only share them, each with its own

@@ -512,10 +512,21 @@ TEST(WheeltoolImprove, TimeAndStopEndEveryPhasePromptly) {
     {
         wheel::ImproveOptions options;
         options.seconds = 1;
+        options.constructions = false;
         const auto begun = std::chrono::steady_clock::now();
         const auto best = wheel::improveWheel({6, 30, 6, 1}, allSets(30, 6), options, never);
         EXPECT_LT(secondsSince(begun), 10.0);
         EXPECT_EQ(best.size(), 593'775u);
+    }
+    // The same with the wheels built from smaller ones first, whose cover of
+    // splits has many cheap pieces to choose from here.
+    {
+        wheel::ImproveOptions options;
+        options.seconds = 1;
+        const auto begun = std::chrono::steady_clock::now();
+        const auto best = wheel::improveWheel({6, 30, 6, 1}, allSets(30, 6), options, never);
+        EXPECT_LT(secondsSince(begun), 10.0);
+        EXPECT_EQ(wheel::checkGuarantee({6, 30, 6, 1}, best, 0).holes, 0);
     }
     // Dropping from all 18,564 tickets of 18 down to a "1 if 6" wheel: a
     // drop once rescanned every ticket's neighbourhood (6 minutes in all).
