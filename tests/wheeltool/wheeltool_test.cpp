@@ -1,4 +1,5 @@
 #include "wheels/combinatorics.h"
+#include "wheels/construct.h"
 #include "wheels/cover.h"
 #include "wheels/document.h"
 #include "wheels/players.h"
@@ -1258,4 +1259,98 @@ TEST(WheeltoolImprove, SymmetricSearchShrinksAWheelTheSameWayEveryRun) {
         std::sort(images.begin(), images.end());
         EXPECT_EQ(images, sorted);
     }
+}
+
+// Wheels built from smaller ones: every construction found for small cells,
+// its pieces searched a little, holds every guarantee, checked pair by pair.
+TEST(WheelsFromSmallerOnes, EveryConstructionHoldsPairByPair) {
+    const std::atomic<bool> never{false};
+    std::vector<wheel::CoverParameters> cells;
+    for (int drawn = 5; drawn <= 6; ++drawn) {
+        for (int played = drawn + 2; played <= 14; played += 3) {
+            for (int condition = 2; condition <= std::min(6, played); ++condition) {
+                for (int prize = 1; prize <= std::min(condition, drawn); ++prize) {
+                    cells.push_back({drawn, played, condition, prize});
+                }
+            }
+        }
+    }
+    // Several guarantees: a piece of a higher prize then stands in for a
+    // lower one ("3 if 4" gives "2 if 3").
+    cells.push_back({6, 12, 5, 3, {{3, 2}}});
+    cells.push_back({6, 14, 6, 4, {{4, 3}}});
+    cells.push_back({5, 14, 6, 4, {{3, 2}, {2, 2}}});
+    cells.push_back({6, 13, 4, 4, {{6, 5}}});
+    int built = 0;
+    for (const wheel::CoverParameters& p : cells) {
+        SCOPED_TRACE(std::to_string(p.drawn) + "/" + std::to_string(p.played) + " " + std::to_string(p.prize) +
+                     " if " + std::to_string(p.condition) + (p.also.empty() ? "" : " and more"));
+        const auto construction = wheel::cheapestConstruction(p, 1'000'000, [] { return false; });
+        if (!construction) {
+            continue; // no split of the positions leaves a proper union for every condition-set
+        }
+        EXPECT_TRUE(wheel::constructionCovers(p, *construction));
+        EXPECT_EQ(std::accumulate(construction->blocks.begin(), construction->blocks.end(), 0), p.played);
+        wheel::ImproveOptions pieces;
+        pieces.threads = 1;
+        pieces.steps = 2000;
+        pieces.seconds = 600;
+        const auto tickets = wheel::buildConstruction(p, *construction, pieces, never);
+        ++built;
+        for (const TicketMask t : tickets) {
+            ASSERT_EQ(std::popcount(t), p.drawn);
+            ASSERT_EQ(t >> p.played, 0u);
+        }
+        for (const wheel::Guarantee g : wheel::guaranteesOf(p)) {
+            EXPECT_TRUE(holesByPairs(wheel::withOnly(p, g), tickets).empty()) << wheel::constructionText(*construction);
+            EXPECT_EQ(wheel::checkGuarantee(wheel::withOnly(p, g), tickets, 0).holes, 0);
+        }
+        // Without any one piece, either the splits say a condition-set is
+        // left out, or the wheel of the rest still holds (checked here too).
+        for (std::size_t left = 0; left < construction->pieces.size(); ++left) {
+            wheel::Construction fewer = *construction;
+            fewer.pieces.erase(fewer.pieces.begin() + static_cast<std::ptrdiff_t>(left));
+            if (!fewer.pieces.empty() && wheel::constructionCovers(p, fewer)) {
+                const auto rest = wheel::buildConstruction(p, fewer, pieces, never);
+                EXPECT_TRUE(holesByPairs(p, rest).empty()) << wheel::constructionText(fewer);
+            }
+        }
+    }
+    EXPECT_GT(built, static_cast<int>(cells.size()) / 2);
+}
+
+// A split that leaves a condition-set with too few positions in every piece
+// is found: two blocks of 12 and "3 if 3" on each give "3 if 5" (5 drawn put
+// 3 into one block) but not "3 if 4" (2 and 2).
+TEST(WheelsFromSmallerOnes, SplitsTellWhichGuaranteesAConstructionGives) {
+    const wheel::Construction halves{{12, 12}, {{0b01, {3, 3}}, {0b10, {3, 3}}}};
+    EXPECT_TRUE(wheel::constructionCovers({6, 24, 5, 3}, halves));
+    EXPECT_TRUE(wheel::constructionCovers({6, 24, 6, 3}, halves));
+    EXPECT_TRUE(wheel::constructionCovers({6, 24, 5, 2}, halves));   // "3 if 3" gives "2 if 2"
+    EXPECT_FALSE(wheel::constructionCovers({6, 24, 4, 3}, halves));  // 2 + 2
+    EXPECT_FALSE(wheel::constructionCovers({6, 24, 6, 4}, halves));
+    const wheel::Construction oneHalf{{12, 12}, {{0b01, {3, 3}}}};
+    EXPECT_FALSE(wheel::constructionCovers({6, 24, 5, 3}, oneHalf)); // 0 + 5
+    EXPECT_EQ(wheel::constructionText(halves), "12+12 numere; blocul 1: 3 daca 3; blocul 2: 3 daca 3");
+}
+
+// Where the search alone stalls, improve starts from the built wheel: 6/24
+// "3 if 5" reaches the best known 30 in a short, step-limited run, the same
+// wheel every run.
+TEST(WheelsFromSmallerOnes, ImproveStartsFromTheBuiltWheelWhenItIsSmaller) {
+    TemporaryFolder folder;
+    const std::vector<std::string> arguments{"6", "24", "5", "3", "--threads", "1", "--steps", "20000"};
+    const Improved first = improveInto(folder, arguments);
+    const Improved again = improveInto(folder, arguments);
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.tickets, again.tickets);
+    EXPECT_EQ(first.tickets.size(), 30u);
+    EXPECT_TRUE(holesByPairs({6, 24, 5, 3}, first.tickets).empty());
+    // Without it the same run stays far above.
+    wheel::ImproveOptions options;
+    options.threads = 1;
+    options.steps = 20000;
+    options.constructions = false;
+    const std::atomic<bool> never{false};
+    EXPECT_GT(wheel::improveWheel({6, 24, 5, 3}, wheel::makeWheel({6, 24, 5, 3}), options, never).size(), 33u);
 }
