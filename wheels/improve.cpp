@@ -945,16 +945,21 @@ std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vec
     const std::int64_t lowerBound =
         std::max(wheelLowerBound(parameters), static_cast<std::int64_t>(options.enough));
     const std::size_t given = start.size();
+    std::size_t builtSize = 0;
     if (options.constructions && static_cast<std::int64_t>(start.size()) > lowerBound) {
         if (std::vector<TicketMask> built = constructedWheel(parameters, start.size(), options, deadline, stop, progress);
             !built.empty() && built.size() < start.size()) {
             start = std::move(built);
+            builtSize = start.size();
         }
     }
     Shared shared;
     shared.best = start;
     shared.bestSize.store(start.size());
     if (static_cast<std::int64_t>(start.size()) <= lowerBound) {
+        if (progress && builtSize != 0) {
+            progress({start.size(), given, std::chrono::duration<double>(Clock::now() - begun).count(), builtSize});
+        }
         return start;
     }
 
@@ -985,7 +990,7 @@ std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vec
             (shared.bestSize.load() != reported || now - lastReport >= tuning::reportEvery || finished)) {
             reported = shared.bestSize.load();
             lastReport = now;
-            progress({reported, given, std::chrono::duration<double>(now - begun).count()});
+            progress({reported, given, std::chrono::duration<double>(now - begun).count(), builtSize});
         }
         if (finished) {
             break;

@@ -42,6 +42,7 @@ struct ImproveProgress {
     std::size_t best;  // tickets of the smallest valid wheel so far
     std::size_t start; // tickets of the wheel the search started from
     double seconds;    // since the start
+    std::size_t built = 0; // tickets of the wheel built from smaller ones the search went on from; 0 when none
 };
 
 // No wheel with the guarantee has fewer tickets: every target must be

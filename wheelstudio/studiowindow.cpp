@@ -894,8 +894,13 @@ void StudioWindow::jobFinished(const WheelWorker::Result& result) {
                    known && static_cast<std::size_t>(*known) >= wheel_.tickets.size()) {
             improveLabel_->setText(QStringLiteral("Am ajuns la marimea celei mai mici desfasurate publicate (%1).").arg(*known));
         }
-        statusBar()->showMessage(QStringLiteral("Optimizare gata: %1").arg(
-            QString::fromStdString(wheel::quantityText(static_cast<std::int64_t>(wheel_.tickets.size()), "varianta", "variante"))));
+        statusBar()->showMessage(
+            QStringLiteral("Optimizare gata: %1")
+                .arg(QString::fromStdString(
+                    wheel::quantityText(static_cast<std::int64_t>(wheel_.tickets.size()), "varianta", "variante"))) +
+            (result.built == 0 ? QString()
+                               : QStringLiteral(", pornind de la una construita din desfasurate mai mici (%1 variante)")
+                                     .arg(result.built)));
         break;
     }
     if (closeWhenDone_) {

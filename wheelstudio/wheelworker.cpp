@@ -54,15 +54,19 @@ void WheelWorker::optimize(const wheel::CoverParameters& parameters, wheel::Tick
             start = keys == 0 ? wheel::bestWheel(wheel::playerWheelFolder(), parameters).tickets
                               : wheel::makeKeyWheel(parameters, keys);
         }
+        std::size_t built = 0;
         auto best = wheel::improveKeyWheel(parameters, keys, start, options, stopRequested_,
-                                        [this](const wheel::ImproveProgress& now) {
+                                        [this, &built](const wheel::ImproveProgress& now) {
+                                            built = now.built;
                                             QMetaObject::invokeMethod(
                                                 this, [this, now] { emit progressed(now); }, Qt::QueuedConnection);
                                         });
         if (keys == 0 && wheel::meetsEveryGuarantee(parameters, best)) {
             wheel::storeWheel(wheel::playerWheelFolder(), parameters, best); // kept when smaller than the player's
         }
-        return Result{Job::optimize, parameters, keys, std::move(start), std::move(best), {}, {}, {}};
+        Result result{Job::optimize, parameters, keys, std::move(start), std::move(best), {}, {}, {}};
+        result.built = built;
+        return result;
     });
 }
 

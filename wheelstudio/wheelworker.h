@@ -34,6 +34,7 @@ public:
         wheel::WheelDocument document;      // open: what it holds, when it could be read
         QString failure;                    // open: why it could not, in the player's words
         wheel::WheelSource source = wheel::WheelSource::greedy; // generate: where the wheel came from
+        std::size_t built = 0; // optimize: tickets of the wheel built from smaller ones it went on from, 0 for none
     };
 
     explicit WheelWorker(QObject* parent = nullptr);

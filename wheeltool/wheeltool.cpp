@@ -329,6 +329,10 @@ public:
         const auto begun = std::chrono::steady_clock::now();
         const std::vector<TicketMask> best = checked(request, start, search(request, start));
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begun;
+        if (built_ != 0) {
+            err_ << "wheeltool: am pornit de la o desfasurata construita din desfasurate mai mici (" << built_
+                 << " variante)\n";
+        }
         if (keys_ == 0 && request.parameters.also.empty() && wheel::storeWheel(wheel::playerWheelFolder(), request.parameters, best)) {
             err_ << "wheeltool: pastrata printre desfasuratele tale (wheeltool best o da de acum inainte)\n";
         }
@@ -688,6 +692,7 @@ private:
         const StopOnSignals signals;
         auto best = wheel::improveKeyWheel(request.parameters, keys_, start, request.options, stopRequested,
                                         [&](const wheel::ImproveProgress& now) {
+                                            built_ = now.built;
                                             if (terminal_.showProgress) {
                                                 err_ << "\rcel mai bun: " << now.best << " variante (la start "
                                                      << now.start << "), " << static_cast<int>(now.seconds) << " s"
@@ -807,6 +812,7 @@ private:
     ToolTerminal terminal_;
     std::vector<int> startNumbers_; // the player's numbers of improve's --from document
     TicketMask keys_ = 0;           // make's and improve's key positions
+    std::size_t built_ = 0;         // improve: the wheel built from smaller ones it went on from, 0 for none
 };
 
 const std::vector<Command>& commands() {

@@ -502,6 +502,25 @@ private slots:
         QVERIFY(child<QPushButton>("generateButton")->isEnabled());
     }
 
+    void saysWhenTheSearchWentOnFromAWheelBuiltFromSmallerOnes() {
+        QList<int> numbers;
+        for (int n = 1; n <= 24; ++n) {
+            numbers << n;
+        }
+        pick(numbers);
+        // 6/24 "3 if 5": two "3 if 3" wheels over the halves make 30 tickets.
+        child<QSpinBox>("conditionBox")->setValue(5);
+        child<QSpinBox>("prizeBox")->setValue(3);
+        window->setOptimizeSeconds(5); // the shortest: 30 is the smallest known, not provably minimal
+        QTest::mouseClick(child<QPushButton>("optimizeButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 30000);
+        QCOMPARE(window->tickets().size(), std::size_t{30});
+        QCOMPARE(wheel::checkGuarantee({6, 24, 5, 3}, window->tickets(), 0).holes, 0);
+        QVERIFY2(window->statusBar()->currentMessage().contains(
+                     QStringLiteral("pornind de la una construita din desfasurate mai mici (30 variante)")),
+                 qPrintable(window->statusBar()->currentMessage()));
+    }
+
     void everythingASearchDependsOnIsLockedWhileItRuns() {
         pick({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
         // "3 if 3", a guarantee with no ready-made wheel: the search runs until stopped.

@@ -1346,6 +1346,9 @@ TEST(WheelsFromSmallerOnes, ImproveStartsFromTheBuiltWheelWhenItIsSmaller) {
     EXPECT_EQ(first.tickets, again.tickets);
     EXPECT_EQ(first.tickets.size(), 30u);
     EXPECT_TRUE(holesByPairs({6, 24, 5, 3}, first.tickets).empty());
+    EXPECT_NE(first.err.find("wheeltool: am pornit de la o desfasurata construita din desfasurate mai mici (30 variante)\n"),
+              std::string::npos)
+        << first.err;
     // Without it the same run stays far above.
     wheel::ImproveOptions options;
     options.threads = 1;
