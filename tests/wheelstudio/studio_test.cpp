@@ -101,6 +101,15 @@ private:
     std::unique_ptr<StudioWindow> window;
     std::unique_ptr<QTemporaryDir> playerData;
 
+    // 1, 2, ..., count.
+    static QList<int> firstNumbers(int count) {
+        QList<int> numbers;
+        for (int n = 1; n <= count; ++n) {
+            numbers << n;
+        }
+        return numbers;
+    }
+
     void pick(const QList<int>& numbers) {
         for (const int value : numbers) {
             QTest::mouseClick(number(value), Qt::LeftButton);
@@ -503,11 +512,7 @@ private slots:
     }
 
     void saysWhenTheSearchWentOnFromAWheelBuiltFromSmallerOnes() {
-        QList<int> numbers;
-        for (int n = 1; n <= 24; ++n) {
-            numbers << n;
-        }
-        pick(numbers);
+        pick(firstNumbers(24));
         // 6/24 "3 if 5": two "3 if 3" wheels over the halves make 30 tickets.
         child<QSpinBox>("conditionBox")->setValue(5);
         child<QSpinBox>("prizeBox")->setValue(3);
@@ -544,11 +549,7 @@ private slots:
     }
 
     void generatesWhileTheWindowKeepsAnswering() {
-        QList<int> thirty;
-        for (int n = 1; n <= 30; ++n) {
-            thirty << n;
-        }
-        pick(thirty);
+        pick(firstNumbers(30));
         child<QSpinBox>("conditionBox")->setValue(5);
         child<QSpinBox>("prizeBox")->setValue(3); // about a second of work, once on the window's thread
         QTest::mouseClick(child<QPushButton>("generateButton"), Qt::LeftButton);
@@ -574,11 +575,7 @@ private slots:
 
     void failedExportsKeepTheOldFileAndSaySo() {
         QTemporaryDir folder;
-        QList<int> thirty;
-        for (int n = 1; n <= 30; ++n) {
-            thirty << n;
-        }
-        pick(thirty);
+        pick(firstNumbers(30));
         generateAndWait(); // 6/30 "4 if 6": a CSV and a PDF of several kilobytes
         const QString csv = folder.filePath("roata.csv"), pdf = folder.filePath("roata.pdf");
         for (const QString& path : {csv, pdf}) {
