@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -76,6 +77,8 @@ constexpr auto pollEvery = std::chrono::milliseconds(20);    // the caller's thr
 constexpr std::size_t ticketsPerStopCheck = 1024; // a long loop over tickets looks at the stop this often
 constexpr std::uint64_t symmetricStall = 300'000; // steps without a smaller wheel before the next symmetry
 constexpr std::uint64_t adoptAfter = 100'000;     // a flat search stuck this long goes on from a symmetric wheel
+constexpr std::size_t completeAtMost = 4;         // uncovered target orbits a symmetric wheel is completed from
+constexpr std::uint64_t completeAgainAfter = 20'000; // steps before another completion at as many uncovered
 } // namespace tuning
 
 // Each ticket's "alone weight" (the weight of the targets it alone covers),
@@ -217,7 +220,7 @@ public:
     Search(const CoverParameters& p, std::vector<TicketMask> tickets, std::uint32_t seed,
            const Symmetry& symmetry = {})
         : n_(p.played), all_((1u << p.played) - 1), tickets_(std::move(tickets)), random_(seed),
-          symmetry_(symmetry) {
+          symmetry_(symmetry), ticketSize_(p.drawn) {
         std::int32_t offset = 0;
         for (const Guarantee g : essentialGuarantees(p)) {
             families_.push_back({g.condition, g.prize, offset});
@@ -313,6 +316,9 @@ public:
             }
             if (!uncovered_.empty()) {
                 step(limits);
+                if constexpr (Orbits) {
+                    tryCompletion(shared, lowerBound);
+                }
             }
         }
     }
@@ -326,6 +332,68 @@ private:
             return ticketCount_;
         }
         return tickets_.size();
+    }
+
+    // A wheel of whole orbits that leaves a few target orbits uncovered,
+    // completed by single tickets, may be smaller than any union of orbits
+    // the search reaches (docs/improve.md, "Completed symmetric wheels").
+    // Tried when the uncovered orbits are fewest so far at this number of
+    // bases, or as few again completeAgainAfter steps later; the tickets
+    // added are chosen greedily, each covering the most uncovered targets
+    // among those that cover the first one. Published when smaller than
+    // the best.
+    void tryCompletion(Shared& shared, std::int64_t lowerBound) {
+        if (uncovered_.size() > tuning::completeAtMost || ticketCount_ >= shared.bestSize.load()) {
+            return;
+        }
+        std::size_t& fewest = fewestUncovered_[tickets_.size()];
+        if (fewest != 0 &&
+            (uncovered_.size() > fewest ||
+             (uncovered_.size() == fewest && step_ - lastCompletion_ < tuning::completeAgainAfter))) {
+            return;
+        }
+        fewest = uncovered_.size();
+        lastCompletion_ = step_;
+        std::vector<TicketMask> left;
+        for (const std::int32_t orbit : uncovered_) {
+            const auto first = static_cast<std::size_t>(memberStart_[static_cast<std::size_t>(orbit)]);
+            const auto end = static_cast<std::size_t>(memberStart_[static_cast<std::size_t>(orbit) + 1]);
+            for (std::size_t m = first; m < end; ++m) {
+                left.push_back(flatMasks_[static_cast<std::size_t>(memberRanks_[m])]);
+            }
+        }
+        const auto covers = [&](TicketMask ticket, TicketMask target) {
+            return bitCount(ticket & target) >= prizeOf(target);
+        };
+        std::vector<TicketMask> added;
+        while (!left.empty()) {
+            if (ticketCount_ + added.size() + 1 >= shared.bestSize.load()) {
+                return; // no smaller than the best
+            }
+            TicketMask best = 0;
+            std::size_t bestCount = 0;
+            forEachSetSharing(left.front(), all_, ticketSize_, prizeOf(left.front()), [&](TicketMask candidate) {
+                const auto count = static_cast<std::size_t>(
+                    std::count_if(left.begin(), left.end(), [&](TicketMask target) { return covers(candidate, target); }));
+                if (count > bestCount) {
+                    bestCount = count;
+                    best = candidate;
+                }
+            });
+            added.push_back(best);
+            std::erase_if(left, [&](TicketMask target) { return covers(best, target); });
+        }
+        std::lock_guard lock(shared.mutex);
+        if (ticketCount_ + added.size() < shared.bestSize.load()) {
+            shared.best = wheel();
+            shared.best.insert(shared.best.end(), added.begin(), added.end());
+            shared.bestSize.store(shared.best.size());
+            ++shared.symmetricWheels;
+            lastBetter_ = step_; // a smaller wheel of its own: not stalled
+            if (static_cast<std::int64_t>(shared.best.size()) <= lowerBound) {
+                shared.done.store(true);
+            }
+        }
     }
 
     // The wheel: with orbits, every image of every base.
@@ -832,6 +900,9 @@ private:
     std::vector<std::int32_t> memberXor_;    // per orbit: XOR of (flat rank + 1) of the members covered, per pair
     std::vector<std::int32_t> orbitSize_;    // per base: tickets in its orbit, 1..length
     std::size_t ticketCount_ = 0;            // tickets of the wheel: the sum of orbitSize_
+    std::map<std::size_t, std::size_t> fewestUncovered_; // per number of bases: fewest uncovered orbits completed
+    std::uint64_t lastCompletion_ = 0;       // the step of the last completion tried
+    int ticketSize_;                         // positions on a ticket, 5 or 6
 };
 
 // The flat search of one thread. Beside symmetric ones (`adopt`) it goes on
