@@ -23,6 +23,7 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -1207,6 +1208,37 @@ TEST(WheeltoolAlso, AnImpliedGuaranteeHoldsOnEveryWheelOfTheStrongerOne) {
     EXPECT_GT(pairsChecked, 100);
 }
 
+namespace {
+
+// A wheel's tickets whose every image under the turn of each half of the
+// positions by one lies in the wheel (whole orbits), and the others.
+std::pair<std::vector<TicketMask>, std::vector<TicketMask>> splitByOrbits(const std::vector<TicketMask>& tickets,
+                                                                          int played) {
+    const int half = played / 2;
+    const auto turned = [&](TicketMask ticket) {
+        TicketMask image = 0;
+        for (int position = 0; position < played; ++position) {
+            if (ticket & (TicketMask{1} << position)) {
+                const int to = position < 2 * half ? position / half * half + (position % half + 1) % half : position;
+                image |= TicketMask{1} << to;
+            }
+        }
+        return image;
+    };
+    const std::set<TicketMask> in(tickets.begin(), tickets.end());
+    std::vector<TicketMask> orbits, singles;
+    for (const TicketMask ticket : tickets) {
+        bool whole = true;
+        for (TicketMask image = turned(ticket); image != ticket && whole; image = turned(image)) {
+            whole = in.count(image) != 0;
+        }
+        (whole ? orbits : singles).push_back(ticket);
+    }
+    return {orbits, singles};
+}
+
+} // namespace
+
 // The symmetric search alone, step by step: it keeps wheels that two cycles
 // over the two halves of the positions map onto themselves, shrinks the
 // greedy's wheel, and gives the same wheel on every run.
@@ -1238,27 +1270,40 @@ TEST(WheeltoolImprove, SymmetricSearchShrinksAWheelTheSameWayEveryRun) {
             EXPECT_TRUE(holesByPairs(wheel::withOnly(p, g), first).empty());
             EXPECT_EQ(wheel::checkGuarantee(wheel::withOnly(p, g), first, 0).holes, 0);
         }
-        // Mapped onto itself by the first symmetry tried: each half of the
-        // positions turned by one.
-        const int half = p.played / 2;
-        const auto turned = [&](TicketMask ticket) {
-            TicketMask image = 0;
-            for (int position = 0; position < p.played; ++position) {
-                if (ticket & (TicketMask{1} << position)) {
-                    const int to = position < 2 * half ? position / half * half + (position % half + 1) % half : position;
-                    image |= TicketMask{1} << to;
-                }
-            }
-            return image;
-        };
-        std::vector<TicketMask> sorted = first, images;
-        for (const TicketMask ticket : first) {
-            images.push_back(turned(ticket));
-        }
-        std::sort(sorted.begin(), sorted.end());
-        std::sort(images.begin(), images.end());
-        EXPECT_EQ(images, sorted);
+        // Whole orbits of the first symmetry tried (each half of the
+        // positions turned by one), and at most a few single tickets that
+        // complete them.
+        const auto [orbits, singles] = splitByOrbits(first, p.played);
+        EXPECT_LE(singles.size(), 4u * static_cast<std::size_t>(p.played / 2));
+        EXPECT_EQ(orbits.size() + singles.size(), first.size());
     }
+}
+
+// A wheel of whole orbits leaving a few draws uncovered is completed by
+// single tickets when that is smaller: the singles are what covers those
+// draws, and the completed wheel holds its guarantee by both checkers.
+TEST(WheeltoolImprove, SymmetricWheelsAreCompletedBySingleTickets) {
+    const std::atomic<bool> never{false};
+    int completed = 0;
+    for (const wheel::CoverParameters& p : std::vector<wheel::CoverParameters>{{6, 16, 6, 4}, {6, 18, 6, 4}, {6, 20, 6, 4}}) {
+        SCOPED_TRACE(std::to_string(p.played) + " played");
+        wheel::ImproveOptions options;
+        options.kind = wheel::SearchKind::symmetric;
+        options.threads = 1;
+        options.steps = 30000;
+        options.seconds = 600;
+        options.constructions = false;
+        const auto tickets = wheel::improveWheel(p, wheel::makeWheel(p), options, never);
+        EXPECT_TRUE(holesByPairs(p, tickets).empty());
+        EXPECT_EQ(wheel::checkGuarantee(p, tickets, 0).holes, 0);
+        const auto [orbits, singles] = splitByOrbits(tickets, p.played);
+        if (!singles.empty()) {
+            ++completed;
+            EXPECT_GT(wheel::checkGuarantee(p, orbits, 0).holes, 0);
+            EXPECT_LT(orbits.size(), tickets.size());
+        }
+    }
+    EXPECT_GE(completed, 2);
 }
 
 // Wheels built from smaller ones: every construction found for small cells,
