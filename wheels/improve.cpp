@@ -317,7 +317,7 @@ public:
             if (!uncovered_.empty()) {
                 step(limits);
                 if constexpr (Orbits) {
-                    tryCompletion(shared, lowerBound);
+                    tryCompletion(shared, lowerBound, limits);
                 }
             }
         }
@@ -342,8 +342,9 @@ private:
     // added are chosen greedily, each covering the most uncovered targets
     // among those that cover the first one. Published when smaller than
     // the best.
-    void tryCompletion(Shared& shared, std::int64_t lowerBound) {
-        if (uncovered_.size() > tuning::completeAtMost || ticketCount_ >= shared.bestSize.load()) {
+    void tryCompletion(Shared& shared, std::int64_t lowerBound, const Limits& limits) {
+        if (uncovered_.empty() || uncovered_.size() > tuning::completeAtMost ||
+            ticketCount_ >= shared.bestSize.load()) {
             return;
         }
         std::size_t& fewest = fewestUncovered_[tickets_.size()];
@@ -367,8 +368,8 @@ private:
         };
         std::vector<TicketMask> added;
         while (!left.empty()) {
-            if (ticketCount_ + added.size() + 1 >= shared.bestSize.load()) {
-                return; // no smaller than the best
+            if (ticketCount_ + added.size() + 1 >= shared.bestSize.load() || limits.reached()) {
+                return; // no smaller than the best, or out of time
             }
             TicketMask best = 0;
             std::size_t bestCount = 0;
