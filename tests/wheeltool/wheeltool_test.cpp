@@ -1239,9 +1239,10 @@ std::pair<std::vector<TicketMask>, std::vector<TicketMask>> splitByOrbits(const 
 
 } // namespace
 
-// The symmetric search alone, step by step: it keeps wheels that two cycles
-// over the two halves of the positions map onto themselves, shrinks the
-// greedy's wheel, and gives the same wheel on every run.
+// The symmetric search alone, step by step: it keeps wheels of whole orbits
+// of two cycles over the two halves of the positions (completed, at times,
+// by a few single tickets), shrinks the greedy's wheel, and gives the same
+// wheel on every run.
 TEST(WheeltoolImprove, SymmetricSearchShrinksAWheelTheSameWayEveryRun) {
     struct Case {
         wheel::CoverParameters p;
