@@ -384,16 +384,13 @@ private:
             added.push_back(best);
             std::erase_if(left, [&](TicketMask target) { return covers(best, target); });
         }
-        std::lock_guard lock(shared.mutex);
-        if (ticketCount_ + added.size() < shared.bestSize.load()) {
-            shared.best = wheel();
-            shared.best.insert(shared.best.end(), added.begin(), added.end());
-            shared.bestSize.store(shared.best.size());
-            ++shared.symmetricWheels;
+        const auto completed = [&] {
+            std::vector<TicketMask> all = wheel();
+            all.insert(all.end(), added.begin(), added.end());
+            return all;
+        };
+        if (offer(shared, ticketCount_ + added.size(), lowerBound, completed)) {
             lastBetter_ = step_; // a smaller wheel of its own: not stalled
-            if (static_cast<std::int64_t>(shared.best.size()) <= lowerBound) {
-                shared.done.store(true);
-            }
         }
     }
 
@@ -414,19 +411,30 @@ private:
     }
 
     void publish(Shared& shared, std::int64_t lowerBound) {
+        offer(shared, size(), lowerBound, [&] { return wheel(); });
+    }
+
+    // Makes the wheel `make` gives the shared best when `tickets`, its size,
+    // is smaller, and ends every search when it reaches the lower bound.
+    // True when it was taken.
+    template <typename Make>
+    static bool offer(Shared& shared, std::size_t tickets, std::int64_t lowerBound, Make make) {
+        bool taken = false;
         {
             std::lock_guard lock(shared.mutex);
-            if (size() < shared.bestSize.load()) {
-                shared.best = wheel();
-                shared.bestSize.store(size());
+            if (tickets < shared.bestSize.load()) {
+                shared.best = make();
+                shared.bestSize.store(tickets);
                 if constexpr (Orbits) {
                     ++shared.symmetricWheels;
                 }
+                taken = true;
             }
         }
-        if (static_cast<std::int64_t>(size()) <= lowerBound) {
+        if (static_cast<std::int64_t>(tickets) <= lowerBound) {
             shared.done.store(true); // provably minimal, or as small as the caller wants
         }
+        return taken;
     }
 
     // The target (flat) or target orbit of a target's flat rank.
