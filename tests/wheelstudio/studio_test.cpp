@@ -115,7 +115,10 @@ private:
             QTest::mouseClick(number(value), Qt::LeftButton);
         }
     }
+    // A new start: the last window is gone first, as its program would have
+    // ended, so its session is written in full before the new one reads it.
     void newWindow() {
+        window.reset();
         window = std::make_unique<StudioWindow>(prompts);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
