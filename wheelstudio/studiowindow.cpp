@@ -821,8 +821,9 @@ void StudioWindow::optimize() {
     }
     wheel::ImproveOptions options;
     options.seconds = secondsBox_->value();
-    // Leave a core to the window, so it always answers at once.
-    options.threads = std::max(1, wheel::maxUsefulThreads() - 1);
+    // Every core: the searches run below the window's priority (see
+    // WheelWorker), so it still answers at once.
+    options.threads = wheel::maxUsefulThreads();
     options.seed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     if (const auto known = wheel::bestKnownSize(parameters); known && stopAtKnownBox_->isChecked()) {
         options.enough = static_cast<std::size_t>(*known);

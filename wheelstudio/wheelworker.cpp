@@ -7,6 +7,30 @@
 #include <QMetaObject>
 
 #include <cassert>
+#include <cerrno>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+// A job yields to the window and to the player's other programs, so it may
+// use every core: on Linux a thread's nice value is its own, and the
+// threads a search starts inherit it. Where it cannot be lowered, the job
+// runs as it is.
+void yieldToTheWindow() {
+#ifdef __linux__
+    constexpr int background = 10;
+    errno = 0;
+    const int now = ::getpriority(PRIO_PROCESS, 0);
+    if (errno == 0 && now < background) {
+        ::setpriority(PRIO_PROCESS, 0, background);
+    }
+#endif
+}
+
+} // namespace
 
 WheelWorker::WheelWorker(QObject* parent) : QObject(parent) {}
 
@@ -25,6 +49,7 @@ void WheelWorker::start(Work work) {
     assert(!busy());
     stopRequested_.store(false);
     thread_ = std::thread([this, work = std::move(work)]() mutable {
+        yieldToTheWindow();
         Result result = work();
         QMetaObject::invokeMethod(
             this,

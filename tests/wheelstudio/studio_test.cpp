@@ -11,6 +11,7 @@
 #include "wheels/players.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -33,8 +34,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <map>
 #include <memory>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -70,6 +73,23 @@ bool writeFile(const QString& path, const QByteArray& bytes, bool append = false
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The nice value of each thread of this process that keeps the process's
+// name (the window's and those of its jobs; Qt names its own), by thread id.
+// Linux keeps one per thread.
+std::map<QString, int> threadNiceValues() {
+    const QByteArray name = readAll(QStringLiteral("/proc/self/comm"));
+    std::map<QString, int> values;
+    for (const QString& thread : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString folder = QStringLiteral("/proc/self/task/%1/").arg(thread);
+        const QByteArray line = readAll(folder + QStringLiteral("stat"));
+        if (!line.isEmpty() && readAll(folder + QStringLiteral("comm")) == name) { // empty: it ended meanwhile
+            // After "pid (name) ", the state is field 3 and the nice value field 19.
+            values[thread] = line.mid(line.lastIndexOf(')') + 2).split(' ').value(16).toInt();
+        }
+    }
+    return values;
 }
 
 const QList<int> playerNumbers = {3, 8, 12, 17, 21, 25, 30, 33, 38, 41, 44, 49};
@@ -513,6 +533,30 @@ private slots:
         QCOMPARE(wheel::checkGuarantee({6, 15, 6, 4}, window->tickets(), 0).holes, 0);
         QVERIFY(child<QPushButton>("generateButton")->isEnabled());
     }
+
+#ifdef __linux__
+    void searchesOnEveryCoreBelowTheWindowsPriority() {
+        const QString windowThread = QString::number(QCoreApplication::applicationPid());
+        const int windowNice = threadNiceValues().at(windowThread);
+        pick(firstNumbers(26));
+        generateAndWait();
+        window->setOptimizeSeconds(60);
+        QTest::mouseClick(child<QPushButton>("optimizeButton"), Qt::LeftButton);
+        const auto searchesBelow = [&] {
+            const std::map<QString, int> nice = threadNiceValues();
+            return std::count_if(nice.begin(), nice.end(), [&](const auto& thread) {
+                return thread.second >= std::max(windowNice + 1, 10);
+            });
+        };
+        // The job's own thread and a search on every core.
+        QTRY_VERIFY_WITH_TIMEOUT(searchesBelow() >= wheel::maxUsefulThreads() + 1, 10000);
+        QVERIFY(window->busy());
+        QCOMPARE(threadNiceValues().at(windowThread), windowNice);
+        QTest::mouseClick(child<QPushButton>("stopButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 10000);
+        QCOMPARE(wheel::checkGuarantee({6, 26, 6, 4}, window->tickets(), 0).holes, 0);
+    }
+#endif
 
     void saysWhenTheSearchWentOnFromAWheelBuiltFromSmallerOnes() {
         pick(firstNumbers(24));
