@@ -20,7 +20,7 @@ inline bool openDemoWindow(const char* program, const char* title,
     try {
         gfxOpen(driver, mode, title);
     } catch (const GfxOpenError& error) {
-        std::fprintf(stderr, "%s: cannot open the graphics window: %s\n", program, error.what());
+        std::fprintf(stderr, "%s: nu pot deschide fereastra grafica: %s\n", program, error.what());
         return false;
     }
     return true;

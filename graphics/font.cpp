@@ -51,17 +51,17 @@ std::string findFontFile(const std::string& family) {
 Font::Font(const std::string& family, int cellHeight) : freeType_(std::make_unique<FreeType>()) {
     path_ = findFontFile(family);
     if (path_.empty()) {
-        throw std::runtime_error("no font found for \"" + family + "\"");
+        throw std::runtime_error("nu gasesc fontul \"" + family + "\"");
     }
     if (FT_Init_FreeType(&freeType_->library) != 0 ||
         FT_New_Face(freeType_->library, path_.c_str(), 0, &freeType_->face) != 0) {
-        throw std::runtime_error("cannot open font " + path_);
+        throw std::runtime_error("nu pot deschide fontul " + path_);
     }
     // The largest pixel size whose hinted ascender + descender fit the cell.
     for (int pixels = cellHeight; pixels >= 4; --pixels) {
         if (FT_Set_Pixel_Sizes(freeType_->face, 0, static_cast<FT_UInt>(pixels)) != 0) {
-            throw std::runtime_error("cannot size font " + path_ + " to " +
-                                     std::to_string(pixels) + " pixels");
+            throw std::runtime_error("nu pot folosi fontul " + path_ + " la " +
+                                     std::to_string(pixels) + " pixeli");
         }
         const FT_Size_Metrics& metrics = freeType_->face->size->metrics;
         ascender_ = static_cast<int>((metrics.ascender + 63) >> 6);

@@ -57,7 +57,7 @@ gfx::Font* currentFont() {
             k.font = std::make_unique<gfx::Font>("Arial", k.cellHeight);
         } catch (const std::exception& error) {
             k.fontFailed = true; // said once; texts are left out from now on
-            std::fprintf(stderr, "graphics: %s\n", error.what());
+            std::fprintf(stderr, "grafica: %s\n", error.what());
         }
     }
     return k.font.get();

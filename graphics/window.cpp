@@ -66,7 +66,7 @@ struct Video {
 // service thread while the drawing thread still uses it.
 [[noreturn]] void endOnLostDisplay(const char* why) {
     const char* name = program_invocation_short_name;
-    const std::string line = std::string(name) + ": the display was lost (" + why + ")\n";
+    const std::string line = std::string(name) + ": legatura cu ecranul s-a pierdut (" + why + ")\n";
     [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
     std::_Exit(1);
 }
@@ -81,7 +81,7 @@ int onXError(Display* display, XErrorEvent* event) {
     endOnLostDisplay(text);
 }
 
-int onXConnectionLost(Display*) { endOnLostDisplay("the X connection was broken"); }
+int onXConnectionLost(Display*) { endOnLostDisplay("conexiunea X s-a intrerupt"); }
 #endif
 
 // Drivers that run without anything on a screen. A user who names one in
@@ -118,15 +118,18 @@ std::string openVideo(Video& video, const std::string& title, const WindowIdenti
             drivers += drivers.empty() ? "wayland" : ",wayland";
         }
         if (drivers.empty()) {
-            return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+            return "nu sunt setate nici DISPLAY, nici WAYLAND_DISPLAY";
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return std::string("no display: ") + SDL_GetError();
+        // SDL's reason stays in parentheses, as it gave it.
+        const char* display = std::getenv("DISPLAY");
+        return (display != nullptr ? "ecranul " + std::string(display) + " nu raspunde (" : std::string("niciun ecran nu raspunde (")) +
+               SDL_GetError() + ")";
     }
     if (!driverChosen && showsNothing(SDL_GetCurrentVideoDriver())) {
-        return "no display: none could be reached";
+        return "niciun ecran nu raspunde";
     }
     SDL_Rect usable{0, 0, width, height + titleBarAllowance};
     SDL_Rect bounds{0, 0, width, height};
@@ -135,27 +138,27 @@ std::string openVideo(Video& video, const std::string& title, const WindowIdenti
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (usable.w < width || usable.h < height + titleBarAllowance) {
         if (bounds.w < width || bounds.h < height) {
-            return "the screen (" + std::to_string(bounds.w) + " x " + std::to_string(bounds.h) +
-                   ") is smaller than the 800 x 600 drawing area";
+            return "ecranul (" + std::to_string(bounds.w) + " x " + std::to_string(bounds.h) +
+                   ") este mai mic decat desenul de 800 x 600";
         }
         flags |= SDL_WINDOW_BORDERLESS; // the framed window would not fit
     }
     video.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     width, height, flags);
     if (video.window == nullptr) {
-        return std::string("cannot create the window: ") + SDL_GetError();
+        return std::string("nu pot face fereastra: ") + SDL_GetError();
     }
     video.renderer = SDL_CreateRenderer(video.window, -1, 0);
     if (video.renderer == nullptr) {
         video.renderer = SDL_CreateRenderer(video.window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (video.renderer == nullptr) {
-        return std::string("cannot draw into the window: ") + SDL_GetError();
+        return std::string("nu pot desena in fereastra: ") + SDL_GetError();
     }
     video.texture = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888,
                                       SDL_TEXTUREACCESS_STREAMING, width, height);
     if (video.texture == nullptr) {
-        return std::string("cannot draw into the window: ") + SDL_GetError();
+        return std::string("nu pot desena in fereastra: ") + SDL_GetError();
     }
     return {};
 }

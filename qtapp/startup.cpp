@@ -12,18 +12,40 @@ namespace {
 
 QStringList startupMessages;
 const char* programName = "";
+QtMessageHandler defaultHandler = nullptr;
+
+// Why no window opened, in the player's words where Qt's reason is one we
+// know; Qt's own otherwise.
+QString whyNoWindow(const QString& qtReason) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return QStringLiteral("nu sunt setate nici DISPLAY, nici WAYLAND_DISPLAY");
+    }
+    const QString unreachable = QStringLiteral("could not connect to display");
+    if (qtReason.startsWith(unreachable)) {
+        return QStringLiteral("ecranul%1 nu raspunde").arg(qtReason.mid(unreachable.size()));
+    }
+    return qtReason;
+}
 
 void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtFatalMsg) {
         startupMessages.append(message);
         return;
     }
-    QString why = startupMessages.isEmpty() ? message.section(u'\n', 0, 0) : startupMessages.first();
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        why = QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
-    }
-    std::fprintf(stderr, "%s: cannot open the window: %s\n", programName, qPrintable(why.trimmed()));
+    const QString qtReason = startupMessages.isEmpty() ? message.section(u'\n', 0, 0) : startupMessages.first();
+    std::fprintf(stderr, "%s: nu pot deschide fereastra: %s\n", programName, qPrintable(whyNoWindow(qtReason.trimmed())));
     std::_Exit(1);
+}
+
+// Qt ends the program when the X server goes away, after a line of its own;
+// that line is said in the player's words. Everything else goes to Qt's
+// handler as it is.
+void passMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("The X11 connection broke"))) {
+        std::fprintf(stderr, "%s: legatura cu ecranul s-a pierdut (conexiunea X s-a intrerupt)\n", programName);
+        return;
+    }
+    defaultHandler(type, context, message);
 }
 
 } // namespace
@@ -45,9 +67,9 @@ QApplication* startApplication(int& argc, char** argv, const char* program) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     programName = program;
-    const QtMessageHandler defaultHandler = qInstallMessageHandler(holdStartupMessage);
+    defaultHandler = qInstallMessageHandler(holdStartupMessage);
     auto* application = new QApplication(argc, argv);
-    qInstallMessageHandler(defaultHandler);
+    qInstallMessageHandler(passMessage);
     for (const QString& message : std::as_const(startupMessages)) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     }

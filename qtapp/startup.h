@@ -5,9 +5,10 @@ class QApplication;
 // Starting a Qt Widgets program the way a Linux desktop user expects:
 // SIGPIPE ignored (a pipe whose reader went away is a failed write, not the
 // end of the program), and no platform at all (no display, one that does not
-// answer) ending in one line on standard error and exit code 1 instead of
-// Qt's abort with a core dump. Messages Qt gives while starting are held back
-// and shown once it has started. `program` names the program in that line.
+// answer) ending in one line on standard error, in Romanian, and exit code 1
+// instead of Qt's abort with a core dump; so does an X server that goes away
+// later. Messages Qt gives while starting are held back and shown once it has
+// started. `program` names the program in that line.
 // Qt's own dialogs, buttons and menus (file and print dialogs, message-box
 // buttons, the edit fields' context menu) are then in Romanian, whatever
 // the desktop's language: the programs' own texts are.

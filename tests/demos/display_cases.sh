@@ -69,19 +69,19 @@ for display in unset :99; do
         env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u QT_QPA_PLATFORM DISPLAY=$display \
             timeout 10 "$program" 2>"$TMPDIR_CASE/err"
     fi
-    check "display $display" 1 "exit $?" "cannot open"
+    check "display $display" 1 "exit $?" "nu pot deschide fereastra"
 done
 
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null ||
     { echo "Xvfb or xdotool not installed: the remaining cases skipped"; exit $fail; }
 
 if [ $demo -eq 1 ]; then
-    check "X server goes away" 1 "$(run_under 1024x768x24 kill-server)" "display was lost"
-    check "window destroyed" 1 "$(run_under 1024x768x24 destroy-window)" "display was lost"
-    check "screen 640 x 480" 1 "$(run_under 640x480x24 none)" "smaller than the 800 x 600"
+    check "X server goes away" 1 "$(run_under 1024x768x24 kill-server)" "legatura cu ecranul s-a pierdut"
+    check "window destroyed" 1 "$(run_under 1024x768x24 destroy-window)" "legatura cu ecranul s-a pierdut"
+    check "screen 640 x 480" 1 "$(run_under 640x480x24 none)" "mai mic decat desenul de 800 x 600"
     # Just the size of the drawing area: borderless, filling it.
     check "screen 800 x 600" 0 "$(run_under 800x600x24 geometry)" "Geometry: 800x600"
 else
-    check "X server goes away" 1 "$(run_under 1024x768x24 kill-server)"
+    check "X server goes away" 1 "$(run_under 1024x768x24 kill-server)" "legatura cu ecranul s-a pierdut"
 fi
 exit $fail
