@@ -3,7 +3,9 @@
 # guarantee players use, and each count of played numbers, the greedy wheel
 # is improved for SECONDS seconds on THREADS threads (seed 1; with two, the
 # flat and a symmetric search side by side) and kept when the search made it
-# smaller. A table of what it did goes to wheels/library/table.tsv.
+# smaller. A wheel already in the library stays unless the search makes a
+# smaller one, so a longer run on some cells only improves them. A table of
+# what it did goes to wheels/library/table.tsv.
 #
 #   scripts/make-wheel-library.sh WHEELTOOL [SECONDS] [FILTER] [THREADS]
 #
@@ -46,6 +48,10 @@ for game in "6 3:6 4:6 5:6 3:5 4:5 3:4 2:3" "5 3:6 4:6 5:6 3:5 4:5 3:4 2:3"; do
                 --seconds "$seconds" --threads "$threads" --seed 1 -o "$work/best.txt" 2> /dev/null
             took=$(echo "$(date +%s.%N) - $start" | bc)
             best=$(($(wc -l < "$work/best.txt") - 1))
+            if [ -f "$library/$cell.txt" ] && [ $(($(wc -l < "$library/$cell.txt") - 1)) -le "$best" ]; then
+                echo "$cell greedy $greedy, this run $best: the library's $(($(wc -l < "$library/$cell.txt") - 1)) stays"
+                continue
+            fi
             rm -f "$library/$cell.txt"
             if [ "$best" -lt "$greedy" ]; then
                 cp "$work/best.txt" "$library/$cell.txt"
