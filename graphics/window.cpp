@@ -125,8 +125,8 @@ std::string openVideo(Video& video, const std::string& title, const WindowIdenti
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         // SDL's reason stays in parentheses, as it gave it.
         const char* display = std::getenv("DISPLAY");
-        return (display != nullptr ? "ecranul " + std::string(display) + " nu raspunde (" : std::string("niciun ecran nu raspunde (")) +
-               SDL_GetError() + ")";
+        const std::string screen = display != nullptr ? "ecranul " + std::string(display) : "niciun ecran";
+        return screen + " nu raspunde (" + SDL_GetError() + ")";
     }
     if (!driverChosen && showsNothing(SDL_GetCurrentVideoDriver())) {
         return "niciun ecran nu raspunde";

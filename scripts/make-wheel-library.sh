@@ -48,8 +48,10 @@ for game in "6 3:6 4:6 5:6 3:5 4:5 3:4 2:3" "5 3:6 4:6 5:6 3:5 4:5 3:4 2:3"; do
                 --seconds "$seconds" --threads "$threads" --seed 1 -o "$work/best.txt" 2> /dev/null
             took=$(echo "$(date +%s.%N) - $start" | bc)
             best=$(($(wc -l < "$work/best.txt") - 1))
-            if [ -f "$library/$cell.txt" ] && [ $(($(wc -l < "$library/$cell.txt") - 1)) -le "$best" ]; then
-                echo "$cell greedy $greedy, this run $best: the library's $(($(wc -l < "$library/$cell.txt") - 1)) stays"
+            shipped=
+            [ -f "$library/$cell.txt" ] && shipped=$(($(wc -l < "$library/$cell.txt") - 1))
+            if [ -n "$shipped" ] && [ "$shipped" -le "$best" ]; then
+                echo "$cell greedy $greedy, this run $best: the library's $shipped stays"
                 continue
             fi
             rm -f "$library/$cell.txt"
