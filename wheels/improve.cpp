@@ -193,13 +193,13 @@ struct Symmetry {
 };
 
 // The symmetries a symmetric search tries in turn for `played` positions:
-// two, three, one and four cycles, each at least 3 long (one cycle leaves
-// one position fixed). Two cycles of half the positions did best on the
-// cases measured.
+// one cycle of them all, then two, three, one of all but one, and four
+// cycles, each at least 3 long. One cycle of all and two of half did best
+// on the cases measured.
 std::vector<Symmetry> symmetriesFor(int played) {
     std::vector<Symmetry> all;
-    for (const int cycles : {2, 3, 1, 4}) {
-        const int length = cycles == 1 ? played - 1 : played / cycles;
+    for (const auto& [cycles, length] : {std::pair{1, played}, std::pair{2, played / 2}, std::pair{3, played / 3},
+                                        std::pair{1, played - 1}, std::pair{4, played / 4}}) {
         if (length >= 3) {
             all.push_back(Symmetry::of(cycles, length));
         }
@@ -314,11 +314,15 @@ public:
                     return;
                 }
             }
-            if (!uncovered_.empty()) {
-                step(limits);
-                if constexpr (Orbits) {
-                    tryCompletion(shared, lowerBound, limits);
+            if (uncovered_.empty()) {
+                if (size() >= shared.bestSize.load()) {
+                    return; // one base left, its orbit no smaller than the best: nothing left to try
                 }
+                continue; // the dropped ticket covered nothing alone: a smaller wheel already
+            }
+            step(limits);
+            if constexpr (Orbits) {
+                tryCompletion(shared, lowerBound, limits);
             }
         }
     }

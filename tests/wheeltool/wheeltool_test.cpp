@@ -1210,17 +1210,16 @@ TEST(WheeltoolAlso, AnImpliedGuaranteeHoldsOnEveryWheelOfTheStrongerOne) {
 
 namespace {
 
-// A wheel's tickets whose every image under the turn of each half of the
-// positions by one lies in the wheel (whole orbits), and the others.
+// A wheel's tickets whose every image under the turn of all the positions
+// by one (the first symmetry the search tries) lies in the wheel (whole
+// orbits), and the others.
 std::pair<std::vector<TicketMask>, std::vector<TicketMask>> splitByOrbits(const std::vector<TicketMask>& tickets,
                                                                           int played) {
-    const int half = played / 2;
     const auto turned = [&](TicketMask ticket) {
         TicketMask image = 0;
         for (int position = 0; position < played; ++position) {
             if (ticket & (TicketMask{1} << position)) {
-                const int to = position < 2 * half ? position / half * half + (position % half + 1) % half : position;
-                image |= TicketMask{1} << to;
+                image |= TicketMask{1} << ((position + 1) % played);
             }
         }
         return image;
@@ -1240,7 +1239,7 @@ std::pair<std::vector<TicketMask>, std::vector<TicketMask>> splitByOrbits(const 
 } // namespace
 
 // The symmetric search alone, step by step: it keeps wheels of whole orbits
-// of two cycles over the two halves of the positions (completed, at times,
+// of one cycle over all the positions (completed, at times,
 // by a few single tickets), shrinks the greedy's wheel, and gives the same
 // wheel on every run.
 TEST(WheeltoolImprove, SymmetricSearchShrinksAWheelTheSameWayEveryRun) {
@@ -1252,7 +1251,8 @@ TEST(WheeltoolImprove, SymmetricSearchShrinksAWheelTheSameWayEveryRun) {
     for (const Case& c : std::vector<Case>{{{6, 18, 6, 4}, 10000},
                                            {{5, 16, 5, 3}, 10000},
                                            {{6, 16, 5, 4}, 10000},
-                                           {{5, 14, 6, 4}, 10000},      // 5/40: conditions above the ticket
+                                           {{6, 14, 6, 4}, 10000},      // one base's orbit is the wheel: the search ends
+                                           {{5, 16, 6, 4}, 10000},      // 5/40: conditions above the ticket
                                            {{6, 14, 6, 4, {{4, 3}}}, 10000}}) { // two guarantees at once
         const wheel::CoverParameters& p = c.p;
         SCOPED_TRACE(std::to_string(p.drawn) + "/" + std::to_string(p.played) + " " + std::to_string(p.prize) +
@@ -1271,11 +1271,10 @@ TEST(WheeltoolImprove, SymmetricSearchShrinksAWheelTheSameWayEveryRun) {
             EXPECT_TRUE(holesByPairs(wheel::withOnly(p, g), first).empty());
             EXPECT_EQ(wheel::checkGuarantee(wheel::withOnly(p, g), first, 0).holes, 0);
         }
-        // Whole orbits of the first symmetry tried (each half of the
-        // positions turned by one), and at most a few single tickets that
-        // complete them.
+        // Whole orbits of the first symmetry tried (all the positions
+        // turned by one), and at most a few single tickets that complete them.
         const auto [orbits, singles] = splitByOrbits(first, p.played);
-        EXPECT_LE(singles.size(), 4u * static_cast<std::size_t>(p.played / 2));
+        EXPECT_LE(singles.size(), 4u * static_cast<std::size_t>(p.played));
         EXPECT_EQ(orbits.size() + singles.size(), first.size());
     }
 }
@@ -1286,7 +1285,7 @@ TEST(WheeltoolImprove, SymmetricSearchShrinksAWheelTheSameWayEveryRun) {
 TEST(WheeltoolImprove, SymmetricWheelsAreCompletedBySingleTickets) {
     const std::atomic<bool> never{false};
     int completed = 0;
-    for (const wheel::CoverParameters& p : std::vector<wheel::CoverParameters>{{6, 16, 6, 4}, {6, 18, 6, 4}, {6, 20, 6, 4}}) {
+    for (const wheel::CoverParameters& p : std::vector<wheel::CoverParameters>{{6, 17, 6, 4}, {6, 19, 6, 4}, {6, 16, 5, 4}}) {
         SCOPED_TRACE(std::to_string(p.played) + " played");
         wheel::ImproveOptions options;
         options.kind = wheel::SearchKind::symmetric;
