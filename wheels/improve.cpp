@@ -28,6 +28,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <utility>
 #include <thread>
 
 namespace wheel {
