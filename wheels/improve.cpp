@@ -28,8 +28,8 @@
 #include <mutex>
 #include <optional>
 #include <random>
-#include <utility>
 #include <thread>
+#include <utility>
 
 namespace wheel {
 
