@@ -80,6 +80,7 @@ constexpr std::uint64_t symmetricStall = 300'000; // steps without a smaller whe
 constexpr std::uint64_t adoptAfter = 100'000;     // a flat search stuck this long goes on from a symmetric wheel
 constexpr std::size_t completeAtMost = 4;         // uncovered target orbits a symmetric wheel is completed from
 constexpr std::uint64_t completeAgainAfter = 20'000; // steps before another completion at as many uncovered
+constexpr std::size_t wholeCycleFirstFrom = 6;      // start tickets per position from which one cycle of all goes first
 } // namespace tuning
 
 // Each ticket's "alone weight" (the weight of the targets it alone covers),
@@ -193,14 +194,19 @@ struct Symmetry {
     }
 };
 
-// The symmetries a symmetric search tries in turn for `played` positions:
-// one cycle of them all, then two, three, one of all but one, and four
-// cycles, each at least 3 long. One cycle of all and two of half did best
-// on the cases measured.
-std::vector<Symmetry> symmetriesFor(int played) {
+// The symmetries a symmetric search tries in turn for `played` positions
+// and a start wheel of `tickets`: one cycle of them all and two cycles of
+// half of them, the two that did best on the cases measured, then three
+// cycles, one of all but one and four cycles, each at least 3 long. One
+// cycle of all comes first for a start wheel of many orbits (a minute
+// allows few steps there, and it did best), two halves first for a small
+// one (docs/improve.md, "Which permutations").
+std::vector<Symmetry> symmetriesFor(int played, std::size_t tickets) {
+    std::vector<std::pair<int, int>> order{{2, played / 2}, {3, played / 3}, {1, played - 1}, {4, played / 4}};
+    const bool manyOrbits = tickets >= tuning::wholeCycleFirstFrom * static_cast<std::size_t>(played);
+    order.insert(order.begin() + (manyOrbits ? 0 : 1), {1, played});
     std::vector<Symmetry> all;
-    for (const auto& [cycles, length] : {std::pair{1, played}, std::pair{2, played / 2}, std::pair{3, played / 3},
-                                        std::pair{1, played - 1}, std::pair{4, played / 4}}) {
+    for (const auto& [cycles, length] : order) {
         if (length >= 3) {
             all.push_back(Symmetry::of(cycles, length));
         }
@@ -951,7 +957,7 @@ void runFlat(const CoverParameters& p, const std::vector<TicketMask>& start, std
 // rarely the smallest), the thread searches flat for the rest of the time.
 void runSymmetric(const CoverParameters& p, const std::vector<TicketMask>& start, std::uint32_t seed, int thread,
                   Shared& shared, std::int64_t lowerBound, const Limits& limits) {
-    const std::vector<Symmetry> symmetries = symmetriesFor(p.played);
+    const std::vector<Symmetry> symmetries = symmetriesFor(p.played, start.size());
     std::uint64_t stepsLeft = limits.steps;
     std::uint64_t publishedBefore = shared.symmetricWheels.load();
     for (std::size_t turn = 0; !symmetries.empty(); ++turn) {
