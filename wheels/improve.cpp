@@ -198,13 +198,13 @@ struct Symmetry {
 // and a start wheel of `tickets`: one cycle of them all and two cycles of
 // half of them, the two that did best on the cases measured, then three
 // cycles, one of all but one and four cycles, each at least 3 long. One
-// cycle of all comes first for a start wheel of many orbits (a minute
-// allows few steps there, and it did best), two halves first for a small
-// one (docs/improve.md, "Which permutations").
+// cycle of all comes first for a start wheel of many tickets per position
+// (a minute allows few steps there, and it did best), two halves first for
+// one of few (docs/improve.md, "Which permutations").
 std::vector<Symmetry> symmetriesFor(int played, std::size_t tickets) {
     std::vector<std::pair<int, int>> order{{2, played / 2}, {3, played / 3}, {1, played - 1}, {4, played / 4}};
-    const bool manyOrbits = tickets >= tuning::wholeCycleFirstFrom * static_cast<std::size_t>(played);
-    order.insert(order.begin() + (manyOrbits ? 0 : 1), {1, played});
+    const bool manyPerPosition = tickets >= tuning::wholeCycleFirstFrom * static_cast<std::size_t>(played);
+    order.insert(order.begin() + (manyPerPosition ? 0 : 1), {1, played});
     std::vector<Symmetry> all;
     for (const auto& [cycles, length] : order) {
         if (length >= 3) {
