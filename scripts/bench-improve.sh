@@ -8,6 +8,9 @@
 # other, and the table gives greedy, before, after, best known and the
 # ratios to it, with the load average before each seed. The sums over the
 # list close each seed's table. NEW_WHEELTOOL defaults to build/wheeltool/wheeltool.
+# CELLS in the environment replaces the list: "drawn-played-condition-prize:known ...",
+# known "?" where no size is known (no ratio then, and the known sum counts
+# only the cells with one).
 set -euo pipefail
 base=${1:?usage: bench-improve.sh BASE [SECONDS] [SEEDS] [NEW_WHEELTOOL]}
 seconds=${2:-60}
@@ -25,8 +28,8 @@ old="$work/build/wheeltool/wheeltool"
 export XDG_DATA_HOME="$work/data"
 
 # cell (drawn-played-condition-prize) and best known size
-cells="6-18-6-4:42 6-24-6-4:143 6-26-6-4:202 5-20-5-3:32 6-15-6-5:142
-       6-20-5-4:132 6-22-4-3:46 5-20-4-3:61 6-24-5-3:30 5-24-5-3:54"
+cells=${CELLS:-"6-18-6-4:42 6-24-6-4:143 6-26-6-4:202 5-20-5-3:32 6-15-6-5:142
+       6-20-5-4:132 6-22-4-3:46 5-20-4-3:61 6-24-5-3:30 5-24-5-3:54"}
 size() { echo $(($(wc -l < "$1") - 1)); }
 
 echo "base $(git -C "$root" rev-parse --short "$base"), new $(git -C "$root" rev-parse --short HEAD)$(git -C "$root" diff --quiet || echo "+changes"), $seconds s, 2 threads, $(nproc) cores"
@@ -34,7 +37,7 @@ for seed in $seeds; do
     echo
     echo "seed $seed, load average $(cut -d' ' -f1-3 /proc/loadavg)"
     printf "%-10s %6s %6s %6s %6s %12s %11s\n" cell greedy before after known "before/known" "after/known"
-    sumGreedy=0 sumBefore=0 sumAfter=0 sumKnown=0
+    sumGreedy=0 sumBefore=0 sumAfter=0 sumKnown=0 allKnown=yes
     for entry in $cells; do
         cell=${entry%%:*}
         known=${entry##*:}
@@ -46,11 +49,21 @@ for seed in $seeds; do
             -o "$work/after.txt" 2>/dev/null
         "$new" verify "$work/after.txt" >/dev/null || { echo "$cell: the new wheel fails its guarantee"; exit 1; }
         g=$(size "$work/greedy.txt") b=$(size "$work/before.txt") a=$(size "$work/after.txt")
-        printf "%-10s %6d %6d %6d %6d %12.3f %11.3f\n" "$cell" "$g" "$b" "$a" "$known" \
-            "$(bc -l <<<"$b / $known")" "$(bc -l <<<"$a / $known")"
-        sumGreedy=$((sumGreedy + g)) sumBefore=$((sumBefore + b)) sumAfter=$((sumAfter + a)) sumKnown=$((sumKnown + known))
+        if [ "$known" = "?" ]; then
+            printf "%-10s %6d %6d %6d %6s %12s %11s\n" "$cell" "$g" "$b" "$a" - - -
+        else
+            printf "%-10s %6d %6d %6d %6d %12.3f %11.3f\n" "$cell" "$g" "$b" "$a" "$known" \
+                "$(bc -l <<<"$b / $known")" "$(bc -l <<<"$a / $known")"
+        fi
+        sumGreedy=$((sumGreedy + g)) sumBefore=$((sumBefore + b)) sumAfter=$((sumAfter + a))
+        if [ "$known" = "?" ]; then allKnown=no; else sumKnown=$((sumKnown + known)); fi
     done
-    printf "%-10s %6d %6d %6d %6d %12.3f %11.3f   after/before %.3f\n" sum "$sumGreedy" "$sumBefore" "$sumAfter" \
-        "$sumKnown" "$(bc -l <<<"$sumBefore / $sumKnown")" "$(bc -l <<<"$sumAfter / $sumKnown")" \
-        "$(bc -l <<<"$sumAfter / $sumBefore")"
+    if [ $allKnown = yes ]; then
+        printf "%-10s %6d %6d %6d %6d %12.3f %11.3f   after/before %.3f\n" sum "$sumGreedy" "$sumBefore" "$sumAfter" \
+            "$sumKnown" "$(bc -l <<<"$sumBefore / $sumKnown")" "$(bc -l <<<"$sumAfter / $sumKnown")" \
+            "$(bc -l <<<"$sumAfter / $sumBefore")"
+    else
+        printf "%-10s %6d %6d %6d %6s %12s %11s   after/before %.3f\n" sum "$sumGreedy" "$sumBefore" "$sumAfter" \
+            - - - "$(bc -l <<<"$sumAfter / $sumBefore")"
+    fi
 done
