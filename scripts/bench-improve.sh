@@ -51,12 +51,13 @@ for seed in $seeds; do
         g=$(size "$work/greedy.txt") b=$(size "$work/before.txt") a=$(size "$work/after.txt")
         if [ "$known" = "?" ]; then
             printf "%-10s %6d %6d %6d %6s %12s %11s\n" "$cell" "$g" "$b" "$a" - - -
+            allKnown=no
         else
             printf "%-10s %6d %6d %6d %6d %12.3f %11.3f\n" "$cell" "$g" "$b" "$a" "$known" \
                 "$(bc -l <<<"$b / $known")" "$(bc -l <<<"$a / $known")"
+            sumKnown=$((sumKnown + known))
         fi
         sumGreedy=$((sumGreedy + g)) sumBefore=$((sumBefore + b)) sumAfter=$((sumAfter + a))
-        if [ "$known" = "?" ]; then allKnown=no; else sumKnown=$((sumKnown + known)); fi
     done
     if [ $allKnown = yes ]; then
         printf "%-10s %6d %6d %6d %6d %12.3f %11.3f   after/before %.3f\n" sum "$sumGreedy" "$sumBefore" "$sumAfter" \
