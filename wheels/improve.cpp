@@ -17,6 +17,7 @@
 
 #include "wheels/improve.h"
 
+#include "wheels/anneal.h"
 #include "wheels/combinatorics.h"
 #include "wheels/construct.h"
 #include "wheels/guarantee.h"
@@ -80,6 +81,11 @@ constexpr std::uint64_t symmetricStall = 300'000; // steps without a smaller whe
 constexpr std::uint64_t adoptAfter = 100'000;     // a flat search stuck this long goes on from a symmetric wheel
 constexpr std::size_t completeAtMost = 4;         // uncovered target orbits a symmetric wheel is completed from
 constexpr std::uint64_t completeAgainAfter = 20'000; // steps before another completion at as many uncovered
+constexpr std::uint64_t annealAfter = 20'000;     // symmetric steps without a smaller wheel before annealing the best
+constexpr std::uint64_t annealFirst = 2'000'000;  // annealing moves to make the first smaller wheel, or it ends
+constexpr std::uint64_t annealStall = 10'000'000; // annealing moves without a smaller wheel once it made one
+constexpr std::uint64_t annealChunk = 16'384;     // annealing moves between looks at the limits
+constexpr double annealTemperature = 0.15;        // a move uncovering one target more is taken 1 time in 790
 constexpr std::size_t wholeCycleFirstFrom = 6;      // start tickets per position from which one cycle of all goes first
 } // namespace tuning
 
@@ -142,9 +148,36 @@ struct Shared {
     std::vector<TicketMask> best;
     std::atomic<std::size_t> bestSize{0};
     std::atomic<bool> done{false};   // a provably minimal wheel was found
-    std::atomic<std::uint64_t> symmetricWheels{0}; // wheels published by symmetric searches
+    std::atomic<std::uint64_t> symmetricWheels{0}; // wheels published by symmetric threads
+    std::atomic<bool> wholeOrbits{false};  // the best is a union of whole orbits of a symmetry
     std::atomic<int> running{0};     // searches still going
 };
+
+// Makes the wheel `make` gives the shared best when `tickets`, its size, is
+// smaller, and ends every search when it reaches the lower bound. True when
+// it was taken. `symmetric`: from a symmetric thread (its searches and its
+// annealing), which the flat search goes on from.
+template <typename Make>
+bool offer(Shared& shared, std::size_t tickets, std::int64_t lowerBound, Make make, bool symmetric,
+           bool wholeOrbits = false) {
+    bool taken = false;
+    {
+        std::lock_guard lock(shared.mutex);
+        if (tickets < shared.bestSize.load()) {
+            shared.best = make();
+            shared.bestSize.store(tickets);
+            shared.wholeOrbits.store(wholeOrbits);
+            if (symmetric) {
+                ++shared.symmetricWheels;
+            }
+            taken = true;
+        }
+    }
+    if (static_cast<std::int64_t>(tickets) <= lowerBound) {
+        shared.done.store(true); // provably minimal, or as small as the caller wants
+    }
+    return taken;
+}
 
 // When a search must end: a stop request, a minimal wheel found, the
 // deadline, or its own step budget spent.
@@ -294,14 +327,25 @@ public:
     // A flat search told `adopt` also returns when a symmetric search has
     // published a wheel and its own search has gone adoptAfter steps without
     // a smaller wheel, to go on from that one.
+    // Given `pauseAfter`, it also returns once it went that many steps
+    // without a smaller wheel of its own (or since it last paused) while the
+    // best wheel is smaller than `pauseBelow`; paused() then tells, and run
+    // goes on where it was.
     void run(Shared& shared, std::int64_t lowerBound, const Limits& limits, std::uint64_t stall = 0,
-             bool adopt = false) {
+             bool adopt = false, std::uint64_t pauseAfter = 0, std::size_t pauseBelow = 0) {
         const std::uint64_t symmetricWheels = shared.symmetricWheels.load();
+        paused_ = false;
         for (;;) {
             if (limits.reached() || (limits.steps != 0 && step_ >= limits.steps) ||
                 (stall != 0 && step_ - lastBetter_ > stall) ||
                 (adopt && shared.symmetricWheels.load() != symmetricWheels &&
                  step_ - lastBetter_ > tuning::adoptAfter)) {
+                return;
+            }
+            if (pauseAfter != 0 && step_ - std::max(lastBetter_, pausedAt_) > pauseAfter &&
+                shared.bestSize.load() < pauseBelow && !shared.wholeOrbits.load()) {
+                paused_ = true;
+                pausedAt_ = step_;
                 return;
             }
             if (uncovered_.empty()) {
@@ -335,6 +379,7 @@ public:
     }
 
     std::uint64_t steps() const { return step_; }
+    bool paused() const { return paused_; }
 
 private:
     // Tickets in the wheel: with orbits, the images of every base.
@@ -400,7 +445,7 @@ private:
             all.insert(all.end(), added.begin(), added.end());
             return all;
         };
-        if (offer(shared, ticketCount_ + added.size(), lowerBound, completed)) {
+        if (offer(shared, ticketCount_ + added.size(), lowerBound, completed, Orbits)) {
             lastBetter_ = step_; // a smaller wheel of its own: not stalled
         }
     }
@@ -422,30 +467,7 @@ private:
     }
 
     void publish(Shared& shared, std::int64_t lowerBound) {
-        offer(shared, size(), lowerBound, [&] { return wheel(); });
-    }
-
-    // Makes the wheel `make` gives the shared best when `tickets`, its size,
-    // is smaller, and ends every search when it reaches the lower bound.
-    // True when it was taken.
-    template <typename Make>
-    static bool offer(Shared& shared, std::size_t tickets, std::int64_t lowerBound, Make make) {
-        bool taken = false;
-        {
-            std::lock_guard lock(shared.mutex);
-            if (tickets < shared.bestSize.load()) {
-                shared.best = make();
-                shared.bestSize.store(tickets);
-                if constexpr (Orbits) {
-                    ++shared.symmetricWheels;
-                }
-                taken = true;
-            }
-        }
-        if (static_cast<std::int64_t>(tickets) <= lowerBound) {
-            shared.done.store(true); // provably minimal, or as small as the caller wants
-        }
-        return taken;
+        offer(shared, size(), lowerBound, [&] { return wheel(); }, Orbits, Orbits);
     }
 
     // The target (flat) or target orbit of a target's flat rank.
@@ -912,6 +934,8 @@ private:
     std::uint64_t step_ = 0;
     std::size_t ownBest_ = std::numeric_limits<std::size_t>::max(); // smallest wheel this search made
     std::uint64_t lastBetter_ = 0;                                  // the step it made it
+    std::uint64_t pausedAt_ = 0;                                    // the step it last paused
+    bool paused_ = false;                                           // the last run returned to pause
     // With orbits only:
     Symmetry symmetry_;
     std::vector<std::int32_t> orbitOfRank_;  // per flat rank: its orbit
@@ -950,6 +974,43 @@ void runFlat(const CoverParameters& p, const std::vector<TicketMask>& start, std
     }
 }
 
+// Anneals the best wheel (docs/improve.md, "Annealing"): cut by a ticket,
+// random swaps cover it again, and each wheel smaller than the best is
+// published and cut in turn, until annealStall moves made none.
+void runAnnealing(const CoverParameters& p, std::uint32_t seed, Shared& shared, std::int64_t lowerBound,
+                  const Limits& limits) {
+    std::vector<TicketMask> from;
+    {
+        std::lock_guard lock(shared.mutex);
+        from = shared.best;
+    }
+    Annealing annealing(p, std::move(from), seed, [&] { return limits.reached(); });
+    if (!annealing.ready()) {
+        return;
+    }
+    std::uint64_t lastBetter = 0;
+    std::uint64_t patience = tuning::annealFirst;
+    while (!limits.reached() && annealing.moves() - lastBetter <= patience) {
+        if (annealing.uncovered() == 0) {
+            if (offer(shared, annealing.tickets().size(), lowerBound, [&] { return annealing.tickets(); }, true)) {
+                lastBetter = annealing.moves();
+                patience = tuning::annealStall;
+            }
+            if (shared.done.load()) {
+                return;
+            }
+        }
+        // Below the best, its own or another thread's.
+        while (annealing.tickets().size() >= shared.bestSize.load() && annealing.tickets().size() > 1) {
+            annealing.dropTicket();
+        }
+        if (annealing.uncovered() == 0) {
+            continue; // the dropped ticket covered nothing alone
+        }
+        annealing.anneal(tuning::annealChunk, tuning::annealTemperature);
+    }
+}
+
 // The symmetric searches of one thread: each symmetry in turn (the i-th
 // symmetric thread starts at the i-th), from the orbits of the start wheel,
 // until it stalls; the step budget is shared by all of them. When a round of
@@ -960,6 +1021,7 @@ void runSymmetric(const CoverParameters& p, const std::vector<TicketMask>& start
     const std::vector<Symmetry> symmetries = symmetriesFor(p.played, start.size());
     std::uint64_t stepsLeft = limits.steps;
     std::uint64_t publishedBefore = shared.symmetricWheels.load();
+    std::size_t annealedBelow = start.size(); // annealing from the start wheel only goes on from the greedy's structure
     for (std::size_t turn = 0; !symmetries.empty(); ++turn) {
         if (turn > 0 && turn % symmetries.size() == 0) {
             if (shared.symmetricWheels.load() == publishedBefore) {
@@ -973,9 +1035,21 @@ void runSymmetric(const CoverParameters& p, const std::vector<TicketMask>& start
             return;
         }
         const Limits own{limits.stop, limits.shared, limits.deadline, stepsLeft};
-        search.run(shared, lowerBound, own, tuning::symmetricStall);
-        if (limits.reached() || shared.done.load()) {
-            return;
+        // Each best wheel once, when the search lingers above it: annealing
+        // takes tickets off the tight wheels a symmetric search makes.
+        for (;;) {
+            search.run(shared, lowerBound, own, tuning::symmetricStall, false, tuning::annealAfter, annealedBelow);
+            if (limits.reached() || shared.done.load()) {
+                return;
+            }
+            if (!search.paused()) {
+                break;
+            }
+            runAnnealing(p, seed + static_cast<std::uint32_t>(turn), shared, lowerBound, limits);
+            annealedBelow = shared.bestSize.load();
+            if (limits.reached() || shared.done.load()) {
+                return;
+            }
         }
         if (limits.steps != 0) {
             if (search.steps() >= stepsLeft) {
