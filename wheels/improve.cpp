@@ -81,9 +81,8 @@ constexpr std::uint64_t symmetricStall = 300'000; // steps without a smaller whe
 constexpr std::uint64_t adoptAfter = 100'000;     // a flat search stuck this long goes on from a symmetric wheel
 constexpr std::size_t completeAtMost = 4;         // uncovered target orbits a symmetric wheel is completed from
 constexpr std::uint64_t completeAgainAfter = 20'000; // steps before another completion at as many uncovered
-constexpr std::uint64_t annealAfter = 20'000;     // symmetric steps without a smaller wheel before annealing the best
 constexpr std::uint64_t annealFirst = 2'000'000;  // annealing moves to make the first smaller wheel, or it ends
-constexpr std::uint64_t annealStall = 10'000'000; // annealing moves without a smaller wheel once it made one
+constexpr std::uint64_t annealStall = 4'000'000;  // annealing moves without a smaller wheel once it made one
 constexpr std::uint64_t annealChunk = 16'384;     // annealing moves between looks at the limits
 constexpr double annealTemperature = 0.15;        // a move uncovering one target more is taken 1 time in 790
 constexpr std::size_t wholeCycleFirstFrom = 6;      // start tickets per position from which one cycle of all goes first
@@ -148,25 +147,27 @@ struct Shared {
     std::vector<TicketMask> best;
     std::atomic<std::size_t> bestSize{0};
     std::atomic<bool> done{false};   // a provably minimal wheel was found
-    std::atomic<std::uint64_t> symmetricWheels{0}; // wheels published by symmetric threads
-    std::atomic<bool> wholeOrbits{false};  // the best is a union of whole orbits of a symmetry
+    std::atomic<std::uint64_t> symmetricWheels{0}; // wheels published by symmetric searches
+    // The flat thread anneals the wheels symmetric searches complete (set
+    // before the threads start): the last one posted, and how many were.
+    bool annealer = false;
+    std::vector<TicketMask> completion;
+    std::atomic<std::uint64_t> completions{0};
     std::atomic<int> running{0};     // searches still going
 };
 
 // Makes the wheel `make` gives the shared best when `tickets`, its size, is
 // smaller, and ends every search when it reaches the lower bound. True when
-// it was taken. `symmetric`: from a symmetric thread (its searches and its
-// annealing), which the flat search goes on from.
+// it was taken. `symmetric`: from a symmetric search, which the flat search
+// goes on from.
 template <typename Make>
-bool offer(Shared& shared, std::size_t tickets, std::int64_t lowerBound, Make make, bool symmetric,
-           bool wholeOrbits = false) {
+bool offer(Shared& shared, std::size_t tickets, std::int64_t lowerBound, Make make, bool symmetric) {
     bool taken = false;
     {
         std::lock_guard lock(shared.mutex);
         if (tickets < shared.bestSize.load()) {
             shared.best = make();
             shared.bestSize.store(tickets);
-            shared.wholeOrbits.store(wholeOrbits);
             if (symmetric) {
                 ++shared.symmetricWheels;
             }
@@ -177,6 +178,13 @@ bool offer(Shared& shared, std::size_t tickets, std::int64_t lowerBound, Make ma
         shared.done.store(true); // provably minimal, or as small as the caller wants
     }
     return taken;
+}
+
+// Posts a completed wheel for the flat thread to anneal.
+void post(Shared& shared, std::vector<TicketMask> completed) {
+    std::lock_guard lock(shared.mutex);
+    shared.completion = std::move(completed);
+    ++shared.completions;
 }
 
 // When a search must end: a stop request, a minimal wheel found, the
@@ -327,13 +335,13 @@ public:
     // A flat search told `adopt` also returns when a symmetric search has
     // published a wheel and its own search has gone adoptAfter steps without
     // a smaller wheel, to go on from that one.
-    // Given `pauseAfter`, it also returns once it went that many steps
-    // without a smaller wheel of its own (or since it last paused) while the
-    // best wheel is smaller than `pauseBelow`; paused() then tells, and run
-    // goes on where it was.
+    // A flat search that anneals (Shared::annealer) also returns when a
+    // symmetric search has posted a completed wheel: paused() then tells,
+    // and run goes on where it was.
     void run(Shared& shared, std::int64_t lowerBound, const Limits& limits, std::uint64_t stall = 0,
-             bool adopt = false, std::uint64_t pauseAfter = 0, std::size_t pauseBelow = 0) {
+             bool adopt = false) {
         const std::uint64_t symmetricWheels = shared.symmetricWheels.load();
+        const bool anneals = !Orbits && adopt && shared.annealer;
         paused_ = false;
         for (;;) {
             if (limits.reached() || (limits.steps != 0 && step_ >= limits.steps) ||
@@ -342,10 +350,9 @@ public:
                  step_ - lastBetter_ > tuning::adoptAfter)) {
                 return;
             }
-            if (pauseAfter != 0 && step_ - std::max(lastBetter_, pausedAt_) > pauseAfter &&
-                shared.bestSize.load() < pauseBelow && !shared.wholeOrbits.load()) {
+            if (anneals && shared.completions.load() != completionsSeen_) {
+                completionsSeen_ = shared.completions.load();
                 paused_ = true;
-                pausedAt_ = step_;
                 return;
             }
             if (uncovered_.empty()) {
@@ -399,8 +406,8 @@ private:
     // among those that cover the first one. Published when smaller than
     // the best.
     void tryCompletion(Shared& shared, std::int64_t lowerBound, const Limits& limits) {
-        if (uncovered_.empty() || uncovered_.size() > tuning::completeAtMost ||
-            ticketCount_ >= shared.bestSize.load()) {
+        const std::size_t most = shared.bestSize.load();
+        if (uncovered_.empty() || uncovered_.size() > tuning::completeAtMost || ticketCount_ >= most) {
             return;
         }
         std::size_t& fewest = fewestUncovered_[tickets_.size()];
@@ -423,9 +430,20 @@ private:
             return bitCount(ticket & target) >= prizeOf(target);
         };
         std::vector<TicketMask> added;
+        const auto completed = [&] {
+            std::vector<TicketMask> all = wheel();
+            all.insert(all.end(), added.begin(), added.end());
+            return all;
+        };
         while (!left.empty()) {
-            if (ticketCount_ + added.size() + 1 >= shared.bestSize.load() || limits.reached()) {
-                return; // no smaller than the best, or out of time
+            if (limits.reached()) {
+                return;
+            }
+            if (ticketCount_ + added.size() + 1 >= most) {
+                if (shared.annealer) {
+                    post(shared, completed()); // one ticket below the best, the rest left to annealing
+                }
+                return;
             }
             TicketMask best = 0;
             std::size_t bestCount = 0;
@@ -440,13 +458,11 @@ private:
             added.push_back(best);
             std::erase_if(left, [&](TicketMask target) { return covers(best, target); });
         }
-        const auto completed = [&] {
-            std::vector<TicketMask> all = wheel();
-            all.insert(all.end(), added.begin(), added.end());
-            return all;
-        };
         if (offer(shared, ticketCount_ + added.size(), lowerBound, completed, Orbits)) {
             lastBetter_ = step_; // a smaller wheel of its own: not stalled
+        }
+        if (shared.annealer) {
+            post(shared, completed());
         }
     }
 
@@ -467,7 +483,7 @@ private:
     }
 
     void publish(Shared& shared, std::int64_t lowerBound) {
-        offer(shared, size(), lowerBound, [&] { return wheel(); }, Orbits, Orbits);
+        offer(shared, size(), lowerBound, [&] { return wheel(); }, Orbits);
     }
 
     // The target (flat) or target orbit of a target's flat rank.
@@ -934,8 +950,8 @@ private:
     std::uint64_t step_ = 0;
     std::size_t ownBest_ = std::numeric_limits<std::size_t>::max(); // smallest wheel this search made
     std::uint64_t lastBetter_ = 0;                                  // the step it made it
-    std::uint64_t pausedAt_ = 0;                                    // the step it last paused
-    bool paused_ = false;                                           // the last run returned to pause
+    bool paused_ = false;                                           // the last run returned to anneal
+    std::uint64_t completionsSeen_ = 0;                             // Shared::completions when it last paused
     // With orbits only:
     Symmetry symmetry_;
     std::vector<std::int32_t> orbitOfRank_;  // per flat rank: its orbit
@@ -949,55 +965,29 @@ private:
     int ticketSize_;                         // positions on a ticket, 5 or 6
 };
 
-// The flat search of one thread. Beside symmetric ones (`adopt`) it goes on
-// from each wheel they publish: their wheels have a structure the flat
-// search does not find by itself, and it may shrink them further.
-void runFlat(const CoverParameters& p, const std::vector<TicketMask>& start, std::uint32_t seed, bool adopt,
-             Shared& shared, std::int64_t lowerBound, const Limits& limits) {
-    std::vector<TicketMask> from = start;
-    std::uint64_t stepsLeft = limits.steps;
-    for (std::uint32_t turn = 0;; ++turn) {
-        Search<false> search(p, std::move(from), seed + turn);
-        if (!search.initialise(limits)) {
-            return;
-        }
-        const Limits own{limits.stop, limits.shared, limits.deadline, stepsLeft};
-        search.run(shared, lowerBound, own, 0, adopt);
-        if (limits.reached() || shared.done.load() || (limits.steps != 0 && search.steps() >= stepsLeft)) {
-            return;
-        }
-        if (limits.steps != 0) {
-            stepsLeft -= search.steps();
-        }
-        std::lock_guard lock(shared.mutex);
-        from = shared.best;
-    }
-}
-
-// Anneals the best wheel (docs/improve.md, "Annealing"): cut by a ticket,
-// random swaps cover it again, and each wheel smaller than the best is
-// published and cut in turn, until annealStall moves made none.
-void runAnnealing(const CoverParameters& p, std::uint32_t seed, Shared& shared, std::int64_t lowerBound,
-                  const Limits& limits) {
-    std::vector<TicketMask> from;
-    {
-        std::lock_guard lock(shared.mutex);
-        from = shared.best;
-    }
+// Anneals a wheel a symmetric search completed (docs/improve.md,
+// "Annealing"): cut below the best, random swaps cover it again, and each
+// wheel smaller than the best is published and cut in turn, until
+// annealFirst moves made none, or annealStall once one was made. True when
+// it published a wheel.
+bool runAnnealing(const CoverParameters& p, std::vector<TicketMask> from, std::uint32_t seed, Shared& shared,
+                  std::int64_t lowerBound, const Limits& limits) {
     Annealing annealing(p, std::move(from), seed, [&] { return limits.reached(); });
     if (!annealing.ready()) {
-        return;
+        return false;
     }
+    bool published = false;
     std::uint64_t lastBetter = 0;
     std::uint64_t patience = tuning::annealFirst;
     while (!limits.reached() && annealing.moves() - lastBetter <= patience) {
         if (annealing.uncovered() == 0) {
-            if (offer(shared, annealing.tickets().size(), lowerBound, [&] { return annealing.tickets(); }, true)) {
+            if (offer(shared, annealing.tickets().size(), lowerBound, [&] { return annealing.tickets(); }, false)) {
+                published = true;
                 lastBetter = annealing.moves();
                 patience = tuning::annealStall;
             }
             if (shared.done.load()) {
-                return;
+                return true;
             }
         }
         // Below the best, its own or another thread's.
@@ -1008,6 +998,46 @@ void runAnnealing(const CoverParameters& p, std::uint32_t seed, Shared& shared, 
             continue; // the dropped ticket covered nothing alone
         }
         annealing.anneal(tuning::annealChunk, tuning::annealTemperature);
+    }
+    return published;
+}
+
+// The flat search of one thread. Beside symmetric ones (`adopt`) it goes on
+// from each wheel they publish: their wheels have a structure the flat
+// search does not find by itself, and it may shrink them further. With
+// Shared::annealer it anneals each wheel they complete, and goes on from
+// what that publishes.
+void runFlat(const CoverParameters& p, const std::vector<TicketMask>& start, std::uint32_t seed, bool adopt,
+             Shared& shared, std::int64_t lowerBound, const Limits& limits) {
+    std::vector<TicketMask> from = start;
+    std::uint64_t stepsLeft = limits.steps;
+    std::uint32_t annealings = 0;
+    for (std::uint32_t turn = 0;; ++turn) {
+        Search<false> search(p, std::move(from), seed + turn);
+        if (!search.initialise(limits)) {
+            return;
+        }
+        const Limits own{limits.stop, limits.shared, limits.deadline, stepsLeft};
+        search.run(shared, lowerBound, own, 0, adopt);
+        while (search.paused() && !limits.reached() && !shared.done.load()) {
+            std::vector<TicketMask> completed;
+            {
+                std::lock_guard lock(shared.mutex);
+                completed = shared.completion;
+            }
+            if (runAnnealing(p, std::move(completed), seed + ++annealings, shared, lowerBound, limits)) {
+                break;
+            }
+            search.run(shared, lowerBound, own, 0, adopt);
+        }
+        if (limits.reached() || shared.done.load() || (limits.steps != 0 && search.steps() >= stepsLeft)) {
+            return;
+        }
+        if (limits.steps != 0) {
+            stepsLeft -= search.steps();
+        }
+        std::lock_guard lock(shared.mutex);
+        from = shared.best;
     }
 }
 
@@ -1021,7 +1051,6 @@ void runSymmetric(const CoverParameters& p, const std::vector<TicketMask>& start
     const std::vector<Symmetry> symmetries = symmetriesFor(p.played, start.size());
     std::uint64_t stepsLeft = limits.steps;
     std::uint64_t publishedBefore = shared.symmetricWheels.load();
-    std::size_t annealedBelow = start.size(); // annealing from the start wheel only goes on from the greedy's structure
     for (std::size_t turn = 0; !symmetries.empty(); ++turn) {
         if (turn > 0 && turn % symmetries.size() == 0) {
             if (shared.symmetricWheels.load() == publishedBefore) {
@@ -1035,21 +1064,9 @@ void runSymmetric(const CoverParameters& p, const std::vector<TicketMask>& start
             return;
         }
         const Limits own{limits.stop, limits.shared, limits.deadline, stepsLeft};
-        // Each best wheel once, when the search lingers above it: annealing
-        // takes tickets off the tight wheels a symmetric search makes.
-        for (;;) {
-            search.run(shared, lowerBound, own, tuning::symmetricStall, false, tuning::annealAfter, annealedBelow);
-            if (limits.reached() || shared.done.load()) {
-                return;
-            }
-            if (!search.paused()) {
-                break;
-            }
-            runAnnealing(p, seed + static_cast<std::uint32_t>(turn), shared, lowerBound, limits);
-            annealedBelow = shared.bestSize.load();
-            if (limits.reached() || shared.done.load()) {
-                return;
-            }
+        search.run(shared, lowerBound, own, tuning::symmetricStall);
+        if (limits.reached() || shared.done.load()) {
+            return;
         }
         if (limits.steps != 0) {
             if (search.steps() >= stepsLeft) {
@@ -1130,6 +1147,7 @@ std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vec
 
     const Limits limits{stop, shared, deadline, options.steps};
     const int threadCount = std::clamp(options.threads, 1, maxUsefulThreads());
+    shared.annealer = options.kind == SearchKind::mixed && threadCount >= 2;
     shared.running.store(threadCount);
     std::vector<std::thread> threads;
     for (int i = 0; i < threadCount; ++i) {
