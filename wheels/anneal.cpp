@@ -167,6 +167,9 @@ bool Annealing::anneal(std::uint64_t moves, double temperature) {
     for (std::uint64_t move = 0; move < moves && !uncovered_.empty(); ++move) {
         ++moves_;
         const std::size_t index = random_() % tickets_.size();
+        if ((all_ & ~tickets_[index]) == 0) {
+            continue; // a ticket of every played position has no swap
+        }
         const TicketMask x = pickBit(tickets_[index]);
         const TicketMask y = pickBit(all_ & ~tickets_[index]);
         // Metropolis: a move uncovering delta more targets is taken with

@@ -41,8 +41,9 @@ private:
     struct Family {
         std::int32_t condition, prize, offset;
     };
-    // Uncovered targets less covered ones if ticket `index` swaps x for y.
-    // At most `limit` (>= 0) when that is the change, above it otherwise.
+    // The targets a swap x -> y of ticket `index` uncovers less those it
+    // covers, when that is at most `limit` (>= 0); some value above `limit`
+    // otherwise.
     std::int64_t change(std::size_t index, TicketMask x, TicketMask y, std::int64_t limit);
     TicketMask maskOf(std::int32_t target) const;
     void swap(std::size_t index, TicketMask x, TicketMask y);

@@ -404,7 +404,8 @@ private:
     // bases, or as few again completeAgainAfter steps later; the tickets
     // added are chosen greedily, each covering the most uncovered targets
     // among those that cover the first one. Published when smaller than
-    // the best.
+    // the best; posted to the flat thread to anneal (Shared::annealer) in
+    // any case, cut one ticket below the best when it would reach it.
     void tryCompletion(Shared& shared, std::int64_t lowerBound, const Limits& limits) {
         const std::size_t most = shared.bestSize.load();
         if (uncovered_.empty() || uncovered_.size() > tuning::completeAtMost || ticketCount_ >= most) {

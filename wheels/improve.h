@@ -16,7 +16,8 @@ namespace wheel {
 // symmetric one keeps wheels a permutation of the positions maps onto
 // themselves and moves a whole orbit of tickets at once (docs/improve.md).
 enum class SearchKind {
-    mixed,     // the first thread flat, the others symmetric
+    mixed,     // the first thread flat, the others symmetric; with two threads or more the
+               // flat one also anneals the wheels the symmetric ones complete
     flat,      // every thread flat
     symmetric, // every thread symmetric
 };
