@@ -152,15 +152,6 @@ TicketMask Annealing::maskOf(std::int32_t target) const {
     return colexUnrank(target - family->offset, family->condition);
 }
 
-TicketMask Annealing::pickBit(TicketMask mask) {
-    const int bits = bitCount(mask);
-    assert(bits > 0);
-    for (int skip = static_cast<int>(random_() % static_cast<std::uint32_t>(bits)); skip > 0; --skip) {
-        mask &= mask - 1;
-    }
-    return mask & (0u - mask);
-}
-
 bool Annealing::anneal(std::uint64_t moves, double temperature) {
     assert(ready_ && temperature > 0);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -170,8 +161,8 @@ bool Annealing::anneal(std::uint64_t moves, double temperature) {
         if ((all_ & ~tickets_[index]) == 0) {
             continue; // a ticket of every played position has no swap
         }
-        const TicketMask x = pickBit(tickets_[index]);
-        const TicketMask y = pickBit(all_ & ~tickets_[index]);
+        const TicketMask x = randomBitOf(tickets_[index], random_);
+        const TicketMask y = randomBitOf(all_ & ~tickets_[index], random_);
         // Metropolis: a move uncovering delta more targets is taken with
         // probability exp(-delta / temperature), that is when delta < -T ln r.
         const double reach = -temperature * std::log(1.0 - unit(random_));

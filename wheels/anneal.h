@@ -49,7 +49,6 @@ private:
     void swap(std::size_t index, TicketMask x, TicketMask y);
     void cover(std::int32_t target);
     void uncover(std::int32_t target);
-    TicketMask pickBit(TicketMask mask);
     template <typename Visit>
     void forEachSwapped(TicketMask ticket, TicketMask x, TicketMask y, Visit visit);
 

@@ -113,6 +113,20 @@ constexpr int bitCount(std::uint32_t value) {
     return static_cast<int>((((value + (value >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
 
+// One set bit of `mask`, each equally likely under `random` (one draw of
+// it); 0, with no draw, for an empty mask.
+template <typename Random>
+TicketMask randomBitOf(TicketMask mask, Random& random) {
+    const int bits = bitCount(mask);
+    if (bits == 0) {
+        return 0;
+    }
+    for (int skip = static_cast<int>(random() % static_cast<std::uint32_t>(bits)); skip > 0; --skip) {
+        mask &= mask - 1;
+    }
+    return mask & (0u - mask);
+}
+
 // Calls visit(subset) for every subset of `mask` (positions 1..30 only) with
 // `size` bits, in colex order.
 template <typename Visit>

@@ -14,6 +14,9 @@
 // A swap changes only targets sharing exactly `prize - 1` positions with the
 // ticket's other positions, and x or y: those are enumerated, never the
 // whole space.
+//
+// Beside it, symmetric searches (wheels of whole orbits) and, in the flat
+// thread, annealing of the wheels they complete (wheels/anneal.h).
 
 #include "wheels/improve.h"
 
@@ -811,8 +814,8 @@ private:
             // swap is tabu: move a random ticket one position towards it.
             bestIndex = random_() % tickets_.size();
             const TicketMask ticket = tickets_[bestIndex];
-            bestX = pickBit(ticket & ~target);
-            bestY = pickBit(target & ~ticket);
+            bestX = randomBitOf(ticket & ~target, random_);
+            bestY = randomBitOf(target & ~ticket, random_);
             if (bestX == 0 || bestY == 0) {
                 return;
             }
@@ -838,17 +841,6 @@ private:
             return symmetry_.orbitSize((tickets_[index] & ~x) | y) == orbitSize_[index];
         }
         return true;
-    }
-
-    TicketMask pickBit(TicketMask mask) {
-        const int bits = bitCount(mask);
-        if (bits == 0) {
-            return 0;
-        }
-        for (int skip = static_cast<int>(random_() % static_cast<std::uint32_t>(bits)); skip > 0; --skip) {
-            mask &= mask - 1;
-        }
-        return mask & (0u - mask);
     }
 
     // Drops the ticket (with orbits: the base and its images) whose loss
