@@ -462,11 +462,12 @@ private:
             added.push_back(best);
             std::erase_if(left, [&](TicketMask target) { return covers(best, target); });
         }
-        if (offer(shared, ticketCount_ + added.size(), lowerBound, completed, Orbits)) {
+        std::vector<TicketMask> whole = completed();
+        if (offer(shared, whole.size(), lowerBound, [&] { return whole; }, Orbits)) {
             lastBetter_ = step_; // a smaller wheel of its own: not stalled
         }
         if (shared.annealer) {
-            post(shared, completed());
+            post(shared, std::move(whole));
         }
     }
 
