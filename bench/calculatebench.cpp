@@ -5,7 +5,7 @@
 #include "form1.h"
 #include "listmodel.h"
 #include "prompts.h"
-#include "wheels/wheelfile.h"
+#include "wheels/files/wheelfile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

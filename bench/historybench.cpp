@@ -4,9 +4,9 @@
 // text) against a 1,000-ticket wheel over 30 numbers. Prints the median of
 // five runs of reading the draws and of counting the wins.
 
-#include "wheels/cover.h"
-#include "wheels/game.h"
-#include "wheels/history.h"
+#include "wheels/cover/cover.h"
+#include "wheels/player/game.h"
+#include "wheels/player/history.h"
 
 #include <algorithm>
 #include <chrono>

@@ -5,10 +5,11 @@
 // and the seconds taken. --only runs one case ("6-24-6-4": drawn, played,
 // condition, prize).
 
-#include "wheels/bestknown.h"
-#include "wheels/cover.h"
-#include "wheels/guarantee.h"
-#include "wheels/improve.h"
+#include "wheels/player/library.h"
+#include "wheels/cover/bestknown.h"
+#include "wheels/cover/cover.h"
+#include "wheels/cover/guarantee.h"
+#include "wheels/search/improve.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +22,7 @@
 int main(int argc, char** argv) {
     wheel::ImproveOptions options;
     options.threads = wheel::maxUsefulThreads();
+    options.readyWheels = [](const wheel::CoverParameters& cell) { return wheel::libraryWheel(cell); };
     std::string only;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--seconds") == 0) {

@@ -4,8 +4,8 @@
 // against the library's (a look-up and the exact check libraryWheel makes
 // before it gives a wheel), medians of N runs (default 3), and the totals.
 
-#include "wheels/cover.h"
-#include "wheels/library.h"
+#include "wheels/cover/cover.h"
+#include "wheels/player/library.h"
 
 #include <algorithm>
 #include <chrono>

@@ -9,7 +9,7 @@
 #include "noprompts.h"
 #include "studiowindow.h"
 
-#include "wheels/wheelfile.h"
+#include "wheels/files/wheelfile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -10,8 +10,8 @@
 // "drawn played prize tickets seconds" per wheel, then the total.
 
 #include "reference.h"
-#include "wheels/wheel.h"
-#include "wheels/wheelfile.h"
+#include "wheels/calculator/wheel.h"
+#include "wheels/files/wheelfile.h"
 
 #include <chrono>
 #include <cstdio>

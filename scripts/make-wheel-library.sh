@@ -1,11 +1,11 @@
 #!/bin/sh
-# Makes the ready-made wheels shipped in wheels/library/: for each game and
+# Makes the ready-made wheels shipped in wheels/player/library/: for each game and
 # guarantee players use, and each count of played numbers, the greedy wheel
 # is improved for SECONDS seconds on THREADS threads (seed 1; with two, the
 # flat and a symmetric search side by side) and kept when the search made it
 # smaller. A wheel already in the library stays unless the search makes a
 # smaller one, so a longer run on some cells only improves them. A table of
-# what it did goes to wheels/library/table.tsv.
+# what it did goes to wheels/player/library/table.tsv.
 #
 #   scripts/make-wheel-library.sh WHEELTOOL [SECONDS] [FILTER] [THREADS]
 #
@@ -19,7 +19,7 @@ seconds=${2:-8}
 filter=${3:-*}
 threads=${4:-2}
 here=$(cd "$(dirname "$0")/.." && pwd)
-library=$here/wheels/library
+library=$here/wheels/player/library
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # improve keeps its results in the player's folder: here, a throw-away one.

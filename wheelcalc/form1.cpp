@@ -2,7 +2,7 @@
 
 #include "listmodel.h"
 #include "prompts.h"
-#include "wheels/wheelfile.h"
+#include "wheels/files/wheelfile.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wheels/wheel.h"
+#include "wheels/calculator/wheel.h"
 
 #include <QString>
 #include <QWidget>

@@ -4,8 +4,8 @@
 // the tickets that won each category, and a small chart of how many draws
 // had at least one win in each category.
 
-#include "wheels/game.h"
-#include "wheels/history.h"
+#include "wheels/player/game.h"
+#include "wheels/player/history.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "studio.h"
 
-#include "wheels/players.h"
+#include "wheels/player/players.h"
 
 #include <algorithm>
 #include <cassert>

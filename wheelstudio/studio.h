@@ -5,9 +5,9 @@
 // rest (games, draws, number lists, the guarantee in words, documents) is
 // the wheel library's.
 
-#include "wheels/cover.h"
-#include "wheels/document.h"
-#include "wheels/game.h"
+#include "wheels/cover/cover.h"
+#include "wheels/player/document.h"
+#include "wheels/player/game.h"
 
 #include <string>
 #include <vector>

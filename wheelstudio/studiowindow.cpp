@@ -4,17 +4,18 @@
 #include "historyview.h"
 #include "ticketmodel.h"
 
-#include "wheels/bestknown.h"
-#include "wheels/chances.h"
-#include "wheels/document.h"
-#include "wheels/guarantee.h"
-#include "wheels/history.h"
-#include "wheels/improve.h"
-#include "wheels/keys.h"
-#include "wheels/players.h"
-#include "wheels/text.h"
-#include "wheels/wheelfile.h"
-#include "wheels/wheelread.h"
+#include "wheels/player/library.h"
+#include "wheels/cover/bestknown.h"
+#include "wheels/player/chances.h"
+#include "wheels/player/document.h"
+#include "wheels/cover/guarantee.h"
+#include "wheels/player/history.h"
+#include "wheels/search/improve.h"
+#include "wheels/cover/keys.h"
+#include "wheels/player/players.h"
+#include "wheels/core/text.h"
+#include "wheels/files/wheelfile.h"
+#include "wheels/files/wheelread.h"
 
 #include <QAction>
 #include <QApplication>
@@ -821,6 +822,7 @@ void StudioWindow::optimize() {
     }
     wheel::ImproveOptions options;
     options.seconds = secondsBox_->value();
+    options.readyWheels = [](const wheel::CoverParameters& cell) { return wheel::libraryWheel(cell); };
     // Every core: the searches run below the window's priority (see
     // WheelWorker), so it still answers at once.
     options.threads = wheel::maxUsefulThreads();

@@ -1,6 +1,6 @@
 #include "ticketmodel.h"
 
-#include "wheels/players.h"
+#include "wheels/player/players.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,7 +1,8 @@
 #include "wheelworker.h"
 
-#include "wheels/guarantee.h"
-#include "wheels/wheelstore.h"
+#include "wheels/cover/guarantee.h"
+#include "wheels/player/wheelstore.h"
+#include "wheels/search/keysearch.h"
 
 #include <QFile>
 #include <QMetaObject>

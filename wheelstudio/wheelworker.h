@@ -5,11 +5,11 @@
 // time; the worker owns the thread and its stop flag, reports in the
 // window's thread, and stops and waits for the job when destroyed.
 
-#include "wheels/cover.h"
-#include "wheels/document.h"
-#include "wheels/improve.h"
-#include "wheels/keys.h"
-#include "wheels/wheelstore.h"
+#include "wheels/cover/cover.h"
+#include "wheels/player/document.h"
+#include "wheels/search/improve.h"
+#include "wheels/cover/keys.h"
+#include "wheels/player/wheelstore.h"
 
 #include <QObject>
 #include <QString>

@@ -1,17 +1,19 @@
 #include "wheeltool.h"
 
-#include "wheels/cover.h"
-#include "wheels/document.h"
-#include "wheels/guarantee.h"
-#include "wheels/history.h"
-#include "wheels/improve.h"
-#include "wheels/keys.h"
-#include "wheels/players.h"
-#include "wheels/text.h"
-#include "wheels/wheelfile.h"
-#include "wheels/wheelread.h"
-#include "wheels/wheelstore.h"
-#include "wheels/bestknown.h"
+#include "wheels/player/library.h"
+#include "wheels/cover/cover.h"
+#include "wheels/player/document.h"
+#include "wheels/cover/guarantee.h"
+#include "wheels/player/history.h"
+#include "wheels/search/improve.h"
+#include "wheels/search/keysearch.h"
+#include "wheels/cover/keys.h"
+#include "wheels/player/players.h"
+#include "wheels/core/text.h"
+#include "wheels/files/wheelfile.h"
+#include "wheels/files/wheelread.h"
+#include "wheels/player/wheelstore.h"
+#include "wheels/cover/bestknown.h"
 
 #include <algorithm>
 #include <bit>
@@ -615,6 +617,7 @@ private:
             throw UsageError("improve cere EXTRASE JUCATE CONDITIE CASTIG, de exemplu: wheeltool improve 6 15 6 4");
         }
         ImproveRequest request{parametersOf(arguments.operands), {}};
+        request.options.readyWheels = [](const wheel::CoverParameters& cell) { return wheel::libraryWheel(cell); };
         addFurtherGuarantees(arguments, request.parameters);
         keys_ = arguments.has("--key") ? keysOf(*arguments.value("--key"), request.parameters) : 0;
         wheel::ImproveOptions& options = request.options;

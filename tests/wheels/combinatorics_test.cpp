@@ -1,4 +1,4 @@
-#include "wheels/combinatorics.h"
+#include "wheels/core/combinatorics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "recording_view.h"
 #include "reference.h"
-#include "wheels/wheel.h"
+#include "wheels/calculator/wheel.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -2,15 +2,17 @@
 // is smaller than the greedy's, and agrees with the table that records how
 // it was made.
 
-#include "wheels/cover.h"
-#include "wheels/guarantee.h"
-#include "wheels/library.h"
-#include "wheels/wheelstore.h"
+#include "wheels/cover/cover.h"
+#include "wheels/cover/guarantee.h"
+#include "wheels/files/wheelfile.h"
+#include "wheels/player/library.h"
+#include "wheels/player/wheelstore.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -59,8 +61,10 @@ std::map<std::string, TableRow> readTable() {
 TEST(Library, EveryWheelHoldsItsGuaranteeAndBeatsTheGreedy) {
     const auto table = readTable();
     ASSERT_FALSE(table.empty());
+    const std::vector<wheel::LibraryWheel> library = wheel::libraryWheels();
+    ASSERT_FALSE(library.empty());
     std::size_t checkedByPairs = 0;
-    for (const wheel::LibraryWheel& entry : wheel::libraryWheels()) {
+    for (const wheel::LibraryWheel& entry : library) {
         const wheel::CoverParameters& p = entry.parameters;
         const std::string cell = cellName(p);
         SCOPED_TRACE(cell);
@@ -81,18 +85,19 @@ TEST(Library, EveryWheelHoldsItsGuaranteeAndBeatsTheGreedy) {
         EXPECT_EQ(table.at(cell).greedy, greedy);
         EXPECT_EQ(table.at(cell).library, entry.tickets.size());
     }
-    EXPECT_GT(checkedByPairs, wheel::libraryWheels().size() / 2);
+    EXPECT_GT(checkedByPairs, library.size() / 2);
     // A cell of the table the search did not shrink ships no wheel.
     for (const auto& [cell, row] : table) {
-        const bool shipped = std::any_of(wheel::libraryWheels().begin(), wheel::libraryWheels().end(),
+        const bool shipped = std::any_of(library.begin(), library.end(),
                                          [&](const wheel::LibraryWheel& w) { return cellName(w.parameters) == cell; });
         EXPECT_EQ(shipped, row.library < row.greedy) << cell;
     }
 }
 
 TEST(Library, BestWheelTakesItUnlessThePlayersOwnIsSmaller) {
-    ASSERT_FALSE(wheel::libraryWheels().empty());
-    const wheel::LibraryWheel& entry = wheel::libraryWheels().front();
+    const std::vector<wheel::LibraryWheel> library = wheel::libraryWheels();
+    ASSERT_FALSE(library.empty());
+    const wheel::LibraryWheel& entry = library.front();
     const std::string none = ::testing::TempDir() + "/library-test-no-store";
     const wheel::BestWheel best = wheel::bestWheel(none, entry.parameters);
     EXPECT_EQ(best.source, wheel::WheelSource::library);
@@ -107,6 +112,46 @@ TEST(Library, BestWheelTakesItUnlessThePlayersOwnIsSmaller) {
         EXPECT_TRUE(wheel::libraryWheel(more).empty());
         EXPECT_NE(wheel::bestWheel(none, more).source, wheel::WheelSource::library);
     }
+}
+
+// A look-up reads the one file of its cell and gives nothing for a file
+// that is missing, damaged, of another cell or not meeting the guarantee.
+TEST(Library, LooksUpOneFileAndRefusesWhatDoesNotHold) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(::testing::TempDir()) / "library-test-lookup";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const wheel::CoverParameters cell{6, 8, 6, 4};
+    const std::vector<wheel::TicketMask> greedy = wheel::makeWheel(cell);
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    };
+    const auto wheelText = [](const wheel::CoverParameters& p, const std::vector<wheel::TicketMask>& tickets) {
+        std::ostringstream out;
+        wheel::writeWheel(*wheel::wheelStateOf(p, tickets), out);
+        return out.str();
+    };
+    EXPECT_TRUE(wheel::libraryWheel(cell, folder).empty()); // no file
+    write("6-8-6-4.txt", wheelText(cell, greedy));
+    EXPECT_EQ(wheel::libraryWheel(cell, folder), greedy);
+    EXPECT_TRUE(wheel::libraryWheel({6, 8, 6, 5}, folder).empty()); // another cell's file is not read
+    const struct {
+        const char* what;
+        std::string text;
+    } bad[] = {
+        {"damaged", "8 numere la 4/6\n1 2 3 x\n"},
+        {"empty", ""},
+        {"another cell under this name", wheelText({6, 8, 6, 3}, wheel::makeWheel({6, 8, 6, 3}))},
+        {"a hole", wheelText(cell, {greedy.begin(), greedy.end() - 1})},
+    };
+    for (const auto& [what, text] : bad) {
+        write("6-8-6-4.txt", text);
+        EXPECT_TRUE(wheel::libraryWheel(cell, folder).empty()) << what;
+    }
+    fs::remove(folder / "6-8-6-4.txt");
+    fs::create_directory(folder / "6-8-6-4.txt"); // a folder where the file should be
+    EXPECT_TRUE(wheel::libraryWheel(cell, folder).empty());
+    EXPECT_TRUE(wheel::libraryWheels(folder / "missing").empty());
 }
 
 } // namespace

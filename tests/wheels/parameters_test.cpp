@@ -1,5 +1,5 @@
 #include "recording_view.h"
-#include "wheels/wheel.h"
+#include "wheels/calculator/wheel.h"
 
 #include <gtest/gtest.h>
 

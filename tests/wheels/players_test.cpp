@@ -1,9 +1,9 @@
 // The player's side of the library: number lists, counts in words, quoted
 // bytes and prize categories.
 
-#include "wheels/game.h"
-#include "wheels/players.h"
-#include "wheels/text.h"
+#include "wheels/player/game.h"
+#include "wheels/player/players.h"
+#include "wheels/core/text.h"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +105,8 @@ TEST(Players, PrizeCategoriesFollowEachGamesRules) {
 
 } // namespace
 
-#include "wheels/chances.h"
-#include "wheels/cover.h"
+#include "wheels/player/chances.h"
+#include "wheels/cover/cover.h"
 
 #include <bit>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "recording_view.h"
-#include "wheels/wheel.h"
-#include "wheels/wheelfile.h"
+#include "wheels/calculator/wheel.h"
+#include "wheels/files/wheelfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "coveragechart.h"
-#include "wheels/cover.h"
-#include "wheels/keys.h"
-#include "wheels/improve.h"
-#include "wheels/wheelstore.h"
-#include "wheels/guarantee.h"
+#include "wheels/cover/cover.h"
+#include "wheels/cover/keys.h"
+#include "wheels/search/improve.h"
+#include "wheels/player/wheelstore.h"
+#include "wheels/cover/guarantee.h"
 #include "studiowindow.h"
 #include "qtapp/startup.h"
-#include "wheels/wheelread.h"
-#include "wheels/wheelfile.h"
-#include "wheels/players.h"
+#include "wheels/files/wheelread.h"
+#include "wheels/files/wheelfile.h"
+#include "wheels/player/players.h"
 
 #include <QComboBox>
 #include <QDir>

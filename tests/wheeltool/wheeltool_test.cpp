@@ -1,18 +1,19 @@
-#include "wheels/anneal.h"
-#include "wheels/combinatorics.h"
-#include "wheels/construct.h"
-#include "wheels/cover.h"
-#include "wheels/document.h"
-#include "wheels/players.h"
-#include "wheels/wheelstore.h"
-#include "wheels/guarantee.h"
-#include "wheels/improve.h"
-#include "wheels/orbitcover.h"
-#include "wheels/plane.h"
+#include "wheels/search/anneal.h"
+#include "wheels/core/combinatorics.h"
+#include "wheels/search/construct.h"
+#include "wheels/cover/cover.h"
+#include "wheels/player/document.h"
+#include "wheels/player/library.h"
+#include "wheels/player/players.h"
+#include "wheels/player/wheelstore.h"
+#include "wheels/cover/guarantee.h"
+#include "wheels/search/improve.h"
+#include "wheels/search/orbitcover.h"
+#include "wheels/search/plane.h"
 #include "recording_view.h"
-#include "wheels/wheel.h"
-#include "wheels/wheelfile.h"
-#include "wheels/wheelread.h"
+#include "wheels/calculator/wheel.h"
+#include "wheels/files/wheelfile.h"
+#include "wheels/files/wheelread.h"
 #include "wheeltool.h"
 
 #include <gtest/gtest.h>
@@ -1444,7 +1445,8 @@ TEST(WheelsFromSmallerOnes, EveryConstructionHoldsPairByPair) {
     for (const wheel::CoverParameters& p : cells) {
         SCOPED_TRACE(std::to_string(p.drawn) + "/" + std::to_string(p.played) + " " + std::to_string(p.prize) +
                      " if " + std::to_string(p.condition) + (p.also.empty() ? "" : " and more"));
-        const auto construction = wheel::cheapestConstruction(p, 1'000'000, [] { return false; });
+        const wheel::ReadyWheels library = [](const wheel::CoverParameters& q) { return wheel::libraryWheel(q); };
+        const auto construction = wheel::cheapestConstruction(p, 1'000'000, library, [] { return false; });
         if (!construction) {
             continue; // no split of the positions leaves a proper union for every condition-set
         }
@@ -1454,6 +1456,7 @@ TEST(WheelsFromSmallerOnes, EveryConstructionHoldsPairByPair) {
         pieces.threads = 1;
         pieces.steps = 2000;
         pieces.seconds = 600;
+        pieces.readyWheels = library;
         const auto tickets = wheel::buildConstruction(p, *construction, pieces, never);
         ++built;
         for (const TicketMask t : tickets) {

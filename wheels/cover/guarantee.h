@@ -1,0 +1,38 @@
+#pragma once
+
+// The guarantee check of a wheel: for every set of `condition` positions out
+// of 1..played (a "target": the drawn numbers that fall among the played
+// ones), the most positions it shares with one ticket.
+
+#include "wheels/cover/cover.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace wheel {
+
+struct GuaranteeReport {
+    std::int64_t targets = 0;            // C(played, condition)
+    std::int64_t holes = 0;              // targets sharing fewer than `prize` with every ticket
+    std::vector<TicketMask> firstHoles;  // the first ones, in lexicographic order
+    std::array<std::int64_t, 7> bestMatch{}; // [j]: targets whose best ticket shares exactly j
+};
+
+// Checks every target exactly. Tickets are sets of any size within
+// 1..played. Cost: about targets x 2^condition table look-ups, a fraction of
+// a second for any wheel of up to 30 positions.
+// Precondition: 1 <= prize <= condition <= 6, condition <= played <= 30.
+GuaranteeReport checkGuarantee(const CoverParameters& parameters, std::span<const TicketMask> tickets,
+                               std::size_t maxHoles);
+
+// checkGuarantee for each of guaranteesOf(parameters), in that order.
+std::vector<GuaranteeReport> checkEveryGuarantee(const CoverParameters& parameters,
+                                                 std::span<const TicketMask> tickets, std::size_t maxHoles);
+
+// Whether every guarantee of `parameters` holds.
+bool meetsEveryGuarantee(const CoverParameters& parameters, std::span<const TicketMask> tickets);
+
+} // namespace wheel

@@ -1,0 +1,55 @@
+#pragma once
+
+// The wheel document of the player's programs: a wheel with the game and the
+// player's numbers it stands for, so that nothing the player chose is lost
+// between sessions. Format (text, LF or CR LF, ASCII), docs/document.md:
+//
+//   desfasurata lotosuite 1
+//   joc 6/49
+//   numere 3 7 11 14 19 22 25 28 31 33 36 40 42 45 48
+//   chei 1 2
+//   garantie 4/6
+//   variante 19
+//   1 2 3 4 5 6
+//   ...
+//
+// The "numere" line may be left out (a wheel over positions only), and so
+// may "chei" (the key positions, on every ticket; wheels/cover/keys.h); ticket
+// lines hold positions 1..played, as in the calculator's files.
+
+#include "wheels/cover/cover.h"
+#include "wheels/player/game.h"
+#include "wheels/files/wheelread.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wheel {
+
+struct WheelDocument {
+    const Game* game = &games().front();
+    std::vector<int> numbers;    // the player's numbers, ascending, or empty: positions only
+    TicketMask keys = 0;         // key positions, on every ticket; 0 for none
+    CoverParameters parameters;  // drawn = game->ticketSize; prize/condition the guarantee
+    std::vector<TicketMask> tickets;
+};
+
+inline constexpr std::string_view documentExtension = ".roata";
+
+// Whether a file name asks for a document (it ends in ".roata").
+bool isDocumentName(std::string_view fileName);
+
+std::string documentText(const WheelDocument& document);
+
+// Parses a document; errors name the file and line, as parseWheel's do.
+WheelDocument parseDocument(std::string_view text, const std::string& fileName);
+
+// Reads a document or a calculator's wheel file (then: the game of its
+// ticket size, no numbers), told apart by the first line.
+WheelDocument readWheelDocument(const std::string& fileName, FileKinds kinds = FileKinds::any);
+
+// Writes a document the way the wheel writer writes (complete or not at all).
+void writeDocumentFile(const WheelDocument& document, const std::string& fileName);
+
+} // namespace wheel

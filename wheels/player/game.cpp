@@ -1,0 +1,58 @@
+#include "wheels/player/game.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace wheel {
+namespace {
+
+// Loteria Romana's rules: 6/49 pays 6, 5, 4 and 3 of the 6 drawn; 5/40 draws
+// 6 numbers for tickets of 5 and pays 5 of the first 5 drawn, 5 of the 6,
+// and 4 of the 6.
+constexpr std::array<PrizeCategory, 4> loto649Categories{{{"I", 6, 6}, {"II", 5, 6}, {"III", 4, 6}, {"IV", 3, 6}}};
+constexpr std::array<PrizeCategory, 3> loto540Categories{{{"I", 5, 5}, {"II", 5, 6}, {"III", 4, 6}}};
+
+const std::array<Game, 2> knownGames{{
+    {"Loto 6/49", "6/49", 49, 6, 6, loto649Categories},
+    {"Loto 5/40", "5/40", 40, 6, 5, loto540Categories},
+}};
+
+} // namespace
+
+std::span<const Game> games() { return knownGames; }
+
+const Game* gameByKey(std::string_view key) {
+    for (const Game& game : knownGames) {
+        if (game.key == key) {
+            return &game;
+        }
+    }
+    return nullptr;
+}
+
+const Game& gameForTicketSize(int ticketSize) {
+    for (const Game& game : knownGames) {
+        if (game.ticketSize == ticketSize) {
+            return game;
+        }
+    }
+    assert(false && "tickets have 5 or 6 numbers");
+    return knownGames.front();
+}
+
+int prizeCategory(const Game& game, std::span<const int> ticket, std::span<const int> drawOrdered) {
+    assert(static_cast<int>(drawOrdered.size()) == game.drawn);
+    for (std::size_t i = 0; i < game.categories.size(); ++i) {
+        const PrizeCategory& category = game.categories[i];
+        const auto first = drawOrdered.first(static_cast<std::size_t>(category.ofFirst));
+        const auto matched = std::count_if(ticket.begin(), ticket.end(), [&](int number) {
+            return std::find(first.begin(), first.end(), number) != first.end();
+        });
+        if (matched >= category.matches) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+} // namespace wheel
