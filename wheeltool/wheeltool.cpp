@@ -784,8 +784,7 @@ private:
     // Where best's wheel came from, in the player's words.
     static std::string sourceText(const CoverParameters& p, const wheel::BestWheel& best) {
         const std::string size = wheel::quantityText(static_cast<std::int64_t>(best.tickets.size()), "varianta", "variante");
-        const std::string greedy =
-            " (metoda lacoma: " + wheel::decimalText(static_cast<std::int64_t>(wheel::makeWheel(p).size())) + ")";
+        const std::string greedy = " (metoda lacoma: " + wheel::decimalText(static_cast<std::int64_t>(best.greedySize)) + ")";
         std::string text = best.source == wheel::WheelSource::player    ? "din desfasuratele tale: " + size + greedy
                            : best.source == wheel::WheelSource::library ? "din biblioteca: " + size
                                                                         : "metoda lacoma: " + size;

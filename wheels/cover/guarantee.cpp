@@ -7,6 +7,7 @@
 #include "wheels/core/combinatorics.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace wheel {
 
@@ -79,11 +80,53 @@ std::vector<GuaranteeReport> checkEveryGuarantee(const CoverParameters& p, std::
     return reports;
 }
 
+namespace {
+
+// Whether every target shares at least `prize` positions with some ticket.
+// A target does exactly when one of its prize-subsets lies in a ticket, so
+// only the tickets' prize-subsets are marked, and a target stops at its
+// first marked one: a few look-ups for most targets of a valid wheel, where
+// checkGuarantee looks for every target's best match.
+bool coversEveryTarget(const CoverParameters& p, std::span<const TicketMask> tickets) {
+    const int m = p.condition, t = p.prize;
+    assert(t >= 1 && t <= m && m <= maxDrawn && m <= p.played && p.played <= maxPlayed);
+    const ChunkedColexRank& rank = chunkedColexRank();
+    std::vector<std::uint8_t> inTicket(static_cast<std::size_t>(choose(p.played, t)), 0);
+    for (const TicketMask ticket : tickets) {
+        forEachSubsetOfSize(ticket & ((TicketMask{1} << p.played) - 1), t,
+                            [&](TicketMask subset) { inTicket[static_cast<std::size_t>(rank(subset))] = 1; });
+    }
+    // The t-bit patterns over a target's m slots, at most C(6, 3) = 20.
+    std::vector<TicketMask> patterns;
+    for (TicketMask pattern = (1u << t) - 1; pattern < (1u << m); pattern = nextCombination(pattern)) {
+        patterns.push_back(pattern);
+    }
+    std::array<TicketMask, maxDrawn> bits{};
+    for (TicketMask target = (1u << m) - 1; target < (TicketMask{1} << p.played); target = nextCombination(target)) {
+        int count = 0;
+        for (TicketMask rest = target; rest != 0; rest &= rest - 1) {
+            bits[static_cast<std::size_t>(count++)] = rest & (0u - rest);
+        }
+        const bool covered = std::any_of(patterns.begin(), patterns.end(), [&](TicketMask pattern) {
+            TicketMask subset = 0;
+            for (; pattern != 0; pattern &= pattern - 1) {
+                subset |= bits[static_cast<std::size_t>(std::countr_zero(pattern))];
+            }
+            return inTicket[static_cast<std::size_t>(rank(subset))] != 0;
+        });
+        if (!covered) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool meetsEveryGuarantee(const CoverParameters& p, std::span<const TicketMask> tickets) {
     const std::vector<Guarantee> essential = essentialGuarantees(p);
-    return std::all_of(essential.begin(), essential.end(), [&](Guarantee g) {
-        return checkGuarantee(withOnly(p, g), tickets, 0).holes == 0;
-    });
+    return std::all_of(essential.begin(), essential.end(),
+                       [&](Guarantee g) { return coversEveryTarget(withOnly(p, g), tickets); });
 }
 
 } // namespace wheel

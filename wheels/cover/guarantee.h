@@ -32,7 +32,8 @@ GuaranteeReport checkGuarantee(const CoverParameters& parameters, std::span<cons
 std::vector<GuaranteeReport> checkEveryGuarantee(const CoverParameters& parameters,
                                                  std::span<const TicketMask> tickets, std::size_t maxHoles);
 
-// Whether every guarantee of `parameters` holds.
+// Whether every guarantee of `parameters` holds: only whether each target
+// is covered, not how well, so a few table look-ups a target.
 bool meetsEveryGuarantee(const CoverParameters& parameters, std::span<const TicketMask> tickets);
 
 } // namespace wheel

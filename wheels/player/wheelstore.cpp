@@ -86,11 +86,13 @@ bool storeWheel(const std::string& folder, const CoverParameters& p, const std::
 
 BestWheel bestWheel(const std::string& folder, const CoverParameters& p) {
     BestWheel best{makeWheel(p), WheelSource::greedy};
+    best.greedySize = best.tickets.size();
     // On a tie the earlier stays: the greedy, then the library.
     for (auto [tickets, source] : {std::pair{libraryWheel(p), WheelSource::library},
                                    std::pair{storedWheel(folder, p), WheelSource::player}}) {
         if (!tickets.empty() && tickets.size() < best.tickets.size()) {
-            best = {std::move(tickets), source};
+            best.tickets = std::move(tickets);
+            best.source = source;
         }
     }
     return best;

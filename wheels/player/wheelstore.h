@@ -22,6 +22,7 @@ enum class WheelSource { greedy, library, player };
 struct BestWheel {
     std::vector<TicketMask> tickets;
     WheelSource source = WheelSource::greedy;
+    std::size_t greedySize = 0; // tickets of the greedy's wheel, made to compare
 };
 
 // The stored wheel for these parameters, when there is one that reads back
