@@ -7,9 +7,13 @@
 # smaller one, so a longer run on some cells only improves them. A table of
 # what it did goes to wheels/player/library/table.tsv.
 #
+# Last, librarytool makes the library consistent with itself: a cell takes
+# the wheel of one more played number with a position dropped, or of a
+# stronger guarantee, when that is smaller (wheels/cover/derive.h).
+#
 #   scripts/make-wheel-library.sh WHEELTOOL [SECONDS] [FILTER] [THREADS]
 #
-# WHEELTOOL is a built wheeltool; FILTER (a shell pattern such as "6-2*")
+# WHEELTOOL is a built wheeltool (librarytool is taken from the same build); FILTER (a shell pattern such as "6-2*")
 # remakes only the cells whose file name matches, the others keep their
 # rows. The wheels are checked when the library is built into the programs
 # and by the tests.
@@ -25,7 +29,7 @@ trap 'rm -rf "$work"' EXIT
 # improve keeps its results in the player's folder: here, a throw-away one.
 export XDG_DATA_HOME="$work/data"
 table=$library/table.tsv
-[ -f "$table" ] || printf 'cell\tgreedy\tlibrary\tseconds\n' > "$table"
+[ -f "$table" ] || printf 'cell\tgreedy\tlibrary\tseconds\tsource\n' > "$table"
 
 # ticket size, then "condition:prize" guarantees
 for game in "6 3:6 4:6 5:6 3:5 4:5 3:4 2:3" "5 3:6 4:6 5:6 3:5 4:5 3:4 2:3"; do
@@ -59,9 +63,10 @@ for game in "6 3:6 4:6 5:6 3:5 4:5 3:4 2:3" "5 3:6 4:6 5:6 3:5 4:5 3:4 2:3"; do
                 cp "$work/best.txt" "$library/$cell.txt"
             fi
             grep -v "^$cell	" "$table" > "$work/table" || true
-            printf '%s\t%s\t%s\t%.1f\n' "$cell" "$greedy" "$best" "$took" >> "$work/table"
+            printf '%s\t%s\t%s\t%.1f\tcautare\n' "$cell" "$greedy" "$best" "$took" >> "$work/table"
             { head -n 1 "$work/table"; tail -n +2 "$work/table" | sort -t - -k1,1nr -k3,3nr -k4,4nr -k2,2n; } > "$table"
             echo "$cell greedy $greedy library $best ($took s)"
         done
     done
 done
+"$(dirname "$tool")/../librarytool/librarytool" close "$library"
