@@ -1,8 +1,10 @@
 #include "qtapp/startup.h"
 #include "studiowindow.h"
+#include "termination.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QSessionManager>
 
 #include <memory>
 
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("lotosuite"));
     QCoreApplication::setApplicationName(QStringLiteral("ro.lotosuite.wheelstudio"));
     QGuiApplication::setDesktopFileName(QStringLiteral("ro.lotosuite.wheelstudio"));
+    // After the document's name in the window's title.
+    QGuiApplication::setApplicationDisplayName(programTitle);
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {
         icon.addFile(QStringLiteral(":/icons/wheelstudio-%1.png").arg(size), QSize(size, size));
@@ -21,6 +25,13 @@ int main(int argc, char** argv) {
 
     DialogStudioPrompts prompts;
     StudioWindow window(prompts);
+    // Ending without the player: asked by a signal, or by the desktop's
+    // session, which first asks for what is to be kept and then ends the
+    // program; both take Fisier > Iesire's path without its question.
+    onTerminationSignals(&window, [&window] { window.closeUnattended(); });
+    QObject::connect(application.get(), &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.endUnattended(); });
+    QObject::connect(application.get(), &QCoreApplication::aboutToQuit, &window, &StudioWindow::keepSession);
     window.show();
     // wheelstudio FILE: a document or a calculator's wheel file, as a file
     // manager passes it.

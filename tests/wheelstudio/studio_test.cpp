@@ -5,6 +5,7 @@
 #include "wheels/player/wheelstore.h"
 #include "wheels/cover/guarantee.h"
 #include "studiowindow.h"
+#include "session.h"
 #include "qtapp/startup.h"
 #include "wheels/files/wheelread.h"
 #include "wheels/files/wheelfile.h"
@@ -178,13 +179,18 @@ private slots:
         playerData = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", QFile::encodeName(playerData->path()));
         QSettings().clear();
+        // The session lives in Qt's test folder, shared by every test: each starts without one.
+        QFile::remove(StudioSession::wheelFile());
         prompts = FakePrompts();
         newWindow();
     }
     void cleanup() { window.reset(); }
 
     void picksNumbersUpToThirty() {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Atelier desfasurate LOTO"));
+        // No wheel, no file: the title is the program's name alone (the
+        // desktop shows the display name; smoke.sh checks the real title).
+        QVERIFY(window->windowFilePath().isEmpty());
+        QVERIFY(window->windowTitle().isEmpty());
         QVERIFY(!child<QPushButton>("generateButton")->isEnabled());
         QVERIFY(child<QLabel>("choicesErrorLabel")->text().startsWith(QStringLiteral("Alege cel putin 6 numere")));
         pick({5, 1, 9});
