@@ -71,11 +71,14 @@ void SearchPanel::setBusy(bool busy) {
     updateButtons();
 }
 
+// In this order: a button that has the focus and goes grey hands it to
+// the next one enabled, which ends on Opreste while a job runs and on the
+// seconds after it.
 void SearchPanel::updateButtons() {
+    secondsBox_->setEnabled(!busy_);
+    stopButton_->setEnabled(busy_);
     generateButton_->setEnabled(ready_ && !busy_);
     optimizeButton_->setEnabled(ready_ && !busy_);
-    stopButton_->setEnabled(busy_);
-    secondsBox_->setEnabled(!busy_);
 }
 
 void SearchPanel::showJobText(const QString& text) { improveLabel_->setText(text); }

@@ -234,8 +234,12 @@ void StudioWindow::wheelChanged(const QString& note) {
     session_->keep(*document_);
 }
 
+// With a wheel, the title is its file ("fara nume" while none holds it),
+// marked while unsaved, and the desktop adds the program's name; without
+// one, the program's name alone.
 void StudioWindow::updateTitle() {
     const QString& path = document_->filePath();
+    setWindowTitle(document_->hasWheel() ? QString() : programTitle);
     setWindowFilePath(!document_->hasWheel() ? QString() : path.isEmpty() ? QStringLiteral("fara nume") : path);
     setWindowModified(document_->isModified());
 }

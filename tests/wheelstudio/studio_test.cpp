@@ -187,10 +187,7 @@ private slots:
     void cleanup() { window.reset(); }
 
     void picksNumbersUpToThirty() {
-        // No wheel, no file: the title is the program's name alone (the
-        // desktop shows the display name; smoke.sh checks the real title).
-        QVERIFY(window->windowFilePath().isEmpty());
-        QVERIFY(window->windowTitle().isEmpty());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Atelier desfasurate LOTO"));
         QVERIFY(!child<QPushButton>("generateButton")->isEnabled());
         QVERIFY(child<QLabel>("choicesErrorLabel")->text().startsWith(QStringLiteral("Alege cel putin 6 numere")));
         pick({5, 1, 9});
