@@ -1,67 +1,26 @@
 #pragma once
 
+#include "prompts.h"
 #include "studio.h"
 #include "wheelworker.h"
+
+#include "wheels/player/document.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <functional>
-#include <thread>
 #include <vector>
 
+class ChecksPanel;
+class ChoicesPanel;
+class HistoryPanel;
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
-class QProgressBar;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPagedPaintDevice;
-class QPushButton;
-class QSpinBox;
-class QTableView;
-class TicketModel;
-class HistoryModel;
-class HistoryChart;
-class QToolButton;
-class CoverageChart;
-
-// What became of a print request.
-struct PrintResult {
-    bool printed = false;  // false: cancelled, or failed
-    QString failure;       // why it failed, in the player's words; empty otherwise
-    QString where;         // where it went: the printer's name, or the file printed to
-};
-
-// The answer to "save the wheel first?".
-enum class SaveChoice { save, discard, cancel };
-
-// The dialogs the window asks through; tests answer them from a script.
-class StudioPrompts {
-public:
-    virtual ~StudioPrompts() = default;
-    // Save / Discard / Cancel, about unsaved work.
-    virtual SaveChoice askToSave(QWidget* parent, const QString& text) = 0;
-    // An empty name means cancelled.
-    virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
-    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
-                                 const QString& filter) = 0;
-    virtual void message(QWidget* parent, const QString& text) = 0;
-    // `paint` draws every page and returns whether the painter finished well.
-    virtual PrintResult print(QWidget* parent, const std::function<bool(QPagedPaintDevice&)>& paint) = 0;
-};
-
-class DialogStudioPrompts final : public StudioPrompts {
-public:
-    SaveChoice askToSave(QWidget* parent, const QString& text) override;
-    QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
-                         const QString& filter) override;
-    void message(QWidget* parent, const QString& text) override;
-    PrintResult print(QWidget* parent, const std::function<bool(QPagedPaintDevice&)>& paint) override;
-};
+class SearchPanel;
+class StudioController;
+class StudioDocument;
+class StudioSession;
+class WheelPanel;
 
 // "Atelier desfasurate LOTO": the player's numbers on a grid, an honest
 // wheel for them, made smaller on request, checked, and printed. A wheel
@@ -70,6 +29,13 @@ public:
 // (choices, wheel, document) comes back at the next start. Its controls
 // carry object names (numbers "number1".."number49", the rest as their
 // members without the trailing underscore) for tests to find.
+//
+// The window holds the menus, the actions, the layout and the wiring: the
+// document (studiodocument.h) holds what the player works on, the
+// controller (studiocontroller.h) runs the jobs, each panel shows one part,
+// and the session (session.h) keeps it all between runs. The title is the
+// document's file (windowFilePath), marked while unsaved; the desktop adds
+// the program's name (QGuiApplication::applicationDisplayName).
 class StudioWindow final : public QMainWindow {
 public:
     explicit StudioWindow(StudioPrompts& prompts, QWidget* parent = nullptr);
@@ -87,7 +53,8 @@ public:
     // background, after asking about unsaved work; false when the player
     // cancelled.
     bool openWheel(const QString& path);
-    // Writes the wheel as a document (game, numbers, guarantee, tickets).
+    // Writes the wheel as a document (game, numbers, guarantee, tickets);
+    // nothing when it is that document already, unchanged.
     bool saveDocument(const QString& path);
     // Writes it in the calculator's format (positions only).
     bool exportWheelFile(const QString& path);
@@ -100,12 +67,23 @@ public:
     // Drops the wheel and the document, after asking about unsaved work.
     bool startNew();
 
-    const studio::Choices& choices() const { return choices_; }
-    const std::vector<wheel::TicketMask>& tickets() const { return wheel_.tickets; }
-    const wheel::WheelDocument& wheelDocument() const { return wheel_; }
+    // Ending without anybody to answer (a signal to end, the desktop's
+    // session ending): the path of Fisier > Iesire, asking nothing; unsaved
+    // work stays in the session, as it does when the program is killed.
+    void closeUnattended();
+    // From now on, closing asks nothing (the desktop's session is ending),
+    // and the session is on disk now.
+    void endUnattended();
+    // The session and the window's place on disk, now (written once more
+    // if anything changed since).
+    void keepSession();
+
+    const studio::Choices& choices() const;
+    const std::vector<wheel::TicketMask>& tickets() const;
+    const wheel::WheelDocument& wheelDocument() const;
     // The wheel has changes no file holds.
-    bool unsaved() const { return modified_; }
-    const QString& documentPath() const { return documentPath_; }
+    bool unsaved() const;
+    const QString& documentPath() const;
     // A wheel is being made, searched or read; the choices are locked meanwhile.
     bool busy() const;
     // Seconds an optimization runs unless stopped.
@@ -118,56 +96,38 @@ protected:
 private:
     void createActions();
     void buildMenus();
-    QWidget* buildChoices();
-    QWidget* buildNumbers(QWidget* parent);
-    QWidget* buildGuarantee(QWidget* parent);
-    QWidget* buildActions(QWidget* parent);
-    void connectChoices();
-    QWidget* buildWheel();
-    void choicesChanged(); // after any change of game, numbers, condition or prize
-    void showChoices();
-    // Replaces the shown wheel; `modified`: no file holds it.
-    void setWheel(wheel::WheelDocument wheel, bool modified, const QString& note);
-    void showWheel(const QString& note = {});
-    void clearResults();
-    void showChances();
-    bool showHistory(bool quiet);
-    void historyFromDialog();
-    void setModified(bool modified);
+    QWidget* buildChoicesColumn();
+    QWidget* buildWheelColumn();
+    void connectParts();
+    void restore();
+    void wheelChanged(const QString& note);
+    void choicesChanged();
     void updateTitle();
     void setBusy(bool busy);
-    void showProgress(const wheel::ImproveProgress& progress);
-    void jobFinished(const WheelWorker::Result& result);
-    void opened(const WheelWorker::Result& result);
+    void jobDone();
     bool maybeSave(const QString& what);
     bool save();
-    void loadSettings();
-    void saveSettings();
-    void loadSession();
-    void saveSession() const;
-    bool paintSlips(QPagedPaintDevice& device) const;
+    void reportOutcome(bool done, const QString& status);
     void openFromDialog();
+    void historyFromDialog();
     void writeFromDialog(const QString& title, const QString& proposed, const QString& filter,
                          const std::function<bool(const QString&)>& write);
     bool saveAsFromDialog();
-    void exportWheelFileFromDialog();
-    void exportCsvFromDialog();
-    void exportPdfFromDialog();
     void printWheel();
 
     StudioPrompts& prompts_;
-    studio::Choices choices_;
-    wheel::WheelDocument wheel_; // the shown wheel; no tickets while there is none
-    QString documentPath_;       // the document it was opened from or saved to, if any
-    bool modified_ = false;
-    bool updating_ = false;
-    bool closeWhenDone_ = false;  // a close came during a job: close once its wheel is in
-    bool settingsWarned_ = false; // a settings file that cannot be written is said once
-    WheelWorker* worker_; // a child named "worker"; deleted first, so its job ends before the widgets go
-    TicketModel* ticketModel_;
-    mutable std::thread sessionWriter_; // the last session's wheel, being written
-    HistoryModel* historyModel_;
-    QString historyFile_; // the past draws checked, remembered
+    StudioDocument* document_;
+    StudioSession* session_;
+    StudioController* controller_; // deleted first, so that its job ends before the rest goes
+    bool closeWhenDone_ = false;   // a close came during a job: close once its wheel is in
+    bool unattended_ = false;      // nobody is there to answer questions
+    bool settingsWarned_ = false;  // a settings file that cannot be written is said once
+
+    ChoicesPanel* choicesPanel_ = nullptr;
+    SearchPanel* searchPanel_ = nullptr;
+    WheelPanel* wheelPanel_ = nullptr;
+    ChecksPanel* checksPanel_ = nullptr;
+    HistoryPanel* historyPanel_ = nullptr;
 
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;
@@ -179,39 +139,4 @@ private:
     QAction* printAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
-
-    QComboBox* gameBox_ = nullptr;
-    std::vector<QToolButton*> numberButtons_; // [number - 1], 1..49
-    QLabel* countLabel_ = nullptr;
-    QPushButton* clearButton_ = nullptr;
-    QSpinBox* conditionBox_ = nullptr;
-    QSpinBox* prizeBox_ = nullptr;
-    QSpinBox* secondsBox_ = nullptr;
-    QListWidget* alsoList_ = nullptr;          // the further guarantees
-    QComboBox* alsoBox_ = nullptr;             // one to add
-    QPushButton* addGuaranteeButton_ = nullptr;
-    QPushButton* removeGuaranteeButton_ = nullptr;
-    QLabel* guaranteeLabel_ = nullptr;
-    QLabel* choicesErrorLabel_ = nullptr;
-    QPushButton* generateButton_ = nullptr;
-    QPushButton* optimizeButton_ = nullptr;
-    QPushButton* stopButton_ = nullptr;
-    QPushButton* verifyButton_ = nullptr;
-    QLabel* improveLabel_ = nullptr;
-    QProgressBar* optimizeProgress_ = nullptr;
-    QCheckBox* stopAtKnownBox_ = nullptr;
-    QLabel* wheelLabel_ = nullptr;
-    QTableView* ticketTable_ = nullptr;
-    QLabel* verifyLabel_ = nullptr;
-    CoverageChart* chart_ = nullptr;
-    QLabel* chancesLabel_ = nullptr;
-    QDoubleSpinBox* priceBox_ = nullptr;
-    QLineEdit* drawEdit_ = nullptr;
-    QPushButton* drawButton_ = nullptr;
-    QLabel* drawLabel_ = nullptr;
-    QLabel* drawErrorLabel_ = nullptr;
-    QPushButton* historyButton_ = nullptr;
-    QLabel* historyLabel_ = nullptr;
-    QTableView* historyTable_ = nullptr;
-    HistoryChart* historyChart_ = nullptr;
 };

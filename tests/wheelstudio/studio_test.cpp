@@ -5,6 +5,7 @@
 #include "wheels/player/wheelstore.h"
 #include "wheels/cover/guarantee.h"
 #include "studiowindow.h"
+#include "session.h"
 #include "qtapp/startup.h"
 #include "wheels/files/wheelread.h"
 #include "wheels/files/wheelfile.h"
@@ -178,6 +179,8 @@ private slots:
         playerData = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", QFile::encodeName(playerData->path()));
         QSettings().clear();
+        // The session lives in Qt's test folder, shared by every test: each starts without one.
+        QFile::remove(StudioSession::wheelFile());
         prompts = FakePrompts();
         newWindow();
     }
@@ -439,6 +442,103 @@ private slots:
         QVERIFY(window->close());
         newWindow();
         QVERIFY(window->tickets().empty());
+    }
+
+    // What the session says about a document is written with its wheel, in
+    // one step: a write cut short (the state a kill leaves) keeps the earlier
+    // session whole, and settings of older versions naming a document are
+    // never paired with the session's wheel.
+    void theSessionNeverPairsADocumentWithAnotherWheel() {
+        QTemporaryDir folder;
+        pick(playerNumbers);
+        generateAndWait();
+        const QString first = folder.filePath("prima.roata");
+        QVERIFY(window->saveDocument(first));
+        const auto firstWheel = window->tickets();
+        // Another document, 924 tickets: its session (some 15 kB) cannot be
+        // written in full, as if the program were killed while writing it.
+        const QString second = folder.filePath("a-doua.roata");
+        wheel::WheelDocument big;
+        big.numbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        big.parameters = {6, 12, 6, 6};
+        big.tickets = wheel::makeWheel(big.parameters);
+        QCOMPARE(big.tickets.size(), std::size_t{924});
+        wheel::writeDocumentFile(big, QFile::encodeName(second).toStdString());
+        const QByteArray firstBytes = readAll(first);
+        {
+            const FileSizeLimit full(4000);
+            QVERIFY(openAndWait(second));
+            QCOMPARE(window->documentPath(), second);
+            QCOMPARE(window->tickets().size(), std::size_t{924});
+            window.reset(); // the session's last write, failed
+        }
+        newWindow();
+        QCOMPARE(window->documentPath(), first);
+        QCOMPARE(window->tickets(), firstWheel);
+        QVERIFY(!window->unsaved());
+
+        // An older version's settings name the second document; its session
+        // file holds the first wheel. It comes back as no document's.
+        window.reset();
+        QFile::remove(StudioSession::wheelFile());
+        const QString legacy = QFileInfo(StudioSession::wheelFile()).path() + QStringLiteral("/sesiune.roata");
+        QVERIFY(QFile::copy(first, legacy));
+        QSettings settings;
+        settings.setValue(QStringLiteral("session/wheel"), true);
+        settings.setValue(QStringLiteral("session/document"), second);
+        settings.setValue(QStringLiteral("session/unsaved"), false);
+        settings.sync();
+        const QByteArray secondBytes = readAll(second);
+        newWindow();
+        QCOMPARE(window->tickets(), firstWheel);
+        QVERIFY(window->documentPath().isEmpty());
+        QVERIFY(window->unsaved());
+        QVERIFY(window->saveDocument(folder.filePath("a-treia.roata"))); // saved elsewhere: the second is untouched
+        QCOMPARE(readAll(second), secondBytes);
+        QCOMPARE(readAll(first), firstBytes);
+        window.reset();
+        QVERIFY(!QFileInfo::exists(legacy)); // replaced by the session file
+        QVERIFY(QSettings().value(QStringLiteral("session/document")).isNull());
+    }
+
+    // Ctrl+S on a document unchanged since it was saved or opened writes
+    // nothing: its bytes and its time stay; a change is written.
+    void savingAnUnchangedDocumentWritesNothing() {
+        QTemporaryDir folder;
+        pick(playerNumbers);
+        generateAndWait();
+        const QString path = folder.filePath("mea.roata");
+        QVERIFY(window->saveDocument(path));
+        const QDateTime past = QDateTime::currentDateTime().addDays(-3);
+        const auto stamp = [&] { return QFileInfo(path).lastModified(); };
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+        }
+        const QByteArray bytes = readAll(path);
+        const auto ctrlS = [&] {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        };
+        ctrlS();
+        QCOMPARE(readAll(path), bytes);
+        QCOMPARE(stamp(), past);
+        QVERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("Nicio schimbare de salvat")));
+        // Opened again: unchanged too.
+        newWindow();
+        QVERIFY(openAndWait(path));
+        ctrlS();
+        QCOMPARE(stamp(), past);
+        // Another number of the same count: the wheel takes it, and Ctrl+S writes it.
+        pick({3, 4});
+        QVERIFY(window->unsaved());
+        ctrlS();
+        QVERIFY(!window->unsaved());
+        QVERIFY(stamp() > past);
+        QVERIFY(readAll(path).contains("numere 4 8 12 17 21 25 30 33 38 41 44 49\n"));
+        QVERIFY(prompts.messages.isEmpty());
     }
 
     void accessKeysAreUniqueInEveryWindowAndMenu() {

@@ -1,0 +1,227 @@
+#include "checkspanel.h"
+
+#include "coveragechart.h"
+#include "studiodocument.h"
+
+#include "wheels/core/text.h"
+#include "wheels/player/chances.h"
+#include "wheels/player/players.h"
+
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// A chance as players say it: "1 la 13983816" when small, a share otherwise.
+QString chanceText(double chance) {
+    if (chance <= 0) {
+        return QStringLiteral("0");
+    }
+    if (chance < 0.01) {
+        return QStringLiteral("1 la %1").arg(static_cast<qint64>(std::llround(1 / chance)));
+    }
+    return QStringLiteral("%1%").arg(100 * chance, 0, 'f', chance < 0.1 ? 1 : 0);
+}
+
+QString categoryName(const wheel::Game& game, std::size_t category) {
+    return QString::fromStdString(wheel::categoryText(game, static_cast<int>(category)));
+}
+
+// A message of the library, which starts in lower case, as a sentence.
+QString sentence(const std::string& text) {
+    QString result = QString::fromStdString(text);
+    if (!result.isEmpty()) {
+        result[0] = result[0].toUpper();
+    }
+    return result;
+}
+
+} // namespace
+
+ChecksPanel::ChecksPanel(const StudioDocument& document, QWidget* parent) : QWidget(parent), document_(document) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* verifyGroup = new QGroupBox(QStringLiteral("Verificarea garantiei"), this);
+    auto* verifyLayout = new QVBoxLayout(verifyGroup);
+    verifyButton_ = new QPushButton(QStringLiteral("&Verifica"), verifyGroup);
+    verifyButton_->setObjectName(QStringLiteral("verifyButton"));
+    verifyButton_->setToolTip(QStringLiteral("Verifica fiecare combinatie posibila de numere extrase"));
+    verifyLabel_ = new QLabel(verifyGroup);
+    verifyLabel_->setObjectName(QStringLiteral("verifyLabel"));
+    verifyLabel_->setWordWrap(true);
+    verifyLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    chart_ = new CoverageChart(verifyGroup);
+    chart_->setObjectName(QStringLiteral("chart"));
+    chancesLabel_ = new QLabel(verifyGroup);
+    chancesLabel_->setObjectName(QStringLiteral("chancesLabel"));
+    chancesLabel_->setWordWrap(true);
+    chancesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    priceBox_ = new QDoubleSpinBox(verifyGroup);
+    priceBox_->setObjectName(QStringLiteral("priceBox"));
+    priceBox_->setRange(0, 1000);
+    priceBox_->setDecimals(2);
+    priceBox_->setSuffix(QStringLiteral(" lei"));
+    priceBox_->setToolTip(QStringLiteral("Cat costa o varianta simpla: din el se face costul desfasuratei la o extragere"));
+    auto* priceRow = new QHBoxLayout;
+    auto* priceTitle = new QLabel(QStringLiteral("P&retul unei variante:"), verifyGroup);
+    priceTitle->setBuddy(priceBox_);
+    priceRow->addWidget(priceTitle);
+    priceRow->addWidget(priceBox_);
+    priceRow->addStretch(1);
+    verifyLayout->addWidget(verifyButton_);
+    verifyLayout->addWidget(verifyLabel_);
+    verifyLayout->addWidget(chart_);
+    verifyLayout->addLayout(priceRow);
+    verifyLayout->addWidget(chancesLabel_);
+    layout->addWidget(verifyGroup);
+
+    auto* drawGroup = new QGroupBox(QStringLiteral("Verifica o extragere"), this);
+    auto* drawLayout = new QGridLayout(drawGroup);
+    drawEdit_ = new QLineEdit(drawGroup);
+    drawEdit_->setObjectName(QStringLiteral("drawEdit"));
+    drawEdit_->setPlaceholderText(QStringLiteral("de exemplu 3 8 17 30 33 44"));
+    drawEdit_->setToolTip(QStringLiteral("Numerele extrase, in ordinea extragerii, despartite prin spatii sau virgule"));
+    drawButton_ = new QPushButton(QStringLiteral("Verifica e&xtragerea"), drawGroup);
+    drawButton_->setObjectName(QStringLiteral("drawButton"));
+    drawLabel_ = new QLabel(drawGroup);
+    drawLabel_->setObjectName(QStringLiteral("drawLabel"));
+    drawLabel_->setWordWrap(true);
+    drawErrorLabel_ = new QLabel(drawGroup);
+    drawErrorLabel_->setObjectName(QStringLiteral("drawErrorLabel"));
+    drawErrorLabel_->setStyleSheet(QStringLiteral("color: #c62828"));
+    auto* drawTitle = new QLabel(QStringLiteral("&Numerele extrase, in ordinea extragerii:"), drawGroup);
+    drawTitle->setBuddy(drawEdit_);
+    drawLayout->addWidget(drawTitle, 0, 0, 1, 2);
+    drawLayout->addWidget(drawEdit_, 1, 0);
+    drawLayout->addWidget(drawButton_, 1, 1);
+    drawLayout->addWidget(drawErrorLabel_, 2, 0, 1, 2);
+    drawLayout->addWidget(drawLabel_, 3, 0, 1, 2);
+    layout->addWidget(drawGroup);
+
+    connect(verifyButton_, &QPushButton::clicked, this, &ChecksPanel::verifyRequested);
+    connect(priceBox_, &QDoubleSpinBox::valueChanged, this, [this](double price) {
+        emit priceChanged(price);
+        if (!chancesLabel_->text().isEmpty()) {
+            showChances();
+        }
+    });
+    connect(drawButton_, &QPushButton::clicked, this, &ChecksPanel::checkDraw);
+    connect(drawEdit_, &QLineEdit::returnPressed, this, &ChecksPanel::checkDraw);
+}
+
+void ChecksPanel::setPrice(double price) { priceBox_->setValue(price); }
+
+void ChecksPanel::showVerified(const QString& text, const std::vector<std::int64_t>& bestMatches, int prize) {
+    verifyLabel_->setText(text);
+    showChances();
+    chart_->setCounts(bestMatches, prize);
+}
+
+void ChecksPanel::clearResults() {
+    verifyLabel_->clear();
+    chancesLabel_->clear();
+    chart_->setCounts({}, 0);
+    drawLabel_->clear();
+    drawErrorLabel_->clear();
+    updateButtons();
+}
+
+void ChecksPanel::setBusy(bool busy) {
+    busy_ = busy;
+    updateButtons();
+}
+
+void ChecksPanel::updateButtons() {
+    verifyButton_->setEnabled(document_.hasWheel() && !busy_);
+    drawButton_->setEnabled(document_.hasWheel());
+}
+
+// What the wheel wins, exactly: for each count of the player's numbers
+// drawn, and at one draw of the game, with what a draw costs.
+void ChecksPanel::showChances() {
+    const wheel::WheelDocument& shown = document_.wheel();
+    if (shown.tickets.empty()) {
+        return;
+    }
+    const wheel::Game& game = *shown.game;
+    const wheel::WinChances chances = wheel::winChances(game, shown.parameters.played, shown.tickets);
+    QString html = QStringLiteral("<p>Cea mai buna varianta castiga, dupa cate din numerele tale se extrag:</p>"
+                                  "<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\"><tr><th>extrase dintre ale "
+                                  "tale</th><th>sansa la o extragere</th>");
+    for (std::size_t c = 0; c < game.categories.size(); ++c) {
+        html += QStringLiteral("<th>%1</th>").arg(categoryName(game, c));
+    }
+    html += QStringLiteral("<th>fara castig</th></tr>");
+    for (std::size_t k = 0; k < chances.byHits.size(); ++k) {
+        html += QStringLiteral("<tr><td align=\"center\">%1</td><td align=\"center\">%2</td>")
+                    .arg(k)
+                    .arg(chanceText(chances.hitChance[k]));
+        for (const double chance : chances.byHits[k]) {
+            html += QStringLiteral("<td align=\"center\">%1</td>")
+                        .arg(chance > 0 ? QStringLiteral("%1%").arg(100 * chance, 0, 'f', 1) : QStringLiteral("-"));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table><p>La o extragere oarecare: ");
+    QStringList perDraw;
+    double any = 0;
+    for (std::size_t c = 0; c < game.categories.size(); ++c) {
+        perDraw << QStringLiteral("%1: %2").arg(categoryName(game, c), chanceText(chances.perDraw[c]));
+        any += chances.perDraw[c];
+    }
+    const double cost = static_cast<double>(shown.tickets.size()) * priceBox_->value();
+    html += perDraw.join(QStringLiteral("; ")) +
+            QStringLiteral("; un castig oarecare: %1.</p><p>Costul la o extragere: %2 x %3 lei = <b>%4 lei</b>.</p>")
+                .arg(chanceText(any))
+                .arg(QString::fromStdString(
+                    wheel::quantityText(static_cast<std::int64_t>(shown.tickets.size()), "varianta", "variante")))
+                .arg(priceBox_->value(), 0, 'f', 2)
+                .arg(cost, 0, 'f', 2);
+    chancesLabel_->setText(html);
+}
+
+void ChecksPanel::checkDraw() {
+    const wheel::WheelDocument& shown = document_.wheel();
+    if (shown.tickets.empty()) {
+        return;
+    }
+    const wheel::Game& game = *shown.game;
+    // A rejected draw leaves no earlier result on screen.
+    drawLabel_->clear();
+    emit drawCleared();
+    std::string error;
+    const auto draw = wheel::parseNumbers(drawEdit_->text().toStdString(), {game.drawn, game.highest}, error);
+    if (!draw) {
+        drawErrorLabel_->setText(sentence(error));
+        return;
+    }
+    if (shown.numbers.empty()) {
+        drawErrorLabel_->setText(QStringLiteral("Alege intai cele %1 numere pe care le joci.").arg(shown.parameters.played));
+        return;
+    }
+    drawErrorLabel_->clear();
+    const wheel::DrawResult result = wheel::checkDraw(game, shown.tickets, shown.numbers, *draw);
+    QStringList wins;
+    for (std::size_t c = 0; c < game.categories.size(); ++c) {
+        wins << QStringLiteral("%1: %2").arg(categoryName(game, c)).arg(result.byCategory[c]);
+    }
+    QStringList parts;
+    for (int j = shown.parameters.drawn; j >= 0; --j) {
+        parts << QStringLiteral("%1: %2")
+                     .arg(QString::fromStdString(wheel::quantityText(j, "numar", "numere")))
+                     .arg(result.byMatches[static_cast<std::size_t>(j)]);
+    }
+    drawLabel_->setText(QStringLiteral("Extragerea %1%2. Variante castigatoare: %3. Dupa numerele prinse: %4.")
+                            .arg(QString::fromStdString(wheel::joinNumbers(*draw, " ")),
+                                 wheel::drawOrderMatters(game) ? QStringLiteral(" (in ordinea extragerii)") : QString(),
+                                 wins.join(QStringLiteral(" · ")), parts.join(QStringLiteral(" · "))));
+    emit drawChecked(result.matches, result.categories);
+}

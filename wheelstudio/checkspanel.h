@@ -1,0 +1,55 @@
+#pragma once
+
+// The checks of the shown wheel: Verifica (every possible draw against each
+// guarantee, with a chart), its exact chances and what a draw costs, and
+// one draw checked ticket by ticket.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class CoverageChart;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class StudioDocument;
+
+class ChecksPanel final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChecksPanel(const StudioDocument& document, QWidget* parent = nullptr);
+
+    void setPrice(double price);
+    // Verifica's report; the chances follow.
+    void showVerified(const QString& text, const std::vector<std::int64_t>& bestMatches, int prize);
+    // Checks the draw typed in against every ticket.
+    void checkDraw();
+    // The wheel changed: nothing shown about the earlier one stays.
+    void clearResults();
+    void setBusy(bool busy);
+
+signals:
+    void verifyRequested();
+    void priceChanged(double price);
+    void drawChecked(const std::vector<int>& matches, const std::vector<int>& categories);
+    void drawCleared();
+
+private:
+    void showChances();
+    void updateButtons();
+
+    const StudioDocument& document_;
+    bool busy_ = false;
+    QPushButton* verifyButton_;
+    QLabel* verifyLabel_;
+    CoverageChart* chart_;
+    QDoubleSpinBox* priceBox_;
+    QLabel* chancesLabel_;
+    QLineEdit* drawEdit_;
+    QPushButton* drawButton_;
+    QLabel* drawLabel_;
+    QLabel* drawErrorLabel_;
+};

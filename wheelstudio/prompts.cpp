@@ -1,0 +1,56 @@
+#include "prompts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+
+// Where the file dialogs start: the folder last used, else the player's documents.
+QString& lastFolder() {
+    static QString folder = [] {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QDir(documents).exists() ? documents : QDir::homePath();
+    }();
+    return folder;
+}
+
+QString remembered(const QString& path) {
+    if (!path.isEmpty()) {
+        lastFolder() = QFileInfo(path).absolutePath();
+    }
+    return path;
+}
+
+} // namespace
+
+QString DialogStudioPrompts::openFileName(QWidget* parent, const QString& title, const QString& filter) {
+    return remembered(QFileDialog::getOpenFileName(parent, title, lastFolder(), filter));
+}
+
+QString DialogStudioPrompts::saveFileName(QWidget* parent, const QString& title, const QString& proposed,
+                                          const QString& filter) {
+    const QString start = QFileInfo(proposed).isAbsolute() ? proposed : lastFolder() + u'/' + proposed;
+    return remembered(QFileDialog::getSaveFileName(parent, title, start, filter));
+}
+
+void DialogStudioPrompts::message(QWidget* parent, const QString& text) {
+    QMessageBox::warning(parent, programTitle, text);
+}
+
+SaveChoice DialogStudioPrompts::askToSave(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, programTitle, text, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("&Salveaza"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Renunta la ea"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Inapoi"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return SaveChoice::save;
+    }
+    return box.clickedButton() == discard ? SaveChoice::discard : SaveChoice::cancel;
+}

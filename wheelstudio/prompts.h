@@ -1,0 +1,49 @@
+#pragma once
+
+// The questions and messages the player's window puts, behind an interface:
+// the program answers them with Qt's dialogs, the tests from a script.
+
+#include <QString>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QWidget;
+
+// What became of a print request.
+struct PrintResult {
+    bool printed = false;  // false: cancelled, or failed
+    QString failure;       // why it failed, in the player's words; empty otherwise
+    QString where;         // where it went: the printer's name, or the file printed to
+};
+
+// The answer to "save the wheel first?".
+enum class SaveChoice { save, discard, cancel };
+
+class StudioPrompts {
+public:
+    virtual ~StudioPrompts() = default;
+    // Save / Discard / Cancel, about unsaved work.
+    virtual SaveChoice askToSave(QWidget* parent, const QString& text) = 0;
+    // An empty name means cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
+                                 const QString& filter) = 0;
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // `paint` draws every page and returns whether the painter finished well.
+    virtual PrintResult print(QWidget* parent, const std::function<bool(QPagedPaintDevice&)>& paint) = 0;
+};
+
+class DialogStudioPrompts final : public StudioPrompts {
+public:
+    SaveChoice askToSave(QWidget* parent, const QString& text) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
+                         const QString& filter) override;
+    void message(QWidget* parent, const QString& text) override;
+    // In slips.cpp, beside the slips it prints.
+    PrintResult print(QWidget* parent, const std::function<bool(QPagedPaintDevice&)>& paint) override;
+};
+
+// The window's title and the title of its messages.
+inline const QString programTitle = QStringLiteral("Atelier desfasurate LOTO");

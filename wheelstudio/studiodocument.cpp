@@ -1,0 +1,183 @@
+#include "studiodocument.h"
+
+#include "safewrite.h"
+#include "slips.h"
+
+#include "wheels/calculator/wheel.h"
+#include "wheels/files/wheelfile.h"
+#include "wheels/player/players.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+StudioDocument::StudioDocument(QObject* parent) : QObject(parent) {}
+
+void StudioDocument::choicesEdited() {
+    const bool relabelled = studio::relabel(wheel_, choices_);
+    emit choicesChanged();
+    if (relabelled) {
+        setModified(true);
+        emit wheelChanged({});
+    }
+}
+
+void StudioDocument::setChoices(studio::Choices choices) {
+    choices_ = std::move(choices);
+    choicesEdited();
+}
+
+bool StudioDocument::toggleNumber(int number) {
+    if (!studio::toggleNumber(choices_, number)) {
+        return false;
+    }
+    choicesEdited();
+    return true;
+}
+
+bool StudioDocument::toggleKey(int number) {
+    if (!studio::toggleKey(choices_, number)) {
+        return false;
+    }
+    choicesEdited();
+    return true;
+}
+
+void StudioDocument::clearNumbers() {
+    choices_.numbers.clear();
+    choices_.keys.clear();
+    choicesEdited();
+}
+
+std::vector<int> StudioDocument::selectGame(const wheel::Game& game) {
+    std::vector<int> leftOut = studio::selectGame(choices_, game);
+    choicesEdited();
+    return leftOut;
+}
+
+void StudioDocument::setCondition(int condition) {
+    choices_.condition = condition;
+    choices_.prize = std::min({choices_.prize, condition, choices_.game->ticketSize});
+    choicesEdited();
+}
+
+void StudioDocument::setPrize(int prize) {
+    choices_.prize = prize;
+    choicesEdited();
+}
+
+bool StudioDocument::addGuarantee(wheel::Guarantee guarantee) {
+    if (!studio::addGuarantee(choices_, guarantee)) {
+        return false;
+    }
+    choicesEdited();
+    return true;
+}
+
+void StudioDocument::removeGuarantee(std::size_t index) {
+    if (index < choices_.also.size()) {
+        studio::removeGuarantee(choices_, index);
+        choicesEdited();
+    }
+}
+
+void StudioDocument::setWheel(wheel::WheelDocument wheel, const QString& filePath, bool modified, const QString& note) {
+    wheel_ = std::move(wheel);
+    studio::relabel(wheel_, choices_);
+    setFilePath(wheel_.tickets.empty() ? QString() : filePath);
+    setModified(modified && !wheel_.tickets.empty());
+    emit wheelChanged(note);
+}
+
+std::vector<int> StudioDocument::adopt(const wheel::WheelDocument& document, const QString& path) {
+    std::vector<int> leftOut = studio::selectGame(choices_, *document.game);
+    if (!document.numbers.empty()) {
+        choices_.numbers = document.numbers;
+        choices_.keys.clear();
+        for (std::size_t i = 0; i < document.numbers.size(); ++i) {
+            if ((document.keys >> i) & 1u) {
+                choices_.keys.push_back(document.numbers[i]);
+            }
+        }
+    }
+    choices_.condition = document.parameters.condition;
+    choices_.prize = document.parameters.prize;
+    choices_.also = document.parameters.also;
+    emit choicesChanged();
+    const bool ownDocument = wheel::isDocumentName(QFile::encodeName(path).toStdString()) || !document.numbers.empty();
+    setWheel(document, ownDocument ? path : QString(), !ownDocument, QStringLiteral("Deschisa din %1.").arg(path));
+    return leftOut;
+}
+
+void StudioDocument::clear(const QString& note) { setWheel({}, {}, false, note); }
+
+void StudioDocument::setFilePath(const QString& path) {
+    if (path != filePath_) {
+        filePath_ = path;
+        emit filePathChanged(path);
+    }
+}
+
+void StudioDocument::setModified(bool modified) {
+    if (modified != modified_) {
+        modified_ = modified;
+        emit modificationChanged(modified);
+    }
+}
+
+bool StudioDocument::isSavedIn(const QString& path) const {
+    return !modified_ && hasWheel() && path == filePath_ && QFileInfo::exists(path);
+}
+
+// A save of the document as it is on disk writes nothing: the file may hold
+// a wheel this window never saw (written by another program since), and
+// there is nothing of ours to add to it.
+bool StudioDocument::save(const QString& path) {
+    if (isSavedIn(path)) {
+        return true;
+    }
+    try {
+        wheel::writeDocumentFile(wheel_, QFile::encodeName(path).toStdString());
+    } catch (const wheel::WheelFileError& error) {
+        error_ = QStringLiteral("Nu am putut salva desfasurata: %1").arg(QString::fromStdString(wheel::fileErrorText(error)));
+        return false;
+    }
+    setFilePath(path);
+    setModified(false);
+    return true;
+}
+
+bool StudioDocument::exportWheelFile(const QString& path) {
+    try {
+        wheel::writeWheelFile(*wheel::wheelStateOf(wheel_.parameters, wheel_.tickets), QFile::encodeName(path).toStdString());
+    } catch (const wheel::WheelFileError& error) {
+        error_ = QStringLiteral("Nu am putut scrie desfasurata: %1").arg(QString::fromStdString(wheel::fileErrorText(error)));
+        return false;
+    }
+    return true;
+}
+
+bool StudioDocument::exportCsv(const QString& path) {
+    if (wheel_.numbers.empty()) {
+        error_ = QStringLiteral("Alege intai cele %1 numere pe care le joci.").arg(wheel_.parameters.played);
+        return false;
+    }
+    const QByteArray text = QByteArray::fromStdString(wheel::wheelInNumbers(wheel_.tickets, wheel_.numbers, ","));
+    QString failure;
+    if (!writeSafely(path, text, failure)) {
+        error_ = QStringLiteral("Nu am putut scrie %1: %2").arg(path, failure);
+        return false;
+    }
+    return true;
+}
+
+bool StudioDocument::exportPdf(const QString& path) {
+    const auto pdf = slipsPdf(wheel_);
+    QString failure = QStringLiteral("nu am putut desena paginile");
+    if (!pdf || !writeSafely(path, *pdf, failure)) {
+        error_ = QStringLiteral("Nu am putut scrie %1: %2").arg(path, failure);
+        return false;
+    }
+    return true;
+}
