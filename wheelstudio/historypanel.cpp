@@ -3,92 +3,180 @@
 #include "historyview.h"
 #include "studiodocument.h"
 
-#include "wheels/core/text.h"
-#include "wheels/files/wheelread.h"
-#include "wheels/player/history.h"
 #include "wheels/player/players.h"
 
-#include <QFile>
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <cmath>
+
+namespace {
+
+// Rows of the table always in view: enough to read a season of draws
+// without scrolling inside the panel's own scrolling.
+constexpr int visibleRows = 12;
+
+QString quantity(std::int64_t count, const char* singular, const char* plural) {
+    return QString::fromStdString(wheel::quantityText(count, singular, plural));
+}
+
+} // namespace
+
 HistoryPanel::HistoryPanel(const StudioDocument& document, QWidget* parent)
     : QGroupBox(QStringLiteral("Istoricul extragerilor"), parent), document_(document), model_(new HistoryModel(this)),
-      button_(new QPushButton(QStringLiteral("&Istoric din fisier..."), this)), label_(new QLabel(this)),
-      chart_(new HistoryChart(*model_, this)), table_(new QTableView(this)) {
+      button_(new QPushButton(QStringLiteral("&Istoric din fisier..."), this)), progress_(new QProgressBar(this)),
+      label_(new QLabel(this)), chart_(new HistoryChart(*model_, this)),
+      winningOnly_(new QCheckBox(QStringLiteral("Doar extragerile &castigatoare"), this)), hiddenLabel_(new QLabel(this)),
+      table_(new QTableView(this)) {
     button_->setObjectName(QStringLiteral("historyButton"));
     button_->setToolTip(QStringLiteral("Cum ar fi castigat desfasurata la extragerile dintr-un fisier text sau CSV"));
+    progress_->setObjectName(QStringLiteral("historyProgress"));
     label_->setObjectName(QStringLiteral("historyLabel"));
     label_->setWordWrap(true);
+    label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     chart_->setObjectName(QStringLiteral("historyChart"));
+    winningOnly_->setObjectName(QStringLiteral("winningOnlyBox"));
+    winningOnly_->setChecked(model_->winningOnly());
+    winningOnly_->setToolTip(QStringLiteral("Ascunde extragerile la care nicio varianta nu ar fi castigat"));
+    hiddenLabel_->setObjectName(QStringLiteral("hiddenDrawsLabel"));
     table_->setObjectName(QStringLiteral("historyTable"));
     table_->setModel(model_);
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setMinimumHeight(160);
+    // ResizeToContents would measure every row of millions; the first
+    // screenful tells the widths well enough.
+    table_->horizontalHeader()->setResizeContentsPrecision(visibleRows * 4);
+    const int rowHeight = table_->verticalHeader()->defaultSectionSize();
+    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() + visibleRows * rowHeight +
+                             2 * table_->frameWidth());
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(winningOnly_);
+    filter->addWidget(hiddenLabel_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(button_);
+    layout->addWidget(progress_);
     layout->addWidget(label_);
     layout->addWidget(chart_);
+    layout->addLayout(filter);
     layout->addWidget(table_);
-    chart_->setVisible(false);
-    table_->setVisible(false);
+    clearShown();
+    progress_->setVisible(false);
     connect(button_, &QPushButton::clicked, this, &HistoryPanel::openRequested);
+    connect(winningOnly_, &QCheckBox::toggled, this, [this](bool only) {
+        model_->setWinningOnly(only);
+        showHiddenCount();
+    });
 }
 
-bool HistoryPanel::load(const QString& path) {
+void HistoryPanel::setPrice(double price) {
+    price_ = price;
+    if (model_->drawCount() > 0) {
+        showSummary();
+    }
+}
+
+void HistoryPanel::load(const QString& path) {
     file_ = path;
-    return refresh(false);
+    refresh(false);
 }
 
-bool HistoryPanel::refresh(bool quiet) {
+void HistoryPanel::refresh(bool quiet) {
+    emit countRequested(file_, quiet);
+}
+
+void HistoryPanel::clearShown() {
     model_->clear();
-    chart_->setVisible(false);
-    table_->setVisible(false);
+    for (QWidget* part : std::initializer_list<QWidget*>{chart_, winningOnly_, hiddenLabel_, table_}) {
+        part->setVisible(false);
+    }
+}
+
+void HistoryPanel::showProgress(const QString& text, int percent) {
+    progress_->setVisible(true);
+    progress_->setRange(0, percent < 0 ? 0 : 100); // 0..0: busy, without a share
+    progress_->setValue(std::max(0, percent));
+    progress_->setFormat(text + QStringLiteral(" %p%"));
+    progress_->setTextVisible(true);
+    if (percent < 0) {
+        label_->setText(text);
+    }
+}
+
+void HistoryPanel::showCount(const WheelWorker::DrawsResult& result, bool quiet) {
+    progress_->setVisible(false);
+    clearShown();
     label_->clear();
     const wheel::WheelDocument& shown = document_.wheel();
-    if (file_.isEmpty() || shown.tickets.empty()) {
-        return false;
+    if (result.path.isEmpty() || shown.tickets.empty()) {
+        return;
     }
     if (shown.numbers.empty()) {
         label_->setText(QStringLiteral("Alege intai cele %1 numere pe care le joci.").arg(shown.parameters.played));
-        return false;
+        return;
     }
-    wheel::PastDraws draws;
-    try {
-        draws = wheel::parsePastDraws(
-            wheel::readWheelText(QFile::encodeName(file_).toStdString(), wheel::FileKinds::regularOnly), *shown.game,
-            file_.toStdString());
-    } catch (const wheel::WheelReadError& error) {
+    if (!result.failure.isEmpty()) {
         if (!quiet) {
-            emit problem(QStringLiteral("Nu am putut citi extragerile: %1").arg(QString::fromStdString(error.what())));
+            emit problem(QStringLiteral("Nu am putut citi extragerile: %1").arg(result.failure));
         }
-        label_->setText(QStringLiteral("Extragerile din %1 nu pot fi citite.").arg(file_));
-        return false;
+        label_->setText(QStringLiteral("Extragerile din %1 nu pot fi citite.").arg(result.path));
+        return;
     }
-    wheel::HistoryTally tally = wheel::tallyHistory(*shown.game, shown.tickets, shown.numbers, draws.draws);
-    QStringList totals;
-    for (std::size_t c = 0; c < shown.game->categories.size(); ++c) {
-        totals << QStringLiteral("%1: %2").arg(
-            QString::fromStdString(wheel::categoryText(*shown.game, static_cast<int>(c))),
-            QString::fromStdString(wheel::quantityText(tally.totals[c], "varianta", "variante")));
+    if (!result.count) {
+        return; // stopped: a newer count follows
     }
-    label_->setText(
-        QStringLiteral("%1 din %2 (%3). In total: %4.")
-            .arg(QString::fromStdString(
-                     wheel::quantityText(static_cast<std::int64_t>(draws.draws.size()), "extragere", "extrageri")),
-                 QFileInfo(file_).fileName(),
-                 QString::fromStdString(wheel::quantityText(draws.skipped, "linie sarita", "linii sarite")),
-                 totals.join(QStringLiteral("; "))));
-    model_->setHistory(shown.game, std::move(draws), std::move(tally));
-    chart_->setVisible(true);
-    table_->setVisible(true);
+    tickets_ = shown.tickets.size();
+    model_->setHistory(result.draws, result.count);
+    showSummary();
+    for (QWidget* part : std::initializer_list<QWidget*>{chart_, winningOnly_, hiddenLabel_, table_}) {
+        part->setVisible(true);
+    }
+    showHiddenCount();
     chart_->update();
-    return true;
+}
+
+// "150 de extrageri din istoric.csv, de la 2024-01-04 la 2025-05-29 (2
+// linii sarite). Jucata la fiecare: 19 variante x 150 x 7,00 lei =
+// 19.950,00 lei. Castiguri: ...; a castigat ceva la 12 extrageri."
+void HistoryPanel::showSummary() {
+    const std::size_t count = model_->drawCount();
+    QString text = QStringLiteral("%1 din %2").arg(quantity(static_cast<std::int64_t>(count), "extragere", "extrageri"),
+                                                  QFileInfo(file_).fileName());
+    if (const auto [first, last] = model_->dateRange(); !first.isEmpty()) {
+        text += first == last ? QStringLiteral(", din %1").arg(first) : QStringLiteral(", de la %1 la %2").arg(first, last);
+    }
+    text += QStringLiteral(" (%1).").arg(quantity(model_->skipped(), "linie sarita", "linii sarite"));
+    const std::int64_t bani = std::llround(price_ * 100);
+    const auto tickets = static_cast<std::int64_t>(tickets_);
+    text += QStringLiteral("\nJucata la fiecare extragere: %1 x %2 x %3 = %4.")
+                .arg(quantity(tickets, "varianta", "variante"),
+                     quantity(static_cast<std::int64_t>(count), "extragere", "extrageri"), moneyText(bani),
+                     moneyText(bani * tickets * static_cast<std::int64_t>(count)));
+    const wheel::Game& game = *model_->game();
+    QStringList totals;
+    for (std::size_t c = 0; c < game.categories.size(); ++c) {
+        totals << QStringLiteral("%1: %2").arg(QString::fromStdString(wheel::categoryText(game, static_cast<int>(c))),
+                                               quantity(model_->totals()[c], "castig", "castiguri"));
+    }
+    text += QStringLiteral("\nCastiguri: %1.").arg(totals.join(QStringLiteral("; ")));
+    text += QStringLiteral("\nA castigat ceva la %1 din %2.")
+                .arg(quantity(static_cast<std::int64_t>(model_->winningDrawCount()), "extragere", "extrageri"))
+                .arg(count);
+    label_->setText(text);
+}
+
+void HistoryPanel::showHiddenCount() {
+    const std::size_t hidden = model_->drawCount() - model_->winningDrawCount();
+    hiddenLabel_->setText(model_->winningOnly() && hidden > 0
+                              ? QStringLiteral("(%1 fara castig ascunse)")
+                                    .arg(quantity(static_cast<std::int64_t>(hidden), "extragere", "extrageri"))
+                              : QString());
 }

@@ -1,7 +1,5 @@
 #include "historyview.h"
 
-#include "wheels/player/players.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -12,57 +10,98 @@ QString nameOf(const wheel::PrizeCategory& category) {
     return QStringLiteral("cat. %1").arg(QString::fromUtf8(category.name.data(), static_cast<qsizetype>(category.name.size())));
 }
 
+const std::vector<std::int64_t> noCounts;
+
 } // namespace
 
 HistoryModel::HistoryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void HistoryModel::setHistory(const wheel::Game* game, wheel::PastDraws draws, wheel::HistoryTally tally) {
+void HistoryModel::setHistory(std::shared_ptr<const DrawsTable> draws, std::shared_ptr<const DrawsCount> count) {
     beginResetModel();
-    game_ = game;
     draws_ = std::move(draws);
-    tally_ = std::move(tally);
+    count_ = std::move(count);
+    hasDates_ = draws_ && !draws_->dates.empty();
+    dateRange_ = {};
+    if (hasDates_) {
+        for (std::size_t d = 0; d < draws_->count() && dateRange_.first.isEmpty(); ++d) {
+            dateRange_.first = draws_->date(d);
+        }
+        for (std::size_t d = draws_->count(); d > 0 && dateRange_.second.isEmpty(); --d) {
+            dateRange_.second = draws_->date(d - 1);
+        }
+    }
     endResetModel();
 }
 
-void HistoryModel::clear() { setHistory(nullptr, {}, {}); }
+void HistoryModel::clear() { setHistory(nullptr, nullptr); }
+
+void HistoryModel::setWinningOnly(bool winningOnly) {
+    if (winningOnly != winningOnly_) {
+        beginResetModel();
+        winningOnly_ = winningOnly;
+        endResetModel();
+    }
+}
+
+const std::vector<std::int64_t>& HistoryModel::totals() const { return count_ ? count_->totals : noCounts; }
+
+const std::vector<std::int64_t>& HistoryModel::drawsWithAWin() const { return count_ ? count_->drawsWithAWin : noCounts; }
+
+std::size_t HistoryModel::drawOfRow(int row) const {
+    return winningOnly_ ? count_->winningDraws[static_cast<std::size_t>(row)] : static_cast<std::size_t>(row);
+}
 
 int HistoryModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(draws_.draws.size());
+    if (parent.isValid() || !count_) {
+        return 0;
+    }
+    return static_cast<int>(winningOnly_ ? count_->winningDraws.size() : draws_->count());
 }
 
 int HistoryModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() || game_ == nullptr ? 0 : 2 + static_cast<int>(game_->categories.size());
+    return parent.isValid() || !count_ ? 0 : 2 + static_cast<int>(draws_->game->categories.size());
 }
 
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)) {
+    if (!index.isValid() || !count_) {
         return {};
     }
     if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue(Qt::Alignment(index.column() == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter));
+        return QVariant::fromValue(Qt::Alignment(index.column() <= 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter));
     }
-    const auto row = static_cast<std::size_t>(index.row());
+    const std::size_t draw = drawOfRow(index.row());
+    if (role == Qt::ToolTipRole && index.column() == 0) {
+        return QStringLiteral("Linia %1 din fisier").arg(draws_->lines[draw]);
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
     if (index.column() == 0) {
-        return draws_.draws[row].line;
+        const QString date = draws_->date(draw);
+        return date.isEmpty() ? QStringLiteral("linia %1").arg(draws_->lines[draw]) : date;
     }
     if (index.column() == 1) {
-        return QString::fromStdString(wheel::joinNumbers(draws_.draws[row].numbers, " "));
+        QStringList numbers;
+        for (const std::uint8_t number : draws_->draw(draw)) {
+            numbers << QString::number(number);
+        }
+        return numbers.join(u' ');
     }
-    const std::int64_t wins = tally_.wins[row][static_cast<std::size_t>(index.column() - 2)];
-    return wins > 0 ? QVariant(static_cast<qlonglong>(wins)) : QVariant(QStringLiteral("-"));
+    const std::int32_t wins = count_->win(draw, static_cast<std::size_t>(index.column() - 2));
+    return wins > 0 ? QVariant(wins) : QVariant(QStringLiteral("-"));
 }
 
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || game_ == nullptr) {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !count_) {
         return {};
     }
     if (section == 0) {
-        return QStringLiteral("Linia");
+        return hasDates_ ? QStringLiteral("Data") : QStringLiteral("Linia");
     }
     if (section == 1) {
         return QStringLiteral("Extragerea");
     }
-    return nameOf(game_->categories[static_cast<std::size_t>(section - 2)]);
+    return nameOf(draws_->game->categories[static_cast<std::size_t>(section - 2)]);
 }
 
 HistoryChart::HistoryChart(const HistoryModel& model, QWidget* parent) : QWidget(parent), model_(model) {
@@ -73,7 +112,7 @@ HistoryChart::HistoryChart(const HistoryModel& model, QWidget* parent) : QWidget
 void HistoryChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
-    const auto& shares = model_.tally().drawsWithAWin;
+    const auto& shares = model_.drawsWithAWin();
     if (shares.empty() || model_.drawCount() == 0) {
         return;
     }
@@ -91,7 +130,7 @@ void HistoryChart::paintEvent(QPaintEvent*) {
         const int bar = static_cast<int>(barArea * share);
         painter.fillRect(x + slot / 5, labelHeight * 2 + barArea - bar, slot * 3 / 5, bar, QColor(46, 125, 50));
         painter.drawText(QRect(x, labelHeight + barArea - bar, slot, labelHeight), Qt::AlignCenter,
-                         QStringLiteral("%1 (%2%)").arg(shares[c]).arg(100 * share, 0, 'f', 1));
+                         QStringLiteral("%1 (%2%)").arg(shares[c]).arg(QString::number(100 * share, 'f', 1).replace(u'.', u',')));
         painter.drawText(QRect(x, height() - labelHeight, slot, labelHeight), Qt::AlignCenter,
                          model_.headerData(static_cast<int>(c) + 2, Qt::Horizontal, Qt::DisplayRole).toString());
     }

@@ -1,22 +1,39 @@
 #pragma once
 
-// A wheel against past draws, as the window shows it: one row per draw with
-// the tickets that won each category, and a small chart of how many draws
-// had at least one win in each category.
+// A wheel against past draws, as the window shows it: one row per draw
+// (its date as the file gives it, else its line) with the tickets that won
+// each category, all draws or only those where something was won; and a
+// small chart of how many draws had at least one win in each category.
+
+#include "drawscount.h"
 
 #include "wheels/player/game.h"
-#include "wheels/player/history.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>
 
+#include <memory>
+#include <utility>
+
 class HistoryModel final : public QAbstractTableModel {
 public:
     explicit HistoryModel(QObject* parent = nullptr);
-    void setHistory(const wheel::Game* game, wheel::PastDraws draws, wheel::HistoryTally tally);
+    void setHistory(std::shared_ptr<const DrawsTable> draws, std::shared_ptr<const DrawsCount> count);
     void clear();
-    const wheel::HistoryTally& tally() const { return tally_; }
-    std::size_t drawCount() const { return draws_.draws.size(); }
+    // Only the draws where some ticket won something.
+    void setWinningOnly(bool winningOnly);
+    bool winningOnly() const { return winningOnly_; }
+    // Empty without a count.
+    const std::vector<std::int64_t>& drawsWithAWin() const;
+    std::size_t drawCount() const { return draws_ ? draws_->count() : 0; }
+    std::size_t winningDrawCount() const { return count_ ? count_->winningDraws.size() : 0; }
+    bool hasDates() const { return hasDates_; }
+    // The first and the last date the file gives; empty without dates.
+    std::pair<QString, QString> dateRange() const { return dateRange_; }
+    std::int32_t skipped() const { return draws_ ? draws_->skipped : 0; }
+    const wheel::Game* game() const { return draws_ ? draws_->game : nullptr; }
+    // Prizes won per category over all draws; empty without a count.
+    const std::vector<std::int64_t>& totals() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,9 +41,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const wheel::Game* game_ = nullptr;
-    wheel::PastDraws draws_;
-    wheel::HistoryTally tally_;
+    std::size_t drawOfRow(int row) const;
+
+    std::shared_ptr<const DrawsTable> draws_;
+    std::shared_ptr<const DrawsCount> count_;
+    bool winningOnly_ = true;
+    bool hasDates_ = false;
+    std::pair<QString, QString> dateRange_;
 };
 
 class HistoryChart final : public QWidget {

@@ -9,31 +9,41 @@
 
 namespace {
 
-// Where the file dialogs start: the folder last used, else the player's documents.
 QString& lastFolder() {
-    static QString folder = [] {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return QDir(documents).exists() ? documents : QDir::homePath();
-    }();
+    static QString folder;
     return folder;
 }
 
 QString remembered(const QString& path) {
-    if (!path.isEmpty()) {
-        lastFolder() = QFileInfo(path).absolutePath();
-    }
+    rememberFolderOf(path);
     return path;
 }
 
 } // namespace
 
+QString proposedFolder() {
+    if (!lastFolder().isEmpty() && QDir(lastFolder()).exists()) {
+        return lastFolder();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void rememberFolderOf(const QString& path) {
+    if (!path.isEmpty()) {
+        lastFolder() = QFileInfo(path).absolutePath();
+    }
+}
+
 QString DialogStudioPrompts::openFileName(QWidget* parent, const QString& title, const QString& filter) {
-    return remembered(QFileDialog::getOpenFileName(parent, title, lastFolder(), filter));
+    return remembered(QFileDialog::getOpenFileName(parent, title, proposedFolder(), filter));
 }
 
 QString DialogStudioPrompts::saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                                           const QString& filter) {
-    const QString start = QFileInfo(proposed).isAbsolute() ? proposed : lastFolder() + u'/' + proposed;
+    // A proposal in a folder gone since starts in one that exists, with its name.
+    const QFileInfo file(proposed);
+    const QString start = file.isAbsolute() && file.dir().exists() ? proposed : proposedFolder() + u'/' + file.fileName();
     return remembered(QFileDialog::getSaveFileName(parent, title, start, filter));
 }
 

@@ -30,8 +30,10 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                                  const QString& filter) = 0;
     virtual void message(QWidget* parent, const QString& text) = 0;
-    // `paint` draws every page and returns whether the painter finished well.
-    virtual PrintResult print(QWidget* parent, const std::function<bool(QPagedPaintDevice&)>& paint) = 0;
+    // `paint` draws every page and returns whether the painter finished well;
+    // `name` names the print job and the file proposed for printing to one.
+    virtual PrintResult print(QWidget* parent, const QString& name,
+                              const std::function<bool(QPagedPaintDevice&)>& paint) = 0;
 };
 
 class DialogStudioPrompts final : public StudioPrompts {
@@ -42,8 +44,16 @@ public:
                          const QString& filter) override;
     void message(QWidget* parent, const QString& text) override;
     // In slips.cpp, beside the slips it prints.
-    PrintResult print(QWidget* parent, const std::function<bool(QPagedPaintDevice&)>& paint) override;
+    PrintResult print(QWidget* parent, const QString& name,
+                      const std::function<bool(QPagedPaintDevice&)>& paint) override;
 };
+
+// Where the file dialogs start, always a folder that exists: the one the
+// player last chose a file in while it is still there, else the documents
+// folder if it exists, else home.
+QString proposedFolder();
+// Remembers the folder of a file the player chose.
+void rememberFolderOf(const QString& path);
 
 // The window's title and the title of its messages.
 inline const QString programTitle = QStringLiteral("Atelier desfasurate LOTO");

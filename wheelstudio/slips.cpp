@@ -8,13 +8,120 @@
 #include "wheels/player/players.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 #include <algorithm>
+
+namespace {
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// What a slip shows: the player's numbers, or the positions when the wheel
+// has none yet.
+QString ticketText(const wheel::WheelDocument& wheel, wheel::TicketMask ticket) {
+    const std::string numbers = wheel.numbers.empty() ? wheel::ticketText(ticket)
+                                                      : wheel::joinNumbers(wheel::ticketNumbers(ticket, wheel.numbers), " ");
+    return QString::fromStdString(numbers).trimmed();
+}
+
+// The height `text` takes when wrapped to `width` in `font` on `device`.
+int wrappedHeight(const QPaintDevice& device, const QFont& font, int width, const QString& text) {
+    const QFontMetrics metrics(font, &device);
+    return metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::AlignLeft | Qt::TextWordWrap, text).height();
+}
+
+} // namespace
+
+QStringList slipsHeader(const wheel::WheelDocument& wheel, int page, int pages) {
+    QStringList lines;
+    lines << QStringLiteral("%1 · %2 · pagina %3 din %4")
+                 .arg(fromView(wheel.game->name),
+                      QString::fromStdString(wheel::quantityText(static_cast<std::int64_t>(wheel.tickets.size()),
+                                                                 "varianta", "variante")))
+                 .arg(page)
+                 .arg(pages);
+    const int played = wheel.parameters.played;
+    if (wheel.numbers.empty()) {
+        lines << QStringLiteral("Numerele tale: inca nealese; pe bilete sunt pozitiile 1-%1.").arg(played);
+    } else {
+        lines << QStringLiteral("Numerele tale (%1): %2")
+                     .arg(played)
+                     .arg(QString::fromStdString(wheel::joinNumbers(wheel.numbers, " ")));
+    }
+    if (wheel.keys != 0) {
+        std::vector<int> keys;
+        for (int i = 0; i < played; ++i) {
+            if ((wheel.keys >> i) & 1u) {
+                keys.push_back(wheel.numbers.empty() ? i + 1 : wheel.numbers[static_cast<std::size_t>(i)]);
+            }
+        }
+        lines << QStringLiteral("Chei, pe fiecare varianta: %1").arg(QString::fromStdString(wheel::joinNumbers(keys, " ")));
+    }
+    for (const wheel::Guarantee guarantee : wheel::guaranteesOf(wheel.parameters)) {
+        lines << QStringLiteral("Garantie: %1").arg(QString::fromStdString(wheel::guaranteeText(
+                     wheel::withOnly(wheel.parameters, guarantee), wheel::GuaranteeWords::playersNumbers)));
+    }
+    return lines;
+}
+
+int SlipsLayout::pages(std::size_t tickets) const {
+    return std::max(1, static_cast<int>((tickets + perPage() - 1) / perPage()));
+}
+
+// The header is measured with the widest page number a wheel of this size
+// can have (one ticket a page), so one layout fits every page.
+SlipsLayout layoutSlips(const QPaintDevice& device, const QRect& area, const wheel::WheelDocument& wheel) {
+    SlipsLayout layout;
+    // Sizes in the device's pixels, from the page's width: the same paper
+    // looks the same at any resolution.
+    const QFont base;
+    layout.titleFont = base;
+    layout.titleFont.setBold(true);
+    layout.titleFont.setPixelSize(std::max(10, area.width() / 45));
+    layout.font = base;
+    layout.font.setPixelSize(std::max(8, area.width() / 60));
+    layout.numbersFont = base;
+    layout.numbersFont.setBold(true);
+    layout.numbersFont.setPixelSize(layout.font.pixelSize() * 5 / 4);
+
+    const int widest = static_cast<int>(std::max<std::size_t>(wheel.tickets.size(), 1));
+    const QStringList header = slipsHeader(wheel, widest, widest);
+    const int lineGap = layout.font.pixelSize() / 3;
+    int y = area.top();
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        const QFont& font = i == 0 ? layout.titleFont : layout.font;
+        const int height = wrappedHeight(device, font, area.width(), header[i]);
+        layout.headerLines.emplace_back(area.left(), y, area.width(), height);
+        y += height + lineGap;
+    }
+    y += layout.font.pixelSize(); // a blank line between the header and the slips
+
+    constexpr int columns = 3;
+    const int gap = layout.font.pixelSize();         // between slips
+    const int padding = layout.font.pixelSize() / 2; // inside a slip
+    const int boxWidth = (area.width() - (columns - 1) * gap) / columns;
+    const int inner = boxWidth - 2 * padding;
+    const int labelHeight = QFontMetrics(layout.font, &device).height();
+    // Six or seven numbers of two digits fit a third of a page; measured
+    // anyway, wrapped if a font were that wide.
+    const int numbersHeight = wrappedHeight(device, layout.numbersFont, inner, QStringLiteral("88 88 88 88 88 88 88"));
+    layout.labelArea = QRect(padding, padding, inner, labelHeight);
+    layout.numbersArea = QRect(padding, padding + labelHeight + padding / 2, inner, numbersHeight);
+    const int boxHeight = layout.numbersArea.bottom() + 1 + padding;
+    const int rows = std::max(1, (area.bottom() + 1 - y + gap) / (boxHeight + gap));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            layout.boxes.emplace_back(area.left() + column * (boxWidth + gap), y + row * (boxHeight + gap), boxWidth,
+                                      boxHeight);
+        }
+    }
+    return layout;
+}
 
 bool paintSlips(QPagedPaintDevice& device, const wheel::WheelDocument& wheel) {
     QPainter painter(&device);
@@ -23,47 +130,28 @@ bool paintSlips(QPagedPaintDevice& device, const wheel::WheelDocument& wheel) {
     }
     const QRect page = painter.viewport();
     const int margin = page.width() / 20;
-    const QRect area = page.adjusted(margin, margin, -margin, -margin);
-    QFont titleFont = painter.font();
-    titleFont.setPixelSize(std::max(10, area.width() / 45));
-    QFont font = titleFont;
-    font.setPixelSize(std::max(8, area.width() / 55));
-    QFont numbersFont = font;
-    numbersFont.setBold(true);
-    numbersFont.setPixelSize(font.pixelSize() * 5 / 4);
-    const int columns = 3;
-    const int gap = font.pixelSize();          // between boxes
-    const int padding = font.pixelSize() / 2;  // inside a box
-    const int boxWidth = area.width() / columns;
-    const int boxHeight = font.pixelSize() * 4 + gap;
-    const int titleHeight = titleFont.pixelSize() * 3;
-    const int rows = std::max(1, (area.height() - titleHeight) / boxHeight);
-    const std::size_t perPage = static_cast<std::size_t>(rows * columns);
+    const SlipsLayout layout = layoutSlips(device, page.adjusted(margin, margin, -margin, -margin), wheel);
     const auto& tickets = wheel.tickets;
-    for (std::size_t first = 0; first < tickets.size(); first += perPage) {
-        if (first > 0) {
+    const int pages = layout.pages(tickets.size());
+    for (int pageIndex = 0; pageIndex < pages; ++pageIndex) {
+        if (pageIndex > 0) {
             device.newPage();
         }
-        painter.setFont(titleFont);
-        painter.drawText(QRect(area.left(), area.top(), area.width(), titleHeight), Qt::AlignLeft | Qt::TextWordWrap,
-                         QStringLiteral("%1 variante · %2 · pagina %3")
-                             .arg(tickets.size())
-                             .arg(QString::fromStdString(
-                                 wheel::guaranteesText(wheel.parameters, wheel::GuaranteeWords::playersNumbers)))
-                             .arg(first / perPage + 1));
-        for (std::size_t i = first; i < std::min(tickets.size(), first + perPage); ++i) {
-            const int slot = static_cast<int>(i - first);
-            const QRect box(area.left() + (slot % columns) * boxWidth,
-                            area.top() + titleHeight + (slot / columns) * boxHeight, boxWidth - gap, boxHeight - gap);
+        const QStringList header = slipsHeader(wheel, pageIndex + 1, pages);
+        for (qsizetype i = 0; i < header.size(); ++i) {
+            painter.setFont(i == 0 ? layout.titleFont : layout.font);
+            painter.drawText(layout.headerLines[static_cast<std::size_t>(i)], Qt::AlignLeft | Qt::TextWordWrap, header[i]);
+        }
+        const std::size_t first = static_cast<std::size_t>(pageIndex) * layout.perPage();
+        for (std::size_t i = first; i < std::min(tickets.size(), first + layout.perPage()); ++i) {
+            const QRect& box = layout.boxes[i - first];
             painter.drawRect(box);
-            const QRect inside = box.adjusted(padding, padding, -padding, -padding);
-            painter.setFont(font);
-            painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Varianta %1").arg(i + 1));
-            painter.setFont(numbersFont);
-            const std::string numbers =
-                wheel.numbers.empty() ? wheel::ticketText(tickets[i])
-                                      : wheel::joinNumbers(wheel::ticketNumbers(tickets[i], wheel.numbers), " ");
-            painter.drawText(inside, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(numbers).trimmed());
+            painter.setFont(layout.font);
+            painter.drawText(layout.labelArea.translated(box.topLeft()), Qt::AlignLeft | Qt::AlignTop,
+                             QStringLiteral("Varianta %1").arg(i + 1));
+            painter.setFont(layout.numbersFont);
+            painter.drawText(layout.numbersArea.translated(box.topLeft()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                             ticketText(wheel, tickets[i]));
         }
     }
     return painter.end();
@@ -78,6 +166,7 @@ std::optional<QByteArray> renderPdf(const QPageLayout& layout, int resolution,
         writer.setPageLayout(layout);
         writer.setResolution(resolution);
         writer.setTitle(programTitle);
+        writer.setCreator(programTitle);
         if (!paint(writer)) {
             return std::nullopt;
         }
@@ -90,13 +179,18 @@ std::optional<QByteArray> slipsPdf(const wheel::WheelDocument& wheel) {
     return renderPdf(a4, 1200, [&wheel](QPagedPaintDevice& device) { return paintSlips(device, wheel); });
 }
 
-PrintResult DialogStudioPrompts::print(QWidget* parent, const std::function<bool(QPagedPaintDevice&)>& paint) {
+QString printFileProposal(const QString& name) {
+    return QDir(proposedFolder()).filePath(name + QStringLiteral(".pdf"));
+}
+
+PrintResult DialogStudioPrompts::print(QWidget* parent, const QString& name,
+                                       const std::function<bool(QPagedPaintDevice&)>& paint) {
     QPrinter printer(QPrinter::HighResolution);
-    // Printing to a file proposes the player's documents folder, not the
-    // folder the program happened to start in.
-    printer.setDocName(QStringLiteral("desfasurata"));
-    printer.setOutputFileName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                              QStringLiteral("/desfasurata.pdf"));
+    // Printing to a file proposes the document's name in a folder that
+    // exists: Qt's dialog refuses a file in a missing folder, so a default
+    // there would be a dialog that fails as it is offered.
+    printer.setDocName(name);
+    printer.setOutputFileName(printFileProposal(name));
     printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) {
@@ -105,6 +199,7 @@ PrintResult DialogStudioPrompts::print(QWidget* parent, const std::function<bool
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // Printing to a file is a PDF written as the export writes it.
         const QString path = printer.outputFileName();
+        rememberFolderOf(path);
         const auto pdf = renderPdf(printer.pageLayout(), printer.resolution(), paint);
         QString failure = QStringLiteral("nu am putut desena paginile");
         if (!pdf || !writeSafely(path, *pdf, failure)) {

@@ -1,17 +1,47 @@
 #pragma once
 
 // The wheel on paper: play slips, three a row, as many pages as it takes,
-// printed or written as a PDF.
+// printed or written as a PDF. Every page starts with a header naming the
+// game, the player's numbers and every guarantee; the slips start below it,
+// laid out by the measured heights of the texts, so no text runs into
+// another whatever the fonts, the page size or the resolution.
 
 #include "wheels/player/document.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QPageLayout>
+#include <QRect>
+#include <QString>
+#include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPagedPaintDevice;
+class QPaintDevice;
+
+// The header's lines, the same on every page but its first line's page
+// number: the game and the count of tickets, the player's numbers (or
+// positions), the keys, each guarantee.
+QStringList slipsHeader(const wheel::WheelDocument& wheel, int page, int pages);
+
+// Where everything goes on a page, in the device's pixels.
+struct SlipsLayout {
+    QFont titleFont, font, numbersFont;
+    std::vector<QRect> headerLines;   // one per line of slipsHeader, word-wrapped within it
+    std::vector<QRect> boxes;         // the slips of a full page, row by row
+    QRect labelArea;                  // in a box, relative to its top left: "Varianta N"
+    QRect numbersArea;                // ... and its numbers, below the label
+    std::size_t perPage() const { return boxes.size(); }
+    int pages(std::size_t tickets) const;
+};
+
+// The layout of the wheel's pages on `device` (a printer or a PDF writer),
+// inside `area`; measured with the device's own font metrics.
+SlipsLayout layoutSlips(const QPaintDevice& device, const QRect& area, const wheel::WheelDocument& wheel);
 
 // Draws every page of the wheel's slips; false when the painter could not
 // finish (a full disk, a printer that failed).
@@ -23,3 +53,7 @@ std::optional<QByteArray> renderPdf(const QPageLayout& layout, int resolution,
 
 // The wheel's slips as an A4 PDF, or nothing when painting failed.
 std::optional<QByteArray> slipsPdf(const wheel::WheelDocument& wheel);
+
+// Printing to a file: the file proposed, `name`.pdf in a folder that exists
+// (where the player last chose a file, else the documents folder, else home).
+QString printFileProposal(const QString& name);

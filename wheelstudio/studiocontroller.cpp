@@ -38,6 +38,36 @@ StudioController::StudioController(StudioDocument& document, QObject* parent)
     worker_->setObjectName(QStringLiteral("worker"));
     connect(worker_, &WheelWorker::progressed, this, &StudioController::showProgress);
     connect(worker_, &WheelWorker::finished, this, &StudioController::finished);
+    connect(worker_, &WheelWorker::drawsProgressed, this, [this](std::uint64_t generation, const QString& text, int percent) {
+        if (generation == drawsGeneration_) {
+            emit drawsProgressed(text, percent);
+        }
+    });
+    connect(worker_, &WheelWorker::drawsCounted, this, &StudioController::drawsCounted);
+}
+
+void StudioController::countDraws(const QString& path, bool quiet) {
+    ++drawsGeneration_;
+    drawsQuiet_ = quiet;
+    const wheel::WheelDocument& shown = document_.wheel();
+    if (path.isEmpty() || shown.tickets.empty() || shown.numbers.empty()) {
+        worker_->stopDraws(); // a count running is stale
+        WheelWorker::DrawsResult nothing;
+        nothing.generation = drawsGeneration_;
+        nothing.path = path;
+        emit drawsShown(nothing, quiet);
+        return;
+    }
+    worker_->countDraws({drawsGeneration_, path, shown.game, shown.tickets, shown.numbers, draws_});
+}
+
+void StudioController::drawsCounted(const WheelWorker::DrawsResult& result) {
+    if (result.draws) {
+        draws_ = result.draws;
+    }
+    if (result.generation == drawsGeneration_) {
+        emit drawsShown(result, drawsQuiet_);
+    }
 }
 
 bool StudioController::optimizeKeepsWheel() const {

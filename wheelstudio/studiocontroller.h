@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class StudioDocument;
@@ -37,6 +38,13 @@ public:
     // Checks the shown wheel against each of its guarantees.
     void verify();
 
+    // Counts the shown wheel against the past draws of `path`, on the
+    // worker; what a count running had begun is dropped. drawsShown()
+    // follows, also when there is nothing to count (no file, no wheel, no
+    // numbers); `quiet` is handed back with it.
+    void countDraws(const QString& path, bool quiet);
+    bool countingDraws() const { return worker_->countingDraws(); }
+
 signals:
     void busyChanged(bool busy);
     // What the job is doing, for the line under the buttons; empty clears it.
@@ -51,6 +59,9 @@ signals:
     void verified(const QString& text, const std::vector<std::int64_t>& bestMatches, int prize);
     // A job's result is in the document.
     void jobDone();
+    // The latest count of the draws: how far it is, and its outcome.
+    void drawsProgressed(const QString& text, int percent);
+    void drawsShown(const WheelWorker::DrawsResult& result, bool quiet);
 
 private:
     void setBusy(bool busy);
@@ -58,8 +69,12 @@ private:
     void finished(const WheelWorker::Result& result);
     void opened(const WheelWorker::Result& result);
     void optimized(const WheelWorker::Result& result, wheel::WheelDocument made);
+    void drawsCounted(const WheelWorker::DrawsResult& result);
 
     StudioDocument& document_;
     WheelWorker* worker_; // a child named "worker": destroyed with the controller, its job stopped and waited for
     int seconds_ = 0;     // of the optimisation running
+    std::uint64_t drawsGeneration_ = 0; // of the latest count asked for: only its reports are shown
+    bool drawsQuiet_ = false;
+    std::shared_ptr<const DrawsTable> draws_; // the draws read last, used again while their file is unchanged
 };

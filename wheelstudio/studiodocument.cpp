@@ -7,6 +7,7 @@
 #include "wheels/files/wheelfile.h"
 #include "wheels/player/players.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -148,6 +149,15 @@ bool StudioDocument::save(const QString& path) {
     return true;
 }
 
+QString StudioDocument::baseName() const {
+    return filePath_.isEmpty() ? QStringLiteral("desfasurata") : QFileInfo(filePath_).completeBaseName();
+}
+
+QString StudioDocument::exportName(const QString& extension) const {
+    const QString name = baseName() + extension;
+    return filePath_.isEmpty() ? name : QFileInfo(filePath_).dir().filePath(name);
+}
+
 bool StudioDocument::exportWheelFile(const QString& path) {
     try {
         wheel::writeWheelFile(*wheel::wheelStateOf(wheel_.parameters, wheel_.tickets), QFile::encodeName(path).toStdString());
@@ -163,7 +173,7 @@ bool StudioDocument::exportCsv(const QString& path) {
         error_ = QStringLiteral("Alege intai cele %1 numere pe care le joci.").arg(wheel_.parameters.played);
         return false;
     }
-    const QByteArray text = QByteArray::fromStdString(wheel::wheelInNumbers(wheel_.tickets, wheel_.numbers, ","));
+    const QByteArray text = QByteArray::fromStdString(wheel::wheelInNumbers(wheel_.tickets, wheel_.numbers, ";"));
     QString failure;
     if (!writeSafely(path, text, failure)) {
         error_ = QStringLiteral("Nu am putut scrie %1: %2").arg(path, failure);

@@ -60,8 +60,15 @@ public:
     // Writes the wheel as a document at `path`, which it then belongs to;
     // writes nothing when it is saved there already.
     bool save(const QString& path);
-    // The calculator's format (positions only), a CSV of the numbers, the
-    // play slips as a PDF; the document is not these files.
+    // The document's name without its extension ("mea15"), "desfasurata"
+    // while no file holds it: what printing names its job.
+    QString baseName() const;
+    // The file an export proposes: the document's name with `extension`
+    // (".pdf") in the document's folder, or baseName() alone.
+    QString exportName(const QString& extension) const;
+    // The calculator's format (positions only), a CSV of the numbers (one
+    // ticket a line, ";" between numbers, as spreadsheets set for Romanian
+    // read CSV), the play slips as a PDF; the document is not these files.
     bool exportWheelFile(const QString& path);
     bool exportCsv(const QString& path);
     bool exportPdf(const QString& path);

@@ -69,16 +69,16 @@ void StudioWindow::createActions() {
     saveAction_ = make(QStringLiteral("&Salveaza"), QKeySequence::Save, [this] { save(); });
     saveAsAction_ = make(QStringLiteral("Salveaza &ca..."), QKeySequence::SaveAs, [this] { saveAsFromDialog(); });
     exportWheelAction_ = make(QStringLiteral("Exporta pentru ca&lculator (.txt)..."), QKeySequence(), [this] {
-        writeFromDialog(QStringLiteral("Exporta pentru calculator"), QStringLiteral("desfasurata.txt"),
+        writeFromDialog(QStringLiteral("Exporta pentru calculator"), document_->exportName(QStringLiteral(".txt")),
                         QStringLiteral("Desfasurate (*.txt);;Toate fisierele (*)"),
                         [this](const QString& path) { return exportWheelFile(path); });
     });
     exportCsvAction_ = make(QStringLiteral("&Exporta CSV..."), QKeySequence(), [this] {
-        writeFromDialog(QStringLiteral("Exporta CSV"), QStringLiteral("desfasurata.csv"), QStringLiteral("CSV (*.csv)"),
+        writeFromDialog(QStringLiteral("Exporta CSV"), document_->exportName(QStringLiteral(".csv")), QStringLiteral("CSV (*.csv)"),
                         [this](const QString& path) { return exportCsv(path); });
     });
     exportPdfAction_ = make(QStringLiteral("Exporta &PDF..."), QKeySequence(), [this] {
-        writeFromDialog(QStringLiteral("Exporta PDF"), QStringLiteral("desfasurata.pdf"), QStringLiteral("PDF (*.pdf)"),
+        writeFromDialog(QStringLiteral("Exporta PDF"), document_->exportName(QStringLiteral(".pdf")), QStringLiteral("PDF (*.pdf)"),
                         [this](const QString& path) { return exportPdf(path); });
     });
     printAction_ = make(QStringLiteral("&Tipareste..."), QKeySequence::Print, [this] { printWheel(); });
@@ -180,6 +180,10 @@ void StudioWindow::connectParts() {
     connect(checksPanel_, &ChecksPanel::drawCleared, wheelPanel_, &WheelPanel::clearDraw);
     connect(historyPanel_, &HistoryPanel::openRequested, this, &StudioWindow::historyFromDialog);
     connect(historyPanel_, &HistoryPanel::problem, this, [this](const QString& text) { prompts_.message(this, text); });
+    connect(historyPanel_, &HistoryPanel::countRequested, controller_, &StudioController::countDraws);
+    connect(controller_, &StudioController::drawsProgressed, historyPanel_, &HistoryPanel::showProgress);
+    connect(controller_, &StudioController::drawsShown, historyPanel_, &HistoryPanel::showCount);
+    connect(checksPanel_, &ChecksPanel::priceChanged, historyPanel_, &HistoryPanel::setPrice);
 }
 
 // The last run's choices, preferences and session come back.
@@ -187,6 +191,7 @@ void StudioWindow::restore() {
     searchPanel_->setStopAtKnown(StudioSession::stopAtKnown());
     checksPanel_->setPrice(StudioSession::price());
     historyPanel_->setFile(StudioSession::historyFile());
+    historyPanel_->setPrice(StudioSession::price());
     if (!restoreGeometry(StudioSession::geometry())) {
         // A first start: most of the screen, and never more than it.
         const QSize available = screen() ? screen()->availableSize() : QSize(980, 700);
@@ -370,10 +375,12 @@ bool StudioWindow::exportPdf(const QString& path) {
     return written;
 }
 
-bool StudioWindow::loadHistory(const QString& path) {
+void StudioWindow::loadHistory(const QString& path) {
     StudioSession::setHistoryFile(path);
-    return historyPanel_->load(path);
+    historyPanel_->load(path);
 }
+
+bool StudioWindow::readingDraws() const { return controller_->countingDraws(); }
 
 void StudioWindow::historyFromDialog() {
     const QString path = prompts_.openFileName(this, QStringLiteral("Extrageri din trecut"),
@@ -427,8 +434,9 @@ void StudioWindow::printWheel() {
         prompts_.message(this, QStringLiteral("Nu exista inca o desfasurata: apasa Genereaza."));
         return;
     }
-    const PrintResult result = prompts_.print(
-        this, [this](QPagedPaintDevice& device) { return paintSlips(device, document_->wheel()); });
+    const PrintResult result = prompts_.print(this, document_->baseName(), [this](QPagedPaintDevice& device) {
+        return paintSlips(device, document_->wheel());
+    });
     if (!result.failure.isEmpty()) {
         prompts_.message(this, result.failure);
     } else if (result.printed) {

@@ -60,10 +60,13 @@ public:
     bool exportWheelFile(const QString& path);
     bool exportCsv(const QString& path);
     bool exportPdf(const QString& path);
-    // Checks the wheel against the past draws of a file (text or CSV, one
-    // draw a line) and remembers the file; false, with a message, when it
-    // cannot be read or holds a line that is not a draw.
-    bool loadHistory(const QString& path);
+    // Starts checking the wheel against the past draws of a file (text or
+    // CSV, one draw a line), in the background, and remembers the file; a
+    // file that cannot be read or holds a line that is not a draw is then
+    // said in a message.
+    void loadHistory(const QString& path);
+    // The draws of a file are being read or counted.
+    bool readingDraws() const;
     // Drops the wheel and the document, after asking about unsaved work.
     bool startNew();
 

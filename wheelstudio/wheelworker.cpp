@@ -2,9 +2,11 @@
 
 #include "wheels/cover/guarantee.h"
 #include "wheels/player/wheelstore.h"
+#include "wheels/files/wheelread.h"
 #include "wheels/search/keysearch.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <cassert>
@@ -37,8 +39,12 @@ WheelWorker::WheelWorker(QObject* parent) : QObject(parent) {}
 
 WheelWorker::~WheelWorker() {
     stop();
+    drawsStop_.store(true);
     if (thread_.joinable()) {
         thread_.join();
+    }
+    if (drawsThread_.joinable()) {
+        drawsThread_.join();
     }
 }
 
@@ -112,3 +118,82 @@ void WheelWorker::open(const QString& path) {
 }
 
 void WheelWorker::stop() { stopRequested_.store(true); }
+
+void WheelWorker::countDraws(DrawsJob job) {
+    if (drawsThread_.joinable()) {
+        // Not joined here: the count may be inside the parser, which does
+        // not look at the flag, and the window must not wait for it.
+        drawsStop_.store(true);
+        nextDraws_ = std::move(job);
+        return;
+    }
+    startDraws(std::move(job));
+}
+
+void WheelWorker::stopDraws() {
+    drawsStop_.store(true);
+    nextDraws_.reset();
+}
+
+void WheelWorker::startDraws(DrawsJob job) {
+    assert(!drawsThread_.joinable());
+    drawsStop_.store(false);
+    drawsThread_ = std::thread([this, job = std::move(job)] {
+        yieldToTheWindow();
+        DrawsResult result = runDraws(job);
+        QMetaObject::invokeMethod(
+            this,
+            [this, result = std::move(result)] {
+                drawsThread_.join();
+                if (nextDraws_) {
+                    DrawsJob next = std::move(*nextDraws_);
+                    nextDraws_.reset();
+                    startDraws(std::move(next));
+                }
+                emit drawsCounted(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// On the draws' thread.
+WheelWorker::DrawsResult WheelWorker::runDraws(const DrawsJob& job) {
+    DrawsResult result{job.generation, job.path, job.known, {}, {}};
+    const QString name = QFileInfo(job.path).fileName();
+    const auto say = [this, &job](const QString& text, int percent) {
+        QMetaObject::invokeMethod(
+            this, [this, generation = job.generation, text, percent] { emit drawsProgressed(generation, text, percent); },
+            Qt::QueuedConnection);
+    };
+    if (!job.known || !job.known->isCurrent(job.path, *job.game)) {
+        say(QStringLiteral("Citesc extragerile din %1...").arg(name), -1);
+        const QFileInfo before(job.path);
+        try {
+            const std::string fileName = QFile::encodeName(job.path).toStdString();
+            auto table = std::make_shared<DrawsTable>(
+                compactDraws(wheel::readWheelText(fileName, wheel::FileKinds::regularOnly), *job.game, fileName));
+            table->path = job.path;
+            table->size = before.size();
+            table->modified = before.lastModified();
+            result.draws = std::move(table);
+        } catch (const wheel::WheelReadError& error) {
+            result.draws.reset();
+            result.failure = QString::fromStdString(error.what());
+            return result;
+        }
+    }
+    const DrawsTable& draws = *result.draws;
+    say(QStringLiteral("Numar castigurile la %1 extrageri...").arg(draws.count()), 0);
+    auto count = std::make_shared<DrawsCount>();
+    int said = 0;
+    if (::countDraws(draws, job.tickets, job.numbers, *count, drawsStop_, [&](double done) {
+            const int percent = static_cast<int>(done * 100);
+            if (percent != said) {
+                said = percent;
+                say(QStringLiteral("Numar castigurile la %1 extrageri...").arg(draws.count()), percent);
+            }
+        })) {
+        result.count = std::move(count);
+    }
+    return result;
+}

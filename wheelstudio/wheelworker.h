@@ -4,6 +4,11 @@
 // reading a file, on a thread of its own, so that the window always answers. One job at a
 // time; the worker owns the thread and its stop flag, reports in the
 // window's thread, and stops and waits for the job when destroyed.
+//
+// Beside it, on a second thread, the past draws: a file of draws read and
+// the shown wheel counted against them. A new count replaces the one
+// running (which is told to stop and is followed by the new one), and never
+// waits for a wheel job nor holds one up: the choices stay free meanwhile.
 
 #include "wheels/cover/cover.h"
 #include "wheels/player/document.h"
@@ -11,10 +16,14 @@
 #include "wheels/cover/keys.h"
 #include "wheels/player/wheelstore.h"
 
+#include "drawscount.h"
+
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -38,6 +47,23 @@ public:
         bool builtFromCircles = false; // ... built from the circles of an inversive plane instead
     };
 
+    // A count of the draws of a file against a wheel.
+    struct DrawsJob {
+        std::uint64_t generation = 0; // told back with its progress and result
+        QString path;
+        const wheel::Game* game = nullptr;
+        std::vector<wheel::TicketMask> tickets;
+        std::vector<int> numbers;                // the player's, position i the i-th
+        std::shared_ptr<const DrawsTable> known; // the draws read last: used again when still current
+    };
+    struct DrawsResult {
+        std::uint64_t generation = 0;
+        QString path;
+        std::shared_ptr<const DrawsTable> draws; // when read (also when the count was stopped)
+        std::shared_ptr<const DrawsCount> count; // when counted to the end
+        QString failure;                         // why the file could not be read, in the player's words
+    };
+
     explicit WheelWorker(QObject* parent = nullptr);
     ~WheelWorker() override;
 
@@ -53,14 +79,30 @@ public:
     void stop();
     bool busy() const { return thread_.joinable(); }
 
+    // Reads the draws (unless job.known is current) and counts the wheel
+    // against them; a count running is stopped first.
+    void countDraws(DrawsJob job);
+    bool countingDraws() const { return drawsThread_.joinable(); }
+    // Ends the count running, and the one waiting for it; the count
+    // running still reports, with what it read.
+    void stopDraws();
+
 signals:
     void progressed(const wheel::ImproveProgress& progress);
     void finished(const WheelWorker::Result& result);
+    // What the count is doing, and the share done (0..100; -1 while unknown).
+    void drawsProgressed(std::uint64_t generation, const QString& text, int percent);
+    void drawsCounted(const WheelWorker::DrawsResult& result);
 
 private:
     template <typename Work>
     void start(Work work);
+    void startDraws(DrawsJob job);
+    DrawsResult runDraws(const DrawsJob& job);
 
     std::atomic<bool> stopRequested_{false};
     std::thread thread_;
+    std::atomic<bool> drawsStop_{false};
+    std::thread drawsThread_;
+    std::optional<DrawsJob> nextDraws_; // waits for the count being stopped
 };

@@ -9,9 +9,13 @@
 #include "qtapp/startup.h"
 #include "wheels/files/wheelread.h"
 #include "wheels/files/wheelfile.h"
+#include "wheels/player/history.h"
 #include "wheels/player/players.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QProgressBar>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -56,10 +60,17 @@ public:
         questions << text;
         return saveChoices.isEmpty() ? SaveChoice::discard : saveChoices.takeFirst();
     }
+    QStringList proposals;               // what saveFileName proposed, and print's names
     QString openFileName(QWidget*, const QString&, const QString&) override { return next(); }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return next(); }
+    QString saveFileName(QWidget*, const QString&, const QString& proposed, const QString&) override {
+        proposals << proposed;
+        return next();
+    }
     void message(QWidget*, const QString& text) override { messages << text; }
-    PrintResult print(QWidget*, const std::function<bool(QPagedPaintDevice&)>&) override { return {}; }
+    PrintResult print(QWidget*, const QString& name, const std::function<bool(QPagedPaintDevice&)>&) override {
+        proposals << name;
+        return {};
+    }
 
 private:
     QString next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
@@ -309,7 +320,7 @@ private slots:
         QVERIFY(readAll(document).startsWith("desfasurata lotosuite 1\njoc 6/49\nnumere 3 8 12 17 21 25 30 33 38 41 44 49\n"
                                              "garantie 4/6\nvariante 6\n1 2 3 4 5 6\n"));
         QVERIFY(window->exportCsv(folder.filePath("roata.csv")));
-        QVERIFY(readAll(folder.filePath("roata.csv")).startsWith("3,8,12,17,21,25\n3,30,33,38,41,44\n"));
+        QVERIFY(readAll(folder.filePath("roata.csv")).startsWith("3;8;12;17;21;25\n3;30;33;38;41;44\n"));
         QVERIFY(window->exportPdf(folder.filePath("roata.pdf")));
         QVERIFY(readAll(folder.filePath("roata.pdf")).startsWith("%PDF"));
         const auto saved = window->tickets();
@@ -880,29 +891,126 @@ private slots:
         QVERIFY(!child<QPushButton>("generateButton")->isEnabled());
     }
 
-    void pastDrawsAreShownAndRemembered() {
+    // Reading and counting run on the worker; this waits for them.
+    void loadHistoryAndWait(const QString& path) {
+        window->loadHistory(path);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->readingDraws(), 60000);
+    }
+
+    void pastDrawsAreShownWithTheirDatesCostAndWinsAndRemembered() {
         QTemporaryDir folder;
         const QString draws = folder.filePath("istoric.csv");
         QVERIFY(writeFile(draws, "Data,N1,N2,N3,N4,N5,N6\n2025-01-02,3,8,12,17,21,25\n\n2025-01-05,1,2,4,5,6,7\n"
                                  "2025-01-09;44;8;12;17;30;33\n"));
         pick(playerNumbers);
         generateAndWait(); // 6 tickets, the first 3 8 12 17 21 25
-        QVERIFY(window->loadHistory(draws));
+        child<QDoubleSpinBox>("priceBox")->setValue(7);
+        loadHistoryAndWait(draws);
         auto* table = child<QTableView>("historyTable");
-        QCOMPARE(table->model()->rowCount(), 3);
-        QCOMPARE(table->model()->index(0, 2).data().toLongLong(), 1); // category I at the first draw
-        QCOMPARE(table->model()->index(2, 1).data().toString(), QStringLiteral("44 8 12 17 30 33"));
-        QVERIFY2(child<QLabel>("historyLabel")->text().startsWith(QStringLiteral("3 extrageri din istoric.csv (2 linii sarite)")),
+        const auto* model = table->model();
+        // Only the draws that won, by default: the second has none of the player's numbers.
+        QVERIFY(child<QCheckBox>("winningOnlyBox")->isChecked());
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(child<QLabel>("hiddenDrawsLabel")->text(), QStringLiteral("(1 extragere fara castig ascunse)"));
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Data"));
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("2025-01-02"));
+        QCOMPARE(model->index(0, 2).data().toInt(), 1); // category I at the first draw
+        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("2025-01-09"));
+        QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("44 8 12 17 30 33"));
+        child<QCheckBox>("winningOnlyBox")->setChecked(false);
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("2025-01-05"));
+        QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("-"));
+        QVERIFY(child<QLabel>("hiddenDrawsLabel")->text().isEmpty());
+        // The summary: the cost of playing the wheel at every draw, and the prizes of each category.
+        const wheel::PastDraws parsed =
+            wheel::parsePastDraws(readAll(draws).toStdString(), wheel::games().front(), "istoric.csv");
+        const std::vector<int> numbers(playerNumbers.begin(), playerNumbers.end());
+        const wheel::HistoryTally tally =
+            wheel::tallyHistory(wheel::games().front(), window->tickets(), numbers, parsed.draws);
+        const QString summary = child<QLabel>("historyLabel")->text();
+        QVERIFY2(summary.startsWith(QStringLiteral("3 extrageri din istoric.csv, de la 2025-01-02 la 2025-01-09 (2 linii sarite).")) &&
+                     summary.contains(QStringLiteral("6 variante x 3 extrageri x 7,00 lei = 126,00 lei")) &&
+                     summary.contains(QStringLiteral("categoria I (6 din 6): %1 ").arg(tally.totals[0])) &&
+                     summary.contains(QStringLiteral("categoria IV (3 din 6): %1 ").arg(tally.totals[3])) &&
+                     summary.contains(QStringLiteral("A castigat ceva la 2 extrageri din 3.")),
+                 qPrintable(summary));
+        child<QDoubleSpinBox>("priceBox")->setValue(999.5); // thousands grouped, whatever the locale
+        QVERIFY2(child<QLabel>("historyLabel")->text().contains(QStringLiteral("= 17.991,00 lei")),
                  qPrintable(child<QLabel>("historyLabel")->text()));
+        // The table shows a screenful, not a slit.
+        QVERIFY(table->minimumHeight() >= 12 * table->verticalHeader()->defaultSectionSize());
+
         // The next start shows it again with the session's wheel.
         newWindow();
-        QCOMPARE(child<QTableView>("historyTable")->model()->rowCount(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->readingDraws(), 60000);
+        QCOMPARE(child<QTableView>("historyTable")->model()->rowCount(), 2);
+        // A file without dates names its lines.
+        const QString plain = folder.filePath("fara-date.txt");
+        QVERIFY(writeFile(plain, "3 8 12 17 21 25\n1 2 4 5 6 7\n"));
+        loadHistoryAndWait(plain);
+        QCOMPARE(child<QTableView>("historyTable")->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Linia"));
+        QCOMPARE(child<QTableView>("historyTable")->model()->index(0, 0).data().toString(), QStringLiteral("linia 1"));
+        QVERIFY(!child<QLabel>("historyLabel")->text().contains(QStringLiteral("de la")));
         // A line that is not a draw: one message, naming it.
         QVERIFY(writeFile(draws, "2025-01-12,1,2,3\n", true));
-        QVERIFY(!window->loadHistory(draws));
+        loadHistoryAndWait(draws);
         QCOMPARE(prompts.messages.size(), 1);
         QVERIFY2(prompts.messages[0].contains(QStringLiteral("istoric.csv:6: nu este o extragere Loto 6/49")),
                  qPrintable(prompts.messages[0]));
+        QVERIFY(!child<QTableView>("historyTable")->isVisible());
+    }
+
+    // Tens of megabytes of draws are read and counted on the worker: the
+    // window's timers keep firing meanwhile, progress is shown, and a wheel
+    // dropped during the count is not shown counted when it ends.
+    void theWindowAnswersWhileALargeDrawsFileIsRead() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("mari.csv");
+        {
+            // Alternately a draw of the player's six lowest and one of none of theirs.
+            QByteArray text = "Data;N1;N2;N3;N4;N5;N6\n";
+            const QByteArray won = ";3;8;12;17;21;25\n", lost = ";1;2;4;5;6;7\n";
+            constexpr int draws = 2'000'000; // about 60 MB
+            text.reserve(draws * 31);
+            for (int d = 0; d < draws; ++d) {
+                text += QByteArray::number(1000000 + d) + ".01.2025" + (d % 2 == 0 ? won : lost);
+            }
+            QVERIFY(writeFile(path, text));
+        }
+        pick(playerNumbers);
+        generateAndWait();
+        auto* progress = child<QProgressBar>("historyProgress");
+        int ticks = 0, ticksWhileReading = 0;
+        bool progressSeen = false;
+        QTimer timer;
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            ++ticks;
+            if (window->readingDraws()) {
+                ++ticksWhileReading;
+                progressSeen = progressSeen || progress->isVisible();
+            }
+        });
+        timer.start();
+        window->loadHistory(path);
+        QVERIFY(window->readingDraws());
+        QTRY_VERIFY_WITH_TIMEOUT(ticksWhileReading >= 3, 60000);
+        QVERIFY(window->startNew()); // the wheel goes while its count runs
+        QTRY_VERIFY_WITH_TIMEOUT(!window->readingDraws(), 120000);
+        QVERIFY(progressSeen);
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(child<QTableView>("historyTable")->model()->rowCount(), 0);
+        QVERIFY(child<QLabel>("historyLabel")->text().isEmpty());
+        // A new wheel is counted against the draws read then.
+        generateAndWait();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->readingDraws(), 120000);
+        timer.stop();
+        auto* model = child<QTableView>("historyTable")->model();
+        QCOMPARE(model->rowCount(), 1'000'000);
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("1000000.01.2025"));
+        QVERIFY2(child<QLabel>("historyLabel")->text().startsWith(QStringLiteral("2000000 de extrageri din mari.csv")),
+                 qPrintable(child<QLabel>("historyLabel")->text()));
     }
 
     void remembersChoicesBetweenRuns() {
