@@ -18,6 +18,7 @@ test=(
     libgtest-dev
     clang                                         # a second compiler for the wheel library
     xvfb xdotool x11-utils                        # the real programs under a private X server
+    poppler-utils                                 # pdftotext: the printed slips' text as laid out
     desktop-file-utils appstream dpkg-dev man-db lintian # the Debian package and its files
 )
 tools=(

@@ -23,10 +23,17 @@ QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 // What a slip shows: the player's numbers, or the positions when the wheel
 // has none yet.
-QString ticketText(const wheel::WheelDocument& wheel, wheel::TicketMask ticket) {
-    const std::string numbers = wheel.numbers.empty() ? wheel::ticketText(ticket)
-                                                      : wheel::joinNumbers(wheel::ticketNumbers(ticket, wheel.numbers), " ");
-    return QString::fromStdString(numbers).trimmed();
+std::vector<int> slipNumbers(const wheel::WheelDocument& wheel, wheel::TicketMask ticket) {
+    if (!wheel.numbers.empty()) {
+        return wheel::ticketNumbers(ticket, wheel.numbers);
+    }
+    std::vector<int> positions;
+    for (int i = 0; i < wheel.parameters.played; ++i) {
+        if ((ticket >> i) & 1u) {
+            positions.push_back(i + 1);
+        }
+    }
+    return positions;
 }
 
 // The height `text` takes when wrapped to `width` in `font` on `device`.
@@ -73,6 +80,11 @@ int SlipsLayout::pages(std::size_t tickets) const {
     return std::max(1, static_cast<int>((tickets + perPage() - 1) / perPage()));
 }
 
+QRect slipsArea(const QRect& page) {
+    const int margin = page.width() / 20;
+    return page.adjusted(margin, margin, -margin, -margin);
+}
+
 // The header is measured with the widest page number a wheel of this size
 // can have (one ticket a page), so one layout fits every page.
 SlipsLayout layoutSlips(const QPaintDevice& device, const QRect& area, const wheel::WheelDocument& wheel) {
@@ -107,11 +119,18 @@ SlipsLayout layoutSlips(const QPaintDevice& device, const QRect& area, const whe
     const int boxWidth = (area.width() - (columns - 1) * gap) / columns;
     const int inner = boxWidth - 2 * padding;
     const int labelHeight = QFontMetrics(layout.font, &device).height();
-    // Six or seven numbers of two digits fit a third of a page; measured
-    // anyway, wrapped if a font were that wide.
-    const int numbersHeight = wrappedHeight(device, layout.numbersFont, inner, QStringLiteral("88 88 88 88 88 88 88"));
+    // The numbers in cells of the widest two digits and a space, so that
+    // single digits stand apart as much as double ones and line up from slip
+    // to slip; a ticket's numbers fit a third of a page, in rows if a font
+    // were that wide.
+    const QFontMetrics numbersMetrics(layout.numbersFont, &device);
+    layout.numberCell = QSize(numbersMetrics.horizontalAdvance(QStringLiteral("88")) + numbersMetrics.horizontalAdvance(u' ') * 2,
+                              numbersMetrics.height());
+    const int ticketSize = wheel.game->ticketSize;
+    layout.cellsPerRow = std::clamp(inner / layout.numberCell.width(), 1, ticketSize);
+    const int numberRows = (ticketSize + layout.cellsPerRow - 1) / layout.cellsPerRow;
     layout.labelArea = QRect(padding, padding, inner, labelHeight);
-    layout.numbersArea = QRect(padding, padding + labelHeight + padding / 2, inner, numbersHeight);
+    layout.numbersArea = QRect(padding, padding + labelHeight + padding / 2, inner, numberRows * layout.numberCell.height());
     const int boxHeight = layout.numbersArea.bottom() + 1 + padding;
     const int rows = std::max(1, (area.bottom() + 1 - y + gap) / (boxHeight + gap));
     for (int row = 0; row < rows; ++row) {
@@ -128,9 +147,7 @@ bool paintSlips(QPagedPaintDevice& device, const wheel::WheelDocument& wheel) {
     if (!painter.isActive()) {
         return false;
     }
-    const QRect page = painter.viewport();
-    const int margin = page.width() / 20;
-    const SlipsLayout layout = layoutSlips(device, page.adjusted(margin, margin, -margin, -margin), wheel);
+    const SlipsLayout layout = layoutSlips(device, slipsArea(painter.viewport()), wheel);
     const auto& tickets = wheel.tickets;
     const int pages = layout.pages(tickets.size());
     for (int pageIndex = 0; pageIndex < pages; ++pageIndex) {
@@ -150,8 +167,14 @@ bool paintSlips(QPagedPaintDevice& device, const wheel::WheelDocument& wheel) {
             painter.drawText(layout.labelArea.translated(box.topLeft()), Qt::AlignLeft | Qt::AlignTop,
                              QStringLiteral("Varianta %1").arg(i + 1));
             painter.setFont(layout.numbersFont);
-            painter.drawText(layout.numbersArea.translated(box.topLeft()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                             ticketText(wheel, tickets[i]));
+            const QPoint numbersAt = layout.numbersArea.translated(box.topLeft()).topLeft();
+            const std::vector<int> numbers = slipNumbers(wheel, tickets[i]);
+            for (std::size_t k = 0; k < numbers.size(); ++k) {
+                const int column = static_cast<int>(k) % layout.cellsPerRow, row = static_cast<int>(k) / layout.cellsPerRow;
+                const QRect cell(numbersAt + QPoint(column * layout.numberCell.width(), row * layout.numberCell.height()),
+                                 layout.numberCell);
+                painter.drawText(cell, Qt::AlignRight | Qt::AlignTop, QString::number(numbers[k]));
+            }
         }
     }
     return painter.end();

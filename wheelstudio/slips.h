@@ -34,10 +34,16 @@ struct SlipsLayout {
     std::vector<QRect> headerLines;   // one per line of slipsHeader, word-wrapped within it
     std::vector<QRect> boxes;         // the slips of a full page, row by row
     QRect labelArea;                  // in a box, relative to its top left: "Varianta N"
-    QRect numbersArea;                // ... and its numbers, below the label
+    QRect numbersArea;                // ... and its numbers, below the label, in cells:
+    QSize numberCell;                 // one number, right-aligned, with room for a space before it
+    int cellsPerRow = 1;
     std::size_t perPage() const { return boxes.size(); }
     int pages(std::size_t tickets) const;
 };
+
+// The part of a page the slips use: the page less a margin of a twentieth
+// of its width all round.
+QRect slipsArea(const QRect& page);
 
 // The layout of the wheel's pages on `device` (a printer or a PDF writer),
 // inside `area`; measured with the device's own font metrics.

@@ -6,6 +6,8 @@
 #include "wheels/cover/guarantee.h"
 #include "studiowindow.h"
 #include "session.h"
+#include "slips.h"
+#include "drawscount.h"
 #include "qtapp/startup.h"
 #include "wheels/files/wheelread.h"
 #include "wheels/files/wheelfile.h"
@@ -13,7 +15,11 @@
 #include "wheels/player/players.h"
 
 #include <QCheckBox>
+#include <QBuffer>
 #include <QComboBox>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QDir>
@@ -1011,6 +1017,188 @@ private slots:
         QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("1000000.01.2025"));
         QVERIFY2(child<QLabel>("historyLabel")->text().startsWith(QStringLiteral("2000000 de extrageri din mari.csv")),
                  qPrintable(child<QLabel>("historyLabel")->text()));
+    }
+
+    void slipsNameTheGameNumbersAndGuaranteesAboveTheTickets_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QList<int>>("numbers"); // empty: the wheel is over positions
+        QTest::addColumn<int>("played");
+        QTest::addColumn<int>("condition");
+        QTest::addColumn<int>("prize");
+        QTest::addColumn<QList<QPoint>>("also"); // further guarantees: x the condition, y the prize
+        QTest::addColumn<int>("keys");
+        const QList<int> fifteen = {3, 7, 11, 14, 19, 22, 25, 28, 31, 33, 36, 40, 42, 45, 48};
+        QTest::newRow("three guarantees") << "6/49" << fifteen << 15 << 6 << 4 << QList<QPoint>{{5, 4}, {4, 3}} << 0;
+        QTest::newRow("a key") << "6/49" << playerNumbers << 12 << 6 << 4 << QList<QPoint>{} << 0x2;
+        QTest::newRow("5/40 over positions") << "5/40" << QList<int>{} << 10 << 5 << 3 << QList<QPoint>{} << 0;
+        QTest::newRow("thirty numbers, many pages") << "6/49" << firstNumbers(30) << 30 << 5 << 4 << QList<QPoint>{} << 0;
+    }
+
+    // The header's lines come one below the other and before the first
+    // slip, on any paper and resolution; the PDF's own text, as poppler
+    // lays it out, says so too.
+    void slipsNameTheGameNumbersAndGuaranteesAboveTheTickets() {
+        QFETCH(QString, game);
+        QFETCH(QList<int>, numbers);
+        QFETCH(int, played);
+        QFETCH(int, condition);
+        QFETCH(int, prize);
+        QFETCH(QList<QPoint>, also);
+        QFETCH(int, keys);
+        wheel::WheelDocument doc;
+        doc.game = wheel::gameByKey(game.toStdString());
+        doc.numbers.assign(numbers.begin(), numbers.end());
+        doc.keys = static_cast<wheel::TicketMask>(keys);
+        doc.parameters = {doc.game->ticketSize, played, condition, prize};
+        doc.tickets = keys != 0 ? wheel::makeKeyWheel(doc.parameters, doc.keys) : wheel::makeWheel(doc.parameters);
+        for (const QPoint guarantee : also) {
+            doc.parameters.also.push_back({guarantee.x(), guarantee.y()});
+        }
+        const QStringList header = slipsHeader(doc, 1, 1);
+        QCOMPARE(header.size(), 2 + (keys != 0 ? 1 : 0) + 1 + also.size());
+        QVERIFY(header[0].startsWith(QString::fromUtf8(doc.game->name.data(), static_cast<qsizetype>(doc.game->name.size()))));
+        if (!numbers.isEmpty()) {
+            QVERIFY(header[1].endsWith(QString::fromStdString(wheel::joinNumbers(doc.numbers, " "))));
+        }
+
+        std::size_t perPageA4 = 0;
+        for (const auto& [size, resolution] : {std::pair{QPageSize::A4, 1200}, std::pair{QPageSize::Letter, 300},
+                                               std::pair{QPageSize::A5, 96}}) {
+            QBuffer sink;
+            sink.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&sink);
+            writer.setPageLayout(QPageLayout(QPageSize(size), QPageLayout::Portrait, QMarginsF()));
+            writer.setResolution(resolution);
+            const QRect area = slipsArea(QRect(0, 0, writer.width(), writer.height()));
+            const SlipsLayout layout = layoutSlips(writer, area, doc);
+            QCOMPARE(layout.headerLines.size(), static_cast<std::size_t>(header.size()));
+            for (std::size_t i = 0; i < layout.headerLines.size(); ++i) {
+                const QRect& line = layout.headerLines[i];
+                QVERIFY(area.contains(line));
+                QVERIFY(i == 0 || line.top() > layout.headerLines[i - 1].bottom());
+                // Each line's rectangle holds its text as the device measures it, wrapped.
+                const QFontMetrics metrics(i == 0 ? layout.titleFont : layout.font, &writer);
+                QVERIFY(metrics.boundingRect(line, Qt::AlignLeft | Qt::TextWordWrap, header[static_cast<qsizetype>(i)])
+                            .height() <= line.height());
+            }
+            QVERIFY(layout.perPage() >= 3);
+            QVERIFY(layout.labelArea.bottom() < layout.numbersArea.top());
+            for (std::size_t i = 0; i < layout.perPage(); ++i) {
+                const QRect& box = layout.boxes[i];
+                QVERIFY2(box.top() > layout.headerLines.back().bottom(), qPrintable(QStringLiteral("slip %1").arg(i)));
+                QVERIFY(area.contains(box));
+                QVERIFY(QRect(QPoint(), box.size()).contains(layout.numbersArea));
+                for (std::size_t j = 0; j < i; ++j) {
+                    QVERIFY(!box.intersects(layout.boxes[j]));
+                }
+            }
+            if (size == QPageSize::A4) {
+                perPageA4 = layout.perPage();
+            }
+        }
+
+        const auto pdf = slipsPdf(doc);
+        QVERIFY(pdf.has_value());
+        QTemporaryDir folder;
+        QVERIFY(writeFile(folder.filePath("bilete.pdf"), *pdf));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), folder.filePath("bilete.pdf"), QStringLiteral("-")});
+        if (!pdftotext.waitForStarted()) {
+            QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text was not checked");
+        }
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+        const std::size_t pageCount = (doc.tickets.size() + perPageA4 - 1) / perPageA4;
+        QCOMPARE(static_cast<std::size_t>(pages.size()), pageCount);
+        std::size_t ticket = 0;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            // Poppler gives the "fi" of the font as its ligature.
+            const QString page = QString(pages[p]).replace(QChar(0xFB01), QStringLiteral("fi")).simplified();
+            const qsizetype firstSlip = page.indexOf(QStringLiteral("Varianta "));
+            QVERIFY(firstSlip > 0);
+            for (const QString& line : slipsHeader(doc, static_cast<int>(p) + 1, static_cast<int>(pages.size()))) {
+                const qsizetype at = page.indexOf(line.simplified());
+                QVERIFY2(at >= 0 && at < firstSlip, qPrintable(QStringLiteral("page %1: %2\n%3").arg(p + 1).arg(line, pages[p])));
+            }
+            for (; ticket < std::min(doc.tickets.size(), (static_cast<std::size_t>(p) + 1) * perPageA4); ++ticket) {
+                QVERIFY(page.indexOf(QStringLiteral("Varianta %1 ").arg(ticket + 1)) >= firstSlip ||
+                        page.endsWith(QStringLiteral("Varianta %1").arg(ticket + 1)));
+                const std::string numbers = doc.numbers.empty()
+                                                ? wheel::ticketText(doc.tickets[ticket])
+                                                : wheel::joinNumbers(wheel::ticketNumbers(doc.tickets[ticket], doc.numbers), " ");
+                QVERIFY2(page.indexOf(QString::fromStdString(numbers).trimmed(), firstSlip) > firstSlip,
+                         qPrintable(QStringLiteral("%1 on page %2:\n%3").arg(QString::fromStdString(numbers)).arg(p + 1).arg(pages[p])));
+            }
+        }
+        QCOMPARE(ticket, doc.tickets.size());
+    }
+
+    void exportsAndPrintingProposeTheDocumentsNameInAFolderThatExists() {
+        QTemporaryDir folder;
+        pick(playerNumbers);
+        generateAndWait();
+        // Unnamed: "desfasurata" in the folder the dialogs start in.
+        const auto triggered = [&](const QString& text) {
+            for (QAction* action : window->findChildren<QAction*>()) {
+                if (action->text() == text) {
+                    action->trigger();
+                    return;
+                }
+            }
+            QFAIL(qPrintable(text));
+        };
+        triggered(QStringLiteral("Exporta &PDF..."));
+        QCOMPARE(prompts.proposals.takeLast(), QStringLiteral("desfasurata.pdf"));
+        QVERIFY(window->saveDocument(folder.filePath("mea15.roata")));
+        const QList<std::pair<QString, QString>> exports = {
+            {QStringLiteral("Exporta pentru ca&lculator (.txt)..."), QStringLiteral("mea15.txt")},
+            {QStringLiteral("&Exporta CSV..."), QStringLiteral("mea15.csv")},
+            {QStringLiteral("Exporta &PDF..."), QStringLiteral("mea15.pdf")},
+        };
+        for (const auto& [action, name] : exports) {
+            triggered(action);
+            QCOMPARE(prompts.proposals.takeLast(), folder.filePath(name));
+        }
+        triggered(QStringLiteral("&Tipareste..."));
+        QCOMPARE(prompts.proposals.takeLast(), QStringLiteral("mea15"));
+
+        // Printing to a file: a clean home has no documents folder, and the
+        // dialog must not be offered one that does not exist.
+        QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restoreHome = qScopeGuard([&] { qputenv("HOME", realHome); });
+        QCOMPARE(proposedFolder(), home.path());
+        QCOMPARE(printFileProposal(QStringLiteral("mea15")), home.filePath("mea15.pdf"));
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        QCOMPARE(proposedFolder(), home.filePath("Documents"));
+        // A folder chosen last is proposed while it is there.
+        rememberFolderOf(folder.filePath("mea15.pdf"));
+        QCOMPARE(printFileProposal(QStringLiteral("mea15")), folder.filePath("mea15.pdf"));
+        rememberFolderOf(home.filePath("gone/x.pdf"));
+        QCOMPARE(proposedFolder(), home.filePath("Documents"));
+        rememberFolderOf(QString()); // nothing chosen: nothing forgotten
+        QCOMPARE(proposedFolder(), home.filePath("Documents"));
+    }
+
+    void moneyAndDatesAsThePlayerReadsThem() {
+        const QList<std::pair<std::int64_t, QString>> money = {
+            {0, QStringLiteral("0,00 lei")},           {5, QStringLiteral("0,05 lei")},
+            {70, QStringLiteral("0,70 lei")},          {99999, QStringLiteral("999,99 lei")},
+            {123450, QStringLiteral("1.234,50 lei")},  {356265000, QStringLiteral("3.562.650,00 lei")},
+            {-123450, QStringLiteral("-1.234,50 lei")},
+        };
+        for (const auto& [bani, text] : money) {
+            QCOMPARE(moneyText(bani), text);
+        }
+        const QList<std::pair<const char*, const char*>> dates = {
+            {"2025-01-02,3,8,12,17,21,25", "2025-01-02"}, {"02.01.2025;3;8", "02.01.2025"},
+            {"  12/01/2025\t3 8", "12/01/2025"},          {"3 8 12 17 21 25", ""},
+            {"Data,N1,N2", ""},                           {"", ""},
+        };
+        for (const auto& [line, date] : dates) {
+            QCOMPARE(QString::fromUtf8(dateOfLine(line)), QString::fromUtf8(date));
+        }
     }
 
     void remembersChoicesBetweenRuns() {
