@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- Romanian (without diacritics) for the Qt strings the suite's windows show: file and print dialogs, message-box buttons, the edit and spin-box context menus. Built by lrelease into qtbase_ro.qm. -->
+<!-- Romanian (without diacritics) for the Qt strings the suite's windows show: file and print dialogs with the printer's properties and the paper names, message-box buttons under every desktop's theme (QPlatformTheme, QGnomeTheme), the edit and spin-box context menus. Built by lrelease into qtbase_ro.qm. -->
 <TS version="2.1" language="ro">
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -163,6 +163,98 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salveaza</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Renunta</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Inchide</translation>
+    </message>
+    <message>
+        <source>Close without Saving</source>
+        <translation>Inchide fara sa salvezi</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nu</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salveaza</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Intrerupe</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplica</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Inchide</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reseteaza</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reincearca</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Valorile de la inceput</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Renunta</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;u la toate</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Salveaza tot</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Nu salva</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Da la &amp;toate</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nu salva</translation>
     </message>
 </context>
 <context>
@@ -485,6 +577,10 @@ Verifica numele fisierului.</translation>
         <source>Date Modified</source>
         <translation>Data modificarii</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;The name &quot;%1&quot; cannot be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+        <translation>&lt;b&gt;Numele &quot;%1&quot; nu poate fi folosit.&lt;/b&gt;&lt;p&gt;Incearca alt nume, cu mai putine caractere sau fara semne de punctuatie.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -673,6 +769,10 @@ Verifica numele fisierului.</translation>
     <message>
         <source>Height:</source>
         <translation>Inaltime:</translation>
+    </message>
+    <message>
+        <source>Centimeters (cm)</source>
+        <translation>Centimetri (cm)</translation>
     </message>
 </context>
 <context>
@@ -888,6 +988,22 @@ Alege alt nume de fisier.</translation>
         <source>Top to Bottom, Right to Left</source>
         <translation>De sus in jos, de la dreapta la stanga</translation>
     </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Pagini scrise gresit</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 nu este scris corect. Desparte paginile si intervalele prin &apos;,&apos;, scrie un interval cu &apos;-&apos; si ai grija ca intervalele sa nu se suprapuna.</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Setarile de tiparire fata-verso se contrazic. Vrei sa le corectezi?</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Setari fata-verso care se contrazic</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -898,6 +1014,14 @@ Alege alt nume de fisier.</translation>
     <message>
         <source>Page</source>
         <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avansat</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Unele optiuni se contrazic. Corecteaza-le, te rog.</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1125,14 @@ Alege alt nume de fisier.</translation>
     <message>
         <source>Duplex Printing</source>
         <translation>Tiparire fata-verso</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Tiparire fata-verso</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Scrie pagini sau intervale despartite prin virgule. Un interval este doua numere despartite prin cratima. De exemplu: 3,5-7,9 tipareste paginile 3, 5, 6, 7 si 9.</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1262,649 @@ Alege alt nume de fisier.</translation>
     <message>
         <source>Copy &amp;Link Location</source>
         <translation>Copiaza adresa &amp;legaturii</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salveaza</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Renunta</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Inchide</translation>
+    </message>
+    <message>
+        <source>Close without Saving</source>
+        <translation>Inchide fara sa salvezi</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Proprietatile imprimantei</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Optiunile lucrarii</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Optiuni avansate care se contrazic</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Unele optiuni avansate se contrazic. Vrei sa le corectezi?</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Setari ale paginii care se contrazic</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Unele setari ale paginii se contrazic. Vrei sa le corectezi?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsPrinterSupport</name>
+    <message>
+        <source>Authentication Needed</source>
+        <translation>Este nevoie de autentificare</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1.</source>
+        <translation>Este nevoie de autentificare pentru a folosi %1.</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1 on %2.</source>
+        <translation>Este nevoie de autentificare pentru a folosi %1 pe %2.</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Utilizator:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Parola:</translation>
+    </message>
+</context>
+<context>
+    <name>Print Device Input Slot</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automat</translation>
+    </message>
+</context>
+<context>
+    <name>Print Device Output Bin</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automat</translation>
+    </message>
+</context>
+<context>
+    <name>QPPDOptionsModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valoare</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Deruleaza la stanga</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Deruleaza la dreapta</translation>
+    </message>
+</context>
+<context>
+    <name>QUnicodeControlCharacterMenu</name>
+    <message>
+        <source>Insert Unicode control character</source>
+        <translation>Insereaza un caracter de control Unicode</translation>
+    </message>
+    <message>
+        <source>LRM Left-to-right mark</source>
+        <translation>LRM Marcaj de la stanga la dreapta</translation>
+    </message>
+    <message>
+        <source>RLM Right-to-left mark</source>
+        <translation>RLM Marcaj de la dreapta la stanga</translation>
+    </message>
+    <message>
+        <source>ZWJ Zero width joiner</source>
+        <translation>ZWJ Legatura de latime zero</translation>
+    </message>
+    <message>
+        <source>ZWNJ Zero width non-joiner</source>
+        <translation>ZWNJ Separator de latime zero</translation>
+    </message>
+    <message>
+        <source>ZWSP Zero width space</source>
+        <translation>ZWSP Spatiu de latime zero</translation>
+    </message>
+    <message>
+        <source>LRE Start of left-to-right embedding</source>
+        <translation>LRE Inceputul unei incorporari de la stanga la dreapta</translation>
+    </message>
+    <message>
+        <source>RLE Start of right-to-left embedding</source>
+        <translation>RLE Inceputul unei incorporari de la dreapta la stanga</translation>
+    </message>
+    <message>
+        <source>LRO Start of left-to-right override</source>
+        <translation>LRO Inceputul unei impuneri de la stanga la dreapta</translation>
+    </message>
+    <message>
+        <source>RLO Start of right-to-left override</source>
+        <translation>RLO Inceputul unei impuneri de la dreapta la stanga</translation>
+    </message>
+    <message>
+        <source>PDF Pop directional formatting</source>
+        <translation>PDF Sfarsitul formatarii directionale</translation>
+    </message>
+    <message>
+        <source>LRI Left-to-right isolate</source>
+        <translation>LRI Izolare de la stanga la dreapta</translation>
+    </message>
+    <message>
+        <source>RLI Right-to-left isolate</source>
+        <translation>RLI Izolare de la dreapta la stanga</translation>
+    </message>
+    <message>
+        <source>FSI First strong isolate</source>
+        <translation>FSI Izolare dupa primul caracter puternic</translation>
+    </message>
+    <message>
+        <source>PDI Pop directional isolate</source>
+        <translation>PDI Sfarsitul izolarii directionale</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 in</translation>
+    </message>
+    <message>
+        <source>A0</source>
+        <translation>A0</translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A10</source>
+        <translation>A10</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A3 Extra</source>
+        <translation>A3 Extra</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>A4 Extra</source>
+        <translation>A4 Extra</translation>
+    </message>
+    <message>
+        <source>A4 Plus</source>
+        <translation>A4 Plus</translation>
+    </message>
+    <message>
+        <source>A4 Small</source>
+        <translation>A4 mic</translation>
+    </message>
+    <message>
+        <source>A5</source>
+        <translation>A5</translation>
+    </message>
+    <message>
+        <source>A5 Extra</source>
+        <translation>A5 Extra</translation>
+    </message>
+    <message>
+        <source>A6</source>
+        <translation>A6</translation>
+    </message>
+    <message>
+        <source>A7</source>
+        <translation>A7</translation>
+    </message>
+    <message>
+        <source>A8</source>
+        <translation>A8</translation>
+    </message>
+    <message>
+        <source>A9</source>
+        <translation>A9</translation>
+    </message>
+    <message>
+        <source>ANSI C</source>
+        <translation>ANSI C</translation>
+    </message>
+    <message>
+        <source>ANSI D</source>
+        <translation>ANSI D</translation>
+    </message>
+    <message>
+        <source>ANSI E</source>
+        <translation>ANSI E</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Arhitect A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Arhitect B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Arhitect C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Arhitect D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Arhitect E</translation>
+    </message>
+    <message>
+        <source>B0</source>
+        <translation>B0</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>B10</source>
+        <translation>B10</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>B3</source>
+        <translation>B3</translation>
+    </message>
+    <message>
+        <source>B4</source>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source>B5</source>
+        <translation>B5</translation>
+    </message>
+    <message>
+        <source>B5 Extra</source>
+        <translation>B5 Extra</translation>
+    </message>
+    <message>
+        <source>B6</source>
+        <translation>B6</translation>
+    </message>
+    <message>
+        <source>B7</source>
+        <translation>B7</translation>
+    </message>
+    <message>
+        <source>B8</source>
+        <translation>B8</translation>
+    </message>
+    <message>
+        <source>B9</source>
+        <translation>B9</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizat</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Personalizat (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Personalizat (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Personalizat (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Personalizat (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Personalizat (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Personalizat (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Carte postala dubla</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Plic B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Plic B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Plic B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Plic C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Plic C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Plic C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Plic C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Plic C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Plic C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Plic C6</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Plic C65</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Plic C7</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Plic Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Plic Chou 4</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Plic DL</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Plic invitatie</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Plic italian</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Plic Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Plic Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Plic Monarch</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Plic PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Plic PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Plic PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Plic PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Plic PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Plic PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Plic PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Plic PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Plic PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Plic PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Plic personal</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Plic US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Plic US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Plic US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Plic US 14</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Plic US 9</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Plic You 4</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Executive (7,25 x 10,5 in)</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Executive (7,5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Hartie continua germana (8,5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Hartie continua germana Legal (8,5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Hartie continua SUA (14,875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Folio (8,27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>JIS B0</source>
+        <translation>JIS B0</translation>
+    </message>
+    <message>
+        <source>JIS B1</source>
+        <translation>JIS B1</translation>
+    </message>
+    <message>
+        <source>JIS B10</source>
+        <translation>JIS B10</translation>
+    </message>
+    <message>
+        <source>JIS B2</source>
+        <translation>JIS B2</translation>
+    </message>
+    <message>
+        <source>JIS B3</source>
+        <translation>JIS B3</translation>
+    </message>
+    <message>
+        <source>JIS B4</source>
+        <translation>JIS B4</translation>
+    </message>
+    <message>
+        <source>JIS B5</source>
+        <translation>JIS B5</translation>
+    </message>
+    <message>
+        <source>JIS B6</source>
+        <translation>JIS B6</translation>
+    </message>
+    <message>
+        <source>JIS B7</source>
+        <translation>JIS B7</translation>
+    </message>
+    <message>
+        <source>JIS B8</source>
+        <translation>JIS B8</translation>
+    </message>
+    <message>
+        <source>JIS B9</source>
+        <translation>JIS B9</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Ledger / ANSI B</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Legal Extra</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Letter / ANSI A</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Letter Extra</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Letter Plus</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Letter mic</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K mare</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Carte postala</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Quarto</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Statement</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Super A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Super B</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Tabloid / ANSI B</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Tabloid Extra</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,10 @@
 #include <QCheckBox>
 #include <QBuffer>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QScopeGuard>
@@ -46,10 +50,12 @@
 #include <QPrinter>
 
 #include <map>
+#include <set>
 #include <memory>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +115,20 @@ std::map<QString, int> threadNiceValues() {
     }
     return values;
 }
+
+// Every text Qt looks up for translation, by context; it answers none, so
+// the translators installed before it still do.
+class LookupRecorder final : public QTranslator {
+public:
+    mutable std::set<std::pair<QByteArray, QByteArray>> lookups;
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (context != nullptr && source != nullptr && *source != '\0') {
+            lookups.emplace(context, source);
+        }
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 const QList<int> playerNumbers = {3, 8, 12, 17, 21, 25, 30, 33, 38, 41, 44, 49};
 
@@ -780,39 +800,181 @@ private slots:
         QVERIFY(prompts.messages[0].contains(QStringLiteral("nu este un fisier obisnuit")));
     }
 
+    // Qt's dialogs as a player meets them, under the desktop this process
+    // was started with (its theme gives the standard buttons' texts, each
+    // theme from a translation context of its own): every text Qt looks up
+    // while building and showing them has a Romanian translation, and no
+    // button or menu item reads in English. The file dialog, the message
+    // box, the print dialog with its printer properties and its message for
+    // a wrong page range, the edit fields' context menu.
     void qtsOwnDialogsSpeakRomanian() {
-        const auto texts = [](QWidget& widget) {
+        QTranslator romanian;
+        QVERIFY(romanian.load(QStringLiteral(":/i18n/qtbase_ro.qm")));
+        LookupRecorder recorder;
+        QCoreApplication::installTranslator(&recorder);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&recorder); });
+        QStringList shown; // every button's and menu item's text, by dialog
+        const auto collect = [&shown](QWidget& widget) {
             QStringList all;
             for (QLabel* label : widget.findChildren<QLabel*>()) {
                 all << label->text();
             }
             for (QAbstractButton* button : widget.findChildren<QAbstractButton*>()) {
                 all << button->text();
+                shown << QStringLiteral("%1: %2").arg(widget.metaObject()->className(), button->text());
+            }
+            for (QAction* action : widget.findChildren<QAction*>()) {
+                shown << QStringLiteral("%1: %2").arg(widget.metaObject()->className(), action->text());
             }
             return all;
         };
-        QFileDialog files(window.get(), QStringLiteral("Deschide o desfasurata"));
-        files.setOption(QFileDialog::DontUseNativeDialog);
-        files.setAcceptMode(QFileDialog::AcceptSave);
-        const QStringList fileTexts = texts(files);
-        for (const QString& expected : {QStringLiteral("Cauta in:"), QStringLiteral("&Numele fisierului:"),
-                                        QStringLiteral("Fisiere de tipul:"), QStringLiteral("Renunta"),
-                                        QStringLiteral("&Salveaza")}) {
-            QVERIFY2(fileTexts.contains(expected), qPrintable(fileTexts.join(u'|')));
+        // A modal dialog the next step opens: collected and closed once it shows.
+        const auto collectModal = [&](const char* what) {
+            QTimer::singleShot(0, [&, what] {
+                QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, 5000);
+                QWidget* modal = QApplication::activeModalWidget();
+                shown << QStringLiteral("(%1)").arg(QString::fromLatin1(what));
+                collect(*modal);
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    dialog->reject();
+                }
+            });
+        };
+
+        QMessageBox box(QMessageBox::Question, programTitle, QStringLiteral("?"),
+                        QMessageBox::Ok | QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Open | QMessageBox::Yes |
+                            QMessageBox::YesToAll | QMessageBox::No | QMessageBox::NoToAll | QMessageBox::Abort |
+                            QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Close | QMessageBox::Cancel |
+                            QMessageBox::Discard | QMessageBox::Help | QMessageBox::Apply | QMessageBox::Reset |
+                            QMessageBox::RestoreDefaults,
+                        window.get());
+        box.show();
+        collect(box);
+        box.close();
+
+        for (const auto mode : {QFileDialog::AcceptSave, QFileDialog::AcceptOpen}) {
+            QFileDialog files(window.get(), QStringLiteral("Deschide o desfasurata"));
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            files.setAcceptMode(mode);
+            files.show();
+            const QStringList fileTexts = collect(files);
+            const QString accept = mode == QFileDialog::AcceptSave ? QStringLiteral("&Salveaza") : QStringLiteral("&Deschide");
+            for (const QString& expected : {QStringLiteral("Cauta in:"), QStringLiteral("&Numele fisierului:"),
+                                            QStringLiteral("Fisiere de tipul:"), QStringLiteral("Renunta"), accept}) {
+                QVERIFY2(fileTexts.contains(expected) || fileTexts.contains(u'&' + expected),
+                         qPrintable(fileTexts.join(u'|')));
+            }
+            files.close();
         }
-        QPrinter printer;
+
+        // The printer as printing sets it up: printing to a file proposes one
+        // in a folder that exists.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QStringLiteral("mea15"));
+        printer.setOutputFileName(printFileProposal(QStringLiteral("mea15")));
+        printer.setOutputFormat(QPrinter::NativeFormat);
         QPrintDialog print(&printer, window.get());
-        const QStringList printTexts = texts(print);
-        for (const QString& expected : {QStringLiteral("&Fisierul de iesire:"), QStringLiteral("&Tipareste"),
+        print.setOption(QAbstractPrintDialog::PrintPageRange);
+        print.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&print));
+        const QStringList printTexts = collect(print);
+        for (const QString& expected : {QStringLiteral("&Fisierul de iesire:"), QStringLiteral("P&roprietati"),
                                         QStringLiteral("Renunta"), QStringLiteral("Legat pe latura lunga")}) {
             QVERIFY2(printTexts.join(u'|').contains(expected), qPrintable(printTexts.join(u'|')));
         }
+        auto* fileName = print.findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(fileName != nullptr);
+        QCOMPARE(fileName->text(), printFileProposal(QStringLiteral("mea15")));
+        QVERIFY(QFileInfo(fileName->text()).dir().exists());
+        auto* properties = print.findChild<QPushButton*>(QStringLiteral("properties"));
+        QVERIFY(properties != nullptr);
+        if (properties->isEnabled()) {
+            collectModal("printer properties");
+            properties->click();
+        }
+        // A page range that is not one: Qt's message about it.
+        auto* range = print.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+        auto* rangeChoice = print.findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+        QVERIFY(range != nullptr && rangeChoice != nullptr);
+        rangeChoice->setChecked(true);
+        range->setText(QStringLiteral("3-1,x"));
+        collectModal("page range");
+        print.accept();
+        print.close();
+
         std::unique_ptr<QMenu> menu(child<QLineEdit>("drawEdit")->createStandardContextMenu());
         QStringList items;
         for (QAction* action : menu->actions()) {
             items << action->text();
+            shown << QStringLiteral("QLineEdit menu: %1").arg(action->text());
         }
         QVERIFY2(items.join(u'|').contains(QStringLiteral("&Lipeste")), qPrintable(items.join(u'|')));
+
+        // No English on a button or in a menu ("OK" is Romanian too).
+        static const QRegularExpression english(
+            QStringLiteral("\\b(Save|Close|Cancel|Open|Yes|No|Apply|Reset|Restore|Defaults|Help|Discard|Abort|Retry|"
+                           "Ignore|Print|Properties|Options|Advanced|All|Without|Saving|Back|Forward|Parent|Folder|"
+                           "Delete|Rename|Show|Hidden|Files|New|Choose|Detail|View|Undo|Redo|Cut|Copy|Paste|Select)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (const QString& text : std::as_const(shown)) {
+            QVERIFY2(!QString(text).remove(u'&').section(u':', 1).contains(english), qPrintable(text));
+        }
+        // Every text looked up has a translation; key names ("Ctrl", "Shift")
+        // read as the keys do, and the layout direction is Qt's own switch.
+        QStringList untranslated;
+        for (const auto& [context, source] : recorder.lookups) {
+            if (context == "QShortcut" || source == "QT_LAYOUT_DIRECTION") {
+                continue;
+            }
+            if (romanian.translate(context.constData(), source.constData()).isEmpty()) {
+                untranslated << QStringLiteral("%1: %2").arg(QString::fromLatin1(context), QString::fromUtf8(source));
+            }
+        }
+        for (const QString& text : std::as_const(untranslated)) {
+            qWarning("not translated: %s", qPrintable(text));
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("%1 texts, the first %2").arg(untranslated.size()).arg(untranslated.value(0))));
+        // For the desktops' test: which theme's layout the buttons followed.
+        std::printf("button layout %d\n", window->style()->styleHint(QStyle::SH_DialogButtonLayout));
+        std::fflush(stdout);
+    }
+
+    void qtsOwnDialogsSpeakRomanianOnEveryDesktop_data() {
+        QTest::addColumn<QByteArray>("desktop");
+        QTest::addColumn<int>("layout"); // QPlatformDialogHelper::ButtonLayout of the desktop's theme
+        QTest::newRow("GNOME") << QByteArray("GNOME") << 3;
+        QTest::newRow("Xfce") << QByteArray("XFCE") << 3;
+        QTest::newRow("KDE") << QByteArray("KDE") << 2;
+        QTest::newRow("none") << QByteArray() << 0;
+    }
+
+    // Qt picks its theme from the desktop once, at the start: each desktop
+    // is this program again, running the test above.
+    void qtsOwnDialogsSpeakRomanianOnEveryDesktop() {
+        QFETCH(QByteArray, desktop);
+        QFETCH(int, layout);
+        if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+            QSKIP("the desktops' themes apply on X11 only: run under Xvfb (wheelstudio_dialogs_under_x)");
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_SESSION_VERSION", "KDE_FULL_SESSION",
+                                 "GNOME_DESKTOP_SESSION_ID", "QT_QPA_PLATFORMTHEME"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        if (!desktop.isEmpty()) {
+            environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QString::fromLatin1(desktop));
+        }
+        if (desktop == "KDE") {
+            environment.insert(QStringLiteral("KDE_SESSION_VERSION"), QStringLiteral("5"));
+        }
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("qtsOwnDialogsSpeakRomanian")});
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("button layout %1\n").arg(layout)), qPrintable(output));
     }
 
     void keyNumbersAreOnEveryTicket() {
