@@ -13,5 +13,5 @@ public:
     QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     void message(QWidget*, const QString& text) override { std::printf("message: %s\n", qPrintable(text)); }
-    PrintResult print(QWidget*, const std::function<bool(QPagedPaintDevice&)>&) override { return {}; }
+    PrintResult print(QWidget*, const QString&, const std::function<bool(QPagedPaintDevice&)>&) override { return {}; }
 };
