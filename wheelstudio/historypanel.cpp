@@ -33,7 +33,7 @@ HistoryPanel::HistoryPanel(const StudioDocument& document, QWidget* parent)
     : QGroupBox(QStringLiteral("Istoricul extragerilor"), parent), document_(document), model_(new HistoryModel(this)),
       button_(new QPushButton(QStringLiteral("&Istoric din fisier..."), this)), progress_(new QProgressBar(this)),
       label_(new QLabel(this)), chart_(new HistoryChart(*model_, this)),
-      winningOnly_(new QCheckBox(QStringLiteral("Doar extragerile &castigatoare"), this)), hiddenLabel_(new QLabel(this)),
+      winningOnly_(new QCheckBox(QStringLiteral("Doar &extragerile castigatoare"), this)), hiddenLabel_(new QLabel(this)),
       table_(new QTableView(this)) {
     button_->setObjectName(QStringLiteral("historyButton"));
     button_->setToolTip(QStringLiteral("Cum ar fi castigat desfasurata la extragerile dintr-un fisier text sau CSV"));
