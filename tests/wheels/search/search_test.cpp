@@ -1,6 +1,7 @@
 // The search's own tests: the wheels of step-limited single-thread runs
 // pinned ticket for ticket, and the stop honoured inside annealing.
 
+#include "wheels/core/combinatorics.h"
 #include "wheels/cover/guarantee.h"
 #include "wheels/cover/keys.h"
 #include "wheels/search/anneal.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -130,4 +132,60 @@ TEST(SearchRuns, AnnealingAndOrbitCompletionsGiveTheSameWheelTicketForTicket) {
         EXPECT_EQ(tickets.size(), c.size);
         EXPECT_EQ(fingerprint(tickets), c.hash) << "{" << tickets.size() << ", " << fingerprint(tickets) << "ull}";
     }
+}
+
+// A stop asked for from another thread ends annealing's drop of a ticket,
+// which walks every ticket's targets: on all 38,760 tickets of 20 positions
+// one drop is a long walk, and the drops after it longer still. The stop
+// ends the walk: dropTicket says so, and the wheel is as the last drop left
+// it, its count of uncovered targets still that wheel's.
+TEST(SearchStops, AStopEndsAnnealingsDropOfATicket) {
+    const wheel::CoverParameters p{6, 20, 6, 4};
+    std::vector<TicketMask> all;
+    TicketMask ticket = (1u << 6) - 1;
+    for (std::int64_t i = 0; i < wheel::choose(20, 6); ++i, ticket = wheel::nextCombination(ticket)) {
+        all.push_back(ticket);
+    }
+    std::atomic<bool> stop{false};
+    wheel::Annealing annealing(p, all, 1, [&] { return stop.load(); });
+    ASSERT_TRUE(annealing.ready());
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop.store(true);
+    });
+    std::size_t dropped = 0;
+    while (annealing.tickets().size() > 1 && annealing.dropTicket()) {
+        ++dropped;
+    }
+    stopper.join();
+    EXPECT_EQ(annealing.tickets().size(), all.size() - dropped);
+    EXPECT_GT(annealing.tickets().size(), 1u) << "stopped, not run to the end";
+    // Dropping from every ticket uncovers nothing for a long while.
+    EXPECT_EQ(annealing.uncovered(), 0u);
+    EXPECT_EQ(wheel::checkGuarantee(p, annealing.tickets(), 0).holes, 0);
+}
+
+// The whole search, two threads (one anneals what the other completes) on a
+// large cell, stopped from another thread in whatever phase it is: it
+// returns, with a wheel that holds the guarantee; its last report came
+// after every search ended and counts their effort.
+TEST(SearchStops, AStopEndsAMixedSearchOnALargeCellWithAValidWheel) {
+    const wheel::CoverParameters p{6, 24, 6, 4};
+    std::atomic<bool> stop{false};
+    wheel::ImproveOptions options;
+    options.seconds = 600;
+    options.threads = std::min(2, wheel::maxUsefulThreads());
+    options.constructions = false;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        stop.store(true);
+    });
+    wheel::SearchEffort last;
+    const auto start = wheel::makeWheel(p);
+    const auto best = wheel::improveWheel(p, start, options, stop, [&](const wheel::ImproveProgress& now) { last = now.effort; });
+    stopper.join();
+    EXPECT_LE(best.size(), start.size());
+    EXPECT_EQ(wheel::checkGuarantee(p, best, 0).holes, 0);
+    EXPECT_GT(last.steps, 0u);
+    EXPECT_EQ(last.searches, static_cast<std::uint64_t>(options.threads)) << "one search a thread, none restarted yet";
 }
