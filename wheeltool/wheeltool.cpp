@@ -895,7 +895,7 @@ const std::vector<Command>& commands() {
         {"improve",
          "  improve EXTRASE JUCATE CONDITIE CASTIG [-o FISIER] [--from FISIER]\n"
          "          [--seconds S] [--steps N] [--seed N] [--threads N] [--numbers ...]\n"
-         "          [--key P1,...] [--also CONDITIE:CASTIG]...\n"
+         "          [--key P1,...] [--also CONDITIE:CASTIG]... [--stats]\n"
          "      Cauta o desfasurata mai mica, cu aceeasi garantie, pornind de la cea\n"
          "      facuta de make (sau din --from). Se opreste dupa S secunde (implicit\n"
          "      60), dupa N pasi ai fiecarei cautari, la o marime dovedita minima sau\n"

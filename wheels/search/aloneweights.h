@@ -1,7 +1,7 @@
 #pragma once
 
 // Per ticket of the weighted search, its "alone weight": the weight of the
-// targets it alone covers (docs/improve.md, "Dropping a ticket").
+// targets it alone covers (docs/improve.md, "Who alone covers a target").
 
 #include <algorithm>
 #include <cstddef>

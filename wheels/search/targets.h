@@ -2,7 +2,7 @@
 
 // What every search of wheels/search covers: the targets of a cell's
 // essential guarantees, numbered in one flat range, and what a ticket or a
-// one-position swap of it does to them. docs/improve.md, "Targets".
+// one-position swap of it does to them. docs/improve.md, "Why a swap costs only its neighbourhood".
 
 #include "wheels/core/combinatorics.h"
 #include "wheels/cover/cover.h"
