@@ -347,7 +347,31 @@ public:
             err_ << "; scrisa " << (file ? "in " + shown(*file) : std::string("la iesirea standard"));
         }
         err_ << "\n";
+        if (arguments.has("--stats")) {
+            printEffort();
+        }
         return code;
+    }
+
+    // What the searches did (--stats), counted by them: comparable between
+    // runs and machines where the seconds are not.
+    void printEffort() {
+        const wheel::SearchEffort& e = effort_;
+        const std::pair<const char*, std::uint64_t> rows[] = {
+            {"pasi ai cautarilor", e.steps},
+            {"schimburi cantarite", e.swapsWeighed},
+            {"combinatii atinse", e.targetsTouched},
+            {"variante scoase", e.ticketsDropped},
+            {"cautari pornite", e.searches},
+            {"completari cu variante simple", e.completions},
+            {"recoaceri", e.annealings},
+            {"mutari de recoacere", e.annealMoves},
+            {"schimburi de orbite", e.orbitMoves},
+        };
+        err_ << "Efortul cautarii:\n";
+        for (const auto& [label, value] : rows) {
+            err_ << "  " << label << ": " << wheel::decimalText(static_cast<std::int64_t>(value)) << "\n";
+        }
     }
 
     int verify(const Arguments& arguments) {
@@ -697,6 +721,7 @@ private:
         auto best = wheel::improveKeyWheel(request.parameters, keys_, start, request.options, stopRequested,
                                         [&](const wheel::ImproveProgress& now) {
                                             built_ = now.built;
+                                            effort_ = now.effort;
                                             builtFromCircles_ = now.circles;
                                             if (terminal_.showProgress) {
                                                 err_ << "\rcel mai bun: " << now.best << " variante (la start "
@@ -817,6 +842,7 @@ private:
     std::vector<int> startNumbers_; // the player's numbers of improve's --from document
     TicketMask keys_ = 0;           // make's and improve's key positions
     std::size_t built_ = 0;         // improve: the wheel built from smaller ones it went on from, 0 for none
+    wheel::SearchEffort effort_;    // improve: what the search did, for --stats
     bool builtFromCircles_ = false; // ... built from the circles of an inversive plane instead
 };
 
@@ -868,14 +894,15 @@ const std::vector<Command>& commands() {
         {"improve",
          "  improve EXTRASE JUCATE CONDITIE CASTIG [-o FISIER] [--from FISIER]\n"
          "          [--seconds S] [--steps N] [--seed N] [--threads N] [--numbers ...]\n"
-         "          [--key P1,...] [--also CONDITIE:CASTIG]...\n"
+         "          [--key P1,...] [--also CONDITIE:CASTIG]... [--stats]\n"
          "      Cauta o desfasurata mai mica, cu aceeasi garantie, pornind de la cea\n"
          "      facuta de make (sau din --from). Se opreste dupa S secunde (implicit\n"
          "      60), dupa N pasi ai fiecarei cautari, la o marime dovedita minima sau\n"
          "      la Ctrl-C, si scrie cea mai buna desfasurata gasita, verificata.\n"
          "      --seed 0..4294967295; un fir (--threads 1), aceeasi samanta si --steps\n"
          "      repeta exact o cautare. --threads cel mult cate nuclee are calculatorul.\n"
-         "      Cu --also, desfasurata gasita le respecta pe toate.\n",
+         "      Cu --also, desfasurata gasita le respecta pe toate. --stats arata\n"
+         "      la sfarsit efortul cautarii (pasi, schimburi cantarite, ...).\n",
          {{{"-o", "--output"}, true},
           {{"--numbers"}, true},
           {{"--key"}, true},
@@ -884,7 +911,8 @@ const std::vector<Command>& commands() {
           {{"--seconds"}, true},
           {{"--steps"}, true},
           {{"--seed"}, true},
-          {{"--threads"}, true}},
+          {{"--threads"}, true},
+          {{"--stats"}, false}},
          &Tool::improve},
         {"history",
          "  history FISIER --draws ISTORIC [--numbers N1,N2,...] [--game 6/49|5/40] [--csv]\n"
