@@ -23,6 +23,7 @@ test=(
 tools=(
     time bc                                       # scripts/bench-wheel.sh
     librsvg2-bin imagemagick                      # scripts/make-icons.sh, scripts/screenshots.sh
+    parallel                                      # scripts/make-wheel-library.sh
 )
 
 case ${1:-build} in
