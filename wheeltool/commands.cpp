@@ -105,7 +105,8 @@ const std::vector<CommandSpec>& commandSpecs() {
          "      ca operanzi sau cu --numbers, afara de un document care le are.\n",
          {{{"--csv"}, false}, {{"--game"}, true}, {{"--numbers"}, true}}},
         {"history",
-         "  history FISIER --draws ISTORIC [--numbers N1,...] [--game 6/49|5/40] [--csv]\n"
+         "  history FISIER --draws ISTORIC [--numbers N1,...] [--game 6/49|5/40]\n"
+         "          [--csv]\n"
          "      Verifica desfasurata cu extragerile din ISTORIC (text sau CSV, o\n"
          "      extragere pe linie: o data, daca vrei, apoi numerele in ordinea\n"
          "      extragerii, despartite prin virgule, punct si virgula sau spatii).\n"
@@ -115,7 +116,8 @@ const std::vector<CommandSpec>& commandSpecs() {
          "      categorie si o ultima linie total.\n",
          {{{"--draws"}, true}, {{"--numbers"}, true}, {{"--game"}, true}, {{"--csv"}, false}}},
         {"check",
-         "  check FISIER --draw D1,D2,... [--numbers N1,...] [--game 6/49|5/40] [--csv]\n"
+         "  check FISIER --draw D1,D2,... [--numbers N1,...] [--game 6/49|5/40]\n"
+         "        [--csv]\n"
          "      Arata cate variante au prins 0, 1, ... numere la o extragere, cate au\n"
          "      castigat la fiecare categorie a jocului si variantele cu cele mai\n"
          "      multe numere prinse. Extragerea are toate numerele jocului, in ordinea\n"
@@ -158,8 +160,7 @@ std::string helpText() {
 }
 
 std::string commandHelp(const CommandSpec& command) {
-    // The block's first line, unindented, is the synopsis after "Folosire:".
-    return "Folosire: wheeltool " + std::string(command.help.substr(2)) +
+    return "Folosire: wheeltool " + std::string(command.name) + " ...\n\n" + std::string(command.help) +
            "\n"
            "  -h, --help  acest text\n"
            "\n" +
