@@ -158,7 +158,8 @@ TEST(WheeltoolMake, WithConditionEqualToDrawnIsTheCalculatorsWheelByteForByte) {
             }
             for (int prize = 1; prize <= drawn; ++prize) {
                 const auto d = std::to_string(drawn);
-                const Result made = tool({"make", d, std::to_string(played), d, std::to_string(prize)});
+                const Result made =
+                    tool({"make", d, std::to_string(played), d, std::to_string(prize), "--format", "calculator"});
                 ASSERT_EQ(made.code, 0) << made.err;
                 ASSERT_EQ(made.out, calculatorFile(drawn, played, prize))
                     << drawn << "/" << played << "/" << prize;
@@ -193,7 +194,7 @@ TEST(WheeltoolMake, EveryTargetIsCoveredOnSmallAndLargeCases) {
         EXPECT_TRUE(made.out.starts_with(std::to_string(p.played) + " numere la " + std::to_string(p.prize) +
                                          "/" + std::to_string(p.condition) + " pentru extragerea cu " +
                                          std::to_string(p.drawn) + " numere in " +
-                                         std::to_string(tickets.size()) + " variante simple.\r\n"));
+                                         std::to_string(tickets.size()) + " variante simple.\n"));
         for (const TicketMask ticket : tickets) {
             ASSERT_EQ(std::popcount(ticket), p.drawn);
         }

@@ -234,8 +234,10 @@ WheelDocument parseDocument(std::string_view text, const std::string& fileName) 
 }
 
 WheelDocument readWheelDocument(const std::string& fileName, FileKinds kinds) {
-    const std::string text = readWheelText(fileName, kinds);
-    const std::string shown = printableExcerpt(fileName, 200);
+    return parseWheelDocument(readWheelText(fileName, kinds), printableExcerpt(fileName, 200));
+}
+
+WheelDocument parseWheelDocument(std::string_view text, const std::string& shown) {
     if (text.starts_with(magic)) {
         return parseDocument(text, shown);
     }

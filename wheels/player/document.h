@@ -45,8 +45,12 @@ std::string documentText(const WheelDocument& document);
 // Parses a document; errors name the file and line, as parseWheel's do.
 WheelDocument parseDocument(std::string_view text, const std::string& fileName);
 
-// Reads a document or a calculator's wheel file (then: the game of its
-// ticket size, no numbers), told apart by the first line.
+// Parses a document or a calculator's wheel file (then: the game of its
+// ticket size, no numbers), told apart by the first line; `fileName` only
+// names it in errors.
+WheelDocument parseWheelDocument(std::string_view text, const std::string& fileName);
+
+// Reads a file and parses it as parseWheelDocument does.
 WheelDocument readWheelDocument(const std::string& fileName, FileKinds kinds = FileKinds::any);
 
 // Writes a document the way the wheel writer writes (complete or not at all).
