@@ -1502,7 +1502,9 @@ TEST(WheelsFromSmallerOnes, SplitsTellWhichGuaranteesAConstructionGives) {
 // wheel every run.
 TEST(WheelsFromSmallerOnes, ImproveStartsFromTheBuiltWheelWhenItIsSmaller) {
     TemporaryFolder folder;
-    const std::vector<std::string> arguments{"6", "24", "5", "3", "--threads", "1", "--steps", "20000"};
+    // From the greedy's wheel: the library's is the built one's size already.
+    const std::string greedy = folder.file("greedy.txt", tool({"make", "6", "24", "5", "3", "--format", "calculator"}).out);
+    const std::vector<std::string> arguments{"6", "24", "5", "3", "--threads", "1", "--steps", "20000", "--from", greedy};
     const Improved first = improveInto(folder, arguments);
     const Improved again = improveInto(folder, arguments);
     ASSERT_EQ(first.code, 0) << first.err;
