@@ -59,7 +59,7 @@ declare -A holds=(
                     usr/share/icons/hicolor/scalable/mimetypes/application-x-lotosuite-roata.svg"
     [lotosuite-demos]="usr/bin/cointoss usr/bin/lottodraws usr/share/man/man6/cointoss.6.gz
                        usr/share/man/man6/lottodraws.6.gz"
-    [lotosuite-data]="usr/share/lotosuite/wheels/6-12-6-4.txt usr/share/lintian/overrides/lotosuite-data"
+    [lotosuite-data]="usr/share/lotosuite/wheels/6-30-6-5.txt usr/share/lintian/overrides/lotosuite-data"
     [lotosuite]=""
 )
 declare -A window_package=([wheelcalc]=lotosuite-qt [wheelstudio]=lotosuite-qt
@@ -219,14 +219,14 @@ for program in "$root"/usr/bin/*; do
     readelf -W --dyn-syms "$program" | grep -q __stack_chk_fail || problem "$program: no stack protector"
 done
 
-# Packed again a little later from files dated anew: the same bytes.
+# Made again a little later, the programs dated anew: the same bytes.
 sleep 1
 find "$package_build" -path "$package_build/_CPack_Packages" -prune -o -type f \
      \( -name '*.gz' -o -perm -u+x \) -exec touch {} +
-rm -f "$package_build"/*.deb
-(cd "$package_build" && cpack -G DEB >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
+bash "$source_dir/packaging/build-package.sh" "$package_build" 2 >"$work/again.log" 2>&1 ||
+    { tail -40 "$work/again.log"; exit 1; }
 for deb in "$work"/first/*.deb; do
-    cmp "$deb" "$package_build/$(basename "$deb")" || problem "packed again, $(basename "$deb") differs"
+    cmp "$deb" "$package_build/$(basename "$deb")" || problem "made again, $(basename "$deb") differs"
 done
 
 ran=1
