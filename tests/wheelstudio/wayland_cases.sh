@@ -25,8 +25,10 @@ stop_weston() {
 }
 trap 'stop_weston; rm -rf "$work"' EXIT
 
-# start_weston SOCKET: a compositor listening on XDG_RUNTIME_DIR/SOCKET.
+# start_weston SOCKET: a compositor listening on XDG_RUNTIME_DIR/SOCKET,
+# instead of any before it.
 start_weston() {
+    stop_weston
     weston --backend=headless-backend.so --socket="$1" --idle-time=0 --log="$work/weston.log" \
         >/dev/null 2>&1 &
     weston_pid=$!
@@ -115,6 +117,7 @@ native() {
 (
     [ -f "$xvfb" ] && command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
     . "$xvfb" >/dev/null
+    trap 'stop_weston; kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null' EXIT
     start_weston lotosuite-wayland
     native "WAYLAND_DISPLAY and DISPLAY" WAYLAND_DISPLAY=lotosuite-wayland DISPLAY="$DISPLAY"
     exit $fail
