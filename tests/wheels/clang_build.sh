@@ -14,12 +14,12 @@ build=$3
 command -v clang++ >/dev/null || { echo "clang++ is not installed (scripts/install-deps.sh test)"; exit 1; }
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    CXX=clang++ cmake -S "$source_dir" -B "$build" "${generator[@]}" -DBUILD_WINDOW=OFF -DBUILD_DEMOS=OFF \
-        -DBUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
-        -DCMAKE_CXX_FLAGS=-Werror >"$build.configure.log" 2>&1 ||
-        { cat "$build.configure.log"; rm -rf "$build"; exit 1; }
-fi
+# Configured every run (a second or two), so that a change to these options
+# reaches a kept folder too.
+CXX=clang++ cmake -S "$source_dir" -B "$build" "${generator[@]}" -DBUILD_WINDOW=OFF -DBUILD_DEMOS=OFF \
+    -DBUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS=-Werror >"$build.configure.log" 2>&1 ||
+    { cat "$build.configure.log"; rm -rf "$build"; exit 1; }
 cmake --build "$build" -j "$(nproc)" --target wheels_player wheelbench >"$build.log" 2>&1 ||
     { grep -E "error|warning" -A3 "$build.log" | head -40; exit 1; }
 work=$(mktemp -d)
