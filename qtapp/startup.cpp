@@ -61,6 +61,9 @@ bool installRomanianTranslation(QApplication& application) {
 
 QApplication* startApplication(int& argc, char** argv, const char* program) {
     std::signal(SIGPIPE, SIG_IGN);
+    // A save past the file-size limit (ulimit -f) fails with EFBIG and is
+    // reported like a full disk, instead of SIGXFSZ ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Wayland ignores where a top-level window asks to open; use X11 there
     // unless a platform was chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {

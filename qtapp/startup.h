@@ -4,7 +4,8 @@ class QApplication;
 
 // Starting a Qt Widgets program the way a Linux desktop user expects:
 // SIGPIPE ignored (a pipe whose reader went away is a failed write, not the
-// end of the program), and no platform at all (no display, one that does not
+// end of the program), SIGXFSZ too (a save past the file-size limit is a
+// failed write, EFBIG), and no platform at all (no display, one that does not
 // answer) ending in one line on standard error, in Romanian, and exit code 1
 // instead of Qt's abort with a core dump; so does an X server that goes away
 // later. Messages Qt gives while starting are held back and shown once it has
