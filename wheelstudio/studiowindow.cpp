@@ -1065,9 +1065,10 @@ bool StudioWindow::showHistory(bool quiet) {
     }
     wheel::PastDraws draws;
     try {
-        draws = wheel::parsePastDraws(
-            wheel::readWheelText(QFile::encodeName(historyFile_).toStdString(), wheel::FileKinds::regularOnly),
-            *wheel_.game, historyFile_.toStdString());
+        wheel::DrawReading reading;
+        reading.strict = true;
+        draws = wheel::readPastDraws(QFile::encodeName(historyFile_).toStdString(), *wheel_.game, reading,
+                                     wheel::FileKinds::regularOnly);
     } catch (const wheel::WheelReadError& error) {
         if (!quiet) {
             prompts_.message(this, QStringLiteral("Nu am putut citi extragerile: %1").arg(QString::fromStdString(error.what())));
@@ -1075,14 +1076,14 @@ bool StudioWindow::showHistory(bool quiet) {
         historyLabel_->setText(QStringLiteral("Extragerile din %1 nu pot fi citite.").arg(historyFile_));
         return false;
     }
-    wheel::HistoryTally tally = wheel::tallyHistory(*wheel_.game, wheel_.tickets, wheel_.numbers, draws.draws);
+    wheel::HistoryTally tally = wheel::tallyHistory(*wheel_.game, wheel_.tickets, wheel_.numbers, draws);
     QStringList totals;
     for (std::size_t c = 0; c < wheel_.game->categories.size(); ++c) {
         totals << QStringLiteral("%1: %2").arg(QString::fromStdString(wheel::categoryText(*wheel_.game, static_cast<int>(c))),
                                                QString::fromStdString(wheel::quantityText(tally.totals[c], "varianta", "variante")));
     }
     historyLabel_->setText(QStringLiteral("%1 din %2 (%3). In total: %4.")
-                               .arg(QString::fromStdString(wheel::quantityText(static_cast<std::int64_t>(draws.draws.size()),
+                               .arg(QString::fromStdString(wheel::quantityText(static_cast<std::int64_t>(draws.size()),
                                                                                "extragere", "extrageri")),
                                     QFileInfo(historyFile_).fileName(),
                                     QString::fromStdString(wheel::quantityText(draws.skipped, "linie sarita", "linii sarite")),

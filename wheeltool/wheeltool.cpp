@@ -484,49 +484,66 @@ public:
                                              "--numbers")
                                  : read.numbers;
         const std::string drawsFile = *arguments.value("--draws");
-        const wheel::PastDraws past =
-            wheel::parsePastDraws(wheel::readWheelText(drawsFile), game, drawsFile);
-        const wheel::HistoryTally tally = wheel::tallyHistory(game, read.tickets, numbers, past.draws);
+        wheel::DrawReading reading;
+        reading.strict = arguments.has("--strict");
+        const wheel::PastDraws past = wheel::readPastDraws(drawsFile, game, reading);
+        reportBadLines(past);
+        const wheel::HistoryTally tally = wheel::tallyHistory(game, read.tickets, numbers, past);
         const std::size_t categories = game.categories.size();
         if (arguments.has("--csv")) {
-            for (std::size_t d = 0; d < past.draws.size(); ++d) {
-                out_ << past.draws[d].line;
-                for (const std::int64_t wins : tally.wins[d]) {
-                    out_ << ',' << wins;
+            // The line, the date as the file gives it (empty when none), a count per category.
+            for (std::size_t d = 0; d < past.size(); ++d) {
+                out_ << past.line(d) << ',' << past.date(d);
+                for (std::size_t c = 0; c < categories; ++c) {
+                    out_ << ',' << tally.wins(d, c);
                 }
                 out_ << '\n';
             }
-            out_ << "total";
+            out_ << "total,";
             for (const std::int64_t total : tally.totals) {
                 out_ << ',' << total;
             }
             out_ << '\n';
             return exitSuccess;
         }
-        out_ << "Extrageri: " << past.draws.size() << " (" << game.name << "; "
-             << wheel::quantityText(past.skipped, "linie sarita", "linii sarite")
-             << ": goale sau fara numere)\n";
+        out_ << "Extrageri: " << past.size() << " (" << game.name << "; "
+             << wheel::quantityText(past.skipped, "linie sarita", "linii sarite") << ": goale, fara numere sau antet";
+        if (past.badLines > 0) {
+            out_ << "; " << wheel::quantityText(past.badLines, "linie gresita sarita", "linii gresite sarite");
+        }
+        out_ << ")\n";
         out_ << "Variante castigatoare la fiecare extragere (categoriile";
         for (const wheel::PrizeCategory& category : game.categories) {
             out_ << ' ' << category.name;
         }
         out_ << "):\n";
-        for (std::size_t d = 0; d < past.draws.size(); ++d) {
-            out_ << "  linia " << std::setw(5) << std::left << past.draws[d].line << std::right << ' '
-                 << std::setw(20) << std::left << wheel::joinNumbers(past.draws[d].numbers, " ") << std::right;
+        // Each draw by its date when the file gives one, else by its line.
+        const auto label = [&](std::size_t d) {
+            const std::string_view date = past.date(d);
+            return date.empty() ? "linia " + wheel::decimalText(past.line(d)) : wheel::printableExcerpt(date, 40);
+        };
+        std::size_t width = 11; // "linia 12345"
+        if (past.hasDates()) {
+            for (std::size_t d = 0; d < past.size(); ++d) {
+                width = std::max(width, label(d).size());
+            }
+        }
+        for (std::size_t d = 0; d < past.size(); ++d) {
+            out_ << "  " << std::setw(static_cast<int>(width)) << std::left << label(d) << std::right << ' '
+                 << std::setw(20) << std::left << wheel::joinNumbers(past.numberList(d), " ") << std::right;
             for (std::size_t c = 0; c < categories; ++c) {
-                out_ << "  " << game.categories[c].name << ": " << tally.wins[d][c];
+                out_ << "  " << game.categories[c].name << ": " << tally.wins(d, c);
             }
             out_ << '\n';
         }
         out_ << "In total:\n";
-        const auto drawCount = static_cast<double>(std::max<std::size_t>(past.draws.size(), 1));
+        const auto drawCount = static_cast<double>(std::max<std::size_t>(past.size(), 1));
         for (std::size_t c = 0; c < categories; ++c) {
             const std::string name = wheel::categoryText(game, static_cast<int>(c)) + ":";
             out_ << "  " << std::left << std::setw(32) << name << std::right << std::setw(16)
                  << wheel::quantityText(tally.totals[c], "varianta", "variante")
                  << "; extrageri cu cel putin una: " << tally.drawsWithAWin[c] << " din "
-                 << past.draws.size() << " (" << std::fixed << std::setprecision(1)
+                 << past.size() << " (" << std::fixed << std::setprecision(1)
                  << 100.0 * static_cast<double>(tally.drawsWithAWin[c]) / drawCount << "%)\n";
             out_ << std::defaultfloat;
         }
@@ -534,6 +551,21 @@ public:
     }
 
 private:
+    // Bad lines of a draws file, skipped: the first few named, then how many.
+    void reportBadLines(const wheel::PastDraws& past) {
+        for (const std::string& error : past.firstErrors) {
+            err_ << "wheeltool: " << error << '\n';
+        }
+        if (past.badLines > 0) {
+            err_ << "wheeltool: "
+                 << wheel::quantityText(past.badLines, "linie gresita sarita", "linii gresite sarite");
+            if (past.badLines > static_cast<std::int32_t>(past.firstErrors.size())) {
+                err_ << " (primele " << past.firstErrors.size() << " mai sus)";
+            }
+            err_ << "; --strict le refuza\n";
+        }
+    }
+
     // The report of verify on one guarantee; whether it holds.
     bool verifyOne(const CoverParameters& p, TicketMask keys, const wheel::WheelDocument& read,
                    std::size_t holesShown) {
@@ -889,14 +921,18 @@ const std::vector<Command>& commands() {
          &Tool::improve},
         {"history",
          "  history FISIER --draws ISTORIC [--numbers N1,N2,...] [--game 6/49|5/40] [--csv]\n"
+         "          [--strict]\n"
          "      Verifica desfasurata cu extragerile din ISTORIC (text sau CSV, o\n"
-         "      extragere pe linie: o data, daca vrei, apoi numerele in ordinea\n"
-         "      extragerii, despartite prin virgule, punct si virgula sau spatii).\n"
-         "      Liniile goale, fara numere sau antetul sunt sarite si numarate. Arata\n"
-         "      pentru fiecare extragere cate variante au castigat la fiecare\n"
-         "      categorie, apoi totalurile; cu --csv: linia, cate o coloana pe\n"
-         "      categorie si o ultima linie total.\n",
-         {{{"--draws"}, true}, {{"--numbers"}, true}, {{"--game"}, true}, {{"--csv"}, false}},
+         "      extragere pe linie: o eticheta si o data, daca vrei, apoi numerele in\n"
+         "      ordinea extragerii, despartite prin virgule, punct si virgula sau\n"
+         "      spatii). Liniile goale, fara numere sau antetul sunt sarite si\n"
+         "      numarate; o linie cu numere care nu e o extragere a jocului e sarita,\n"
+         "      numarata si numita (primele cateva), iar cu --strict e refuzata. Arata\n"
+         "      pentru fiecare extragere (dupa data ei, daca fisierul o da, altfel\n"
+         "      dupa linie) cate variante au castigat la fiecare categorie, apoi\n"
+         "      totalurile; cu --csv: linia, data, cate o coloana pe categorie si o\n"
+         "      ultima linie total.\n",
+         {{{"--draws"}, true}, {{"--numbers"}, true}, {{"--game"}, true}, {{"--csv"}, false}, {{"--strict"}, false}},
          &Tool::history},
         {"check",
          "  check FISIER --numbers N1,N2,... --draw D1,D2,... [--game 6/49|5/40]\n"
