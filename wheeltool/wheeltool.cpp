@@ -19,6 +19,7 @@
 #include <bit>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -45,6 +46,13 @@ class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Appends a whole number in decimal digits, without allocating.
+void appendDecimal(std::string& text, std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+}
 
 // A word of the command line as it may be shown back.
 std::string shown(std::string_view word) { return wheel::printableExcerpt(word); }
@@ -492,12 +500,18 @@ public:
         const std::size_t categories = game.categories.size();
         if (arguments.has("--csv")) {
             // The line, the date as the file gives it (empty when none), a count per category.
+            std::string row;
             for (std::size_t d = 0; d < past.size(); ++d) {
-                out_ << past.line(d) << ',' << past.date(d);
+                row.clear();
+                appendDecimal(row, past.line(d));
+                row += ',';
+                row += past.date(d);
                 for (std::size_t c = 0; c < categories; ++c) {
-                    out_ << ',' << tally.wins(d, c);
+                    row += ',';
+                    appendDecimal(row, tally.wins(d, c));
                 }
-                out_ << '\n';
+                row += '\n';
+                out_ << row;
             }
             out_ << "total,";
             for (const std::int64_t total : tally.totals) {
@@ -517,24 +531,46 @@ public:
             out_ << ' ' << category.name;
         }
         out_ << "):\n";
-        // Each draw by its date when the file gives one, else by its line.
-        const auto label = [&](std::size_t d) {
-            const std::string_view date = past.date(d);
-            return date.empty() ? "linia " + wheel::decimalText(past.line(d)) : wheel::printableExcerpt(date, 40);
+        // Each draw by its date when the file gives one, else by its line;
+        // a row is put together in one buffer, since a file may hold millions.
+        const auto label = [&](std::size_t d, std::string& row) {
+            if (const std::string_view date = past.date(d); !date.empty()) {
+                row += date; // digits, "-./:" and blanks only
+            } else {
+                row += "linia ";
+                appendDecimal(row, past.line(d));
+            }
         };
         std::size_t width = 11; // "linia 12345"
+        std::string row;
         if (past.hasDates()) {
             for (std::size_t d = 0; d < past.size(); ++d) {
-                width = std::max(width, label(d).size());
+                row.clear();
+                label(d, row);
+                width = std::max(width, row.size());
             }
         }
         for (std::size_t d = 0; d < past.size(); ++d) {
-            out_ << "  " << std::setw(static_cast<int>(width)) << std::left << label(d) << std::right << ' '
-                 << std::setw(20) << std::left << wheel::joinNumbers(past.numberList(d), " ") << std::right;
-            for (std::size_t c = 0; c < categories; ++c) {
-                out_ << "  " << game.categories[c].name << ": " << tally.wins(d, c);
+            row.assign("  ");
+            label(d, row);
+            row.resize(std::max(row.size(), 2 + width), ' ');
+            row += ' ';
+            const std::size_t numbersAt = row.size();
+            for (const std::uint8_t number : past.numbers(d)) {
+                if (row.size() > numbersAt) {
+                    row += ' ';
+                }
+                appendDecimal(row, number);
             }
-            out_ << '\n';
+            row.resize(std::max(row.size(), numbersAt + 20), ' ');
+            for (std::size_t c = 0; c < categories; ++c) {
+                row += "  ";
+                row += game.categories[c].name;
+                row += ": ";
+                appendDecimal(row, tally.wins(d, c));
+            }
+            row += '\n';
+            out_ << row;
         }
         out_ << "In total:\n";
         const auto drawCount = static_cast<double>(std::max<std::size_t>(past.size(), 1));

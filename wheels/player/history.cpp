@@ -70,6 +70,15 @@ public:
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
+        // Most lines of a large file: the numbers alone, or after a date.
+        if (takePlain(line, number, {})) {
+            return;
+        }
+        if (const auto separator = line.find_first_of(",; \t");
+            separator != std::string_view::npos && isDate(line.substr(0, separator)) &&
+            takePlain(line.substr(separator + 1), number, line.substr(0, separator))) {
+            return;
+        }
         if (std::none_of(line.begin(), line.end(), isDigit)) {
             ++draws_.skipped; // blank, or words only
             return;
@@ -96,7 +105,9 @@ public:
         if (field != fields.end() && isDate(*field)) {
             const std::string_view day = *field++;
             date = day;
-            if (field != fields.end() && isTime(*field)) {
+            // Joined only across blanks, so that the date stays one field of a CSV.
+            if (field != fields.end() && isTime(*field) &&
+                std::all_of(day.data() + day.size(), field->data(), [](char c) { return c == ' ' || c == '\t'; })) {
                 // As the file writes it: the date, its separator and the time.
                 date = std::string_view(day.data(), static_cast<std::size_t>(field->data() + field->size() - day.data()));
                 ++field;
@@ -143,6 +154,42 @@ public:
     }
 
 private:
+    // A draw of the game written as numbers and separators only, read
+    // without allocating; false for anything else (a header, a label, a
+    // bad line), which the general rules then take, with the same result
+    // for the lines read here.
+    bool takePlain(std::string_view line, std::int32_t number, std::string_view date) {
+        std::array<int, maxCondition> drawn{};
+        std::size_t count = 0;
+        std::uint64_t seen = 0;
+        for (std::size_t at = 0; at < line.size();) {
+            const char c = line[at];
+            if (c == ',' || c == ';' || c == ' ' || c == '\t') {
+                ++at;
+                continue;
+            }
+            int value = 0;
+            for (std::size_t digits = 0; at < line.size() && isDigit(line[at]); ++at, ++digits) {
+                if (digits == 2) {
+                    return false;
+                }
+                value = value * 10 + (line[at] - '0');
+            }
+            if (value < 1 || value > game_.highest || count == drawn.size() || ((seen >> value) & 1) != 0 ||
+                (at < line.size() && !isDigit(line[at]) && line[at] != ',' && line[at] != ';' && line[at] != ' ' &&
+                 line[at] != '\t')) {
+                return false; // also a word, a sign or a point where a number should start
+            }
+            seen |= std::uint64_t{1} << value;
+            drawn[count++] = value;
+        }
+        if (static_cast<int>(count) != game_.drawn) {
+            return false;
+        }
+        draws_.add(std::span<const int>(drawn.data(), count), number, date);
+        return true;
+    }
+
     void bad(std::int32_t number, const std::string& error) {
         std::string named = fileName_ + ":" + decimalText(number) + ": nu este o extragere " +
                             std::string(game_.name) + ": " + error;
