@@ -106,6 +106,9 @@ bool installRomanianTranslation(QApplication& application) {
 
 QApplication* startApplication(int& argc, char** argv, const char* program) {
     std::signal(SIGPIPE, SIG_IGN);
+    // A save past the file-size limit (ulimit -f) fails with EFBIG and is
+    // reported like a full disk, instead of SIGXFSZ ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A platform the user chose is kept.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         const QByteArray platform = sessionPlatform();

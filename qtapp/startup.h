@@ -4,7 +4,8 @@ class QApplication;
 
 // Starting a Qt Widgets program the way a Linux desktop user expects:
 // SIGPIPE ignored (a pipe whose reader went away is a failed write, not the
-// end of the program); on the session's own display unless QT_QPA_PLATFORM
+// end of the program), SIGXFSZ too (a save past the file-size limit is a
+// failed write, EFBIG); on the session's own display unless QT_QPA_PLATFORM
 // chooses one: natively on Wayland in a Wayland session (WAYLAND_DISPLAY or
 // XDG_SESSION_TYPE=wayland, with Qt's Wayland plugin installed), through X11
 // where there is only DISPLAY; and no platform at all (no display, one that

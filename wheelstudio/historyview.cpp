@@ -27,7 +27,7 @@ void HistoryModel::setHistory(const wheel::Game* game, wheel::PastDraws draws, w
 void HistoryModel::clear() { setHistory(nullptr, {}, {}); }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(draws_.draws.size());
+    return parent.isValid() ? 0 : static_cast<int>(draws_.size());
 }
 
 int HistoryModel::columnCount(const QModelIndex& parent) const {
@@ -43,12 +43,12 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     }
     const auto row = static_cast<std::size_t>(index.row());
     if (index.column() == 0) {
-        return draws_.draws[row].line;
+        return draws_.line(row);
     }
     if (index.column() == 1) {
-        return QString::fromStdString(wheel::joinNumbers(draws_.draws[row].numbers, " "));
+        return QString::fromStdString(wheel::joinNumbers(draws_.numberList(row), " "));
     }
-    const std::int64_t wins = tally_.wins[row][static_cast<std::size_t>(index.column() - 2)];
+    const std::int64_t wins = tally_.wins(row, static_cast<std::size_t>(index.column() - 2));
     return wins > 0 ? QVariant(static_cast<qlonglong>(wins)) : QVariant(QStringLiteral("-"));
 }
 

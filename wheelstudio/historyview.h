@@ -16,7 +16,7 @@ public:
     void setHistory(const wheel::Game* game, wheel::PastDraws draws, wheel::HistoryTally tally);
     void clear();
     const wheel::HistoryTally& tally() const { return tally_; }
-    std::size_t drawCount() const { return draws_.draws.size(); }
+    std::size_t drawCount() const { return draws_.size(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -109,15 +109,18 @@ const std::vector<CommandSpec>& commandSpecs() {
          {{{"--csv"}, false}, {{"--game"}, true}, {{"--numbers"}, true}}},
         {"history",
          "  history FISIER --draws ISTORIC [--numbers N1,...] [--game 6/49|5/40]\n"
-         "          [--csv]\n"
+         "          [--csv] [--strict]\n"
          "      Verifica desfasurata cu extragerile din ISTORIC (text sau CSV, o\n"
-         "      extragere pe linie: o data, daca vrei, apoi numerele in ordinea\n"
-         "      extragerii, despartite prin virgule, punct si virgula sau spatii).\n"
-         "      Liniile goale, fara numere sau antetul sunt sarite si numarate. Arata\n"
-         "      pentru fiecare extragere cate variante au castigat la fiecare\n"
-         "      categorie, apoi totalurile; cu --csv: linia, cate o coloana pe\n"
-         "      categorie si o ultima linie total.\n",
-         {{{"--draws"}, true}, {{"--numbers"}, true}, {{"--game"}, true}, {{"--csv"}, false}}},
+         "      extragere pe linie: o eticheta si o data, daca vrei, apoi numerele in\n"
+         "      ordinea extragerii, despartite prin virgule, punct si virgula sau\n"
+         "      spatii). Liniile goale, fara numere sau antetul sunt sarite si\n"
+         "      numarate; o linie cu numere care nu e o extragere a jocului e sarita,\n"
+         "      numarata si numita (primele cateva), iar cu --strict e refuzata. Arata\n"
+         "      pentru fiecare extragere (dupa data ei, daca fisierul o da, altfel\n"
+         "      dupa linie) cate variante au castigat la fiecare categorie, apoi\n"
+         "      totalurile; cu --csv: linia, data, cate o coloana pe categorie si o\n"
+         "      ultima linie total.\n",
+         {{{"--draws"}, true}, {{"--numbers"}, true}, {{"--game"}, true}, {{"--csv"}, false}, {{"--strict"}, false}}},
         {"check",
          "  check FISIER --draw D1,D2,... [--numbers N1,...] [--game 6/49|5/40]\n"
          "        [--csv]\n"

@@ -36,7 +36,7 @@ _wheeltool() {
             options="--condition --prize --holes --key --also --numbers --game --csv"
             reads_files=1 ;;
         fill) options="--numbers --game --csv" reads_files=1 ;;
-        history) options="--draws --numbers --game --csv" reads_files=1 ;;
+        history) options="--draws --numbers --game --csv --strict" reads_files=1 ;;
         check) options="--draw --numbers --game --csv" reads_files=1 ;;
         help)
             ((COMP_CWORD == 2)) && mapfile -t COMPREPLY < <(compgen -W "${commands% help}" -- "$cur")

@@ -25,6 +25,7 @@
 #include <bit>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -331,49 +332,97 @@ public:
                                              "--numbers")
                                  : read.numbers;
         const std::string drawsFile = *arguments.value("--draws");
+        wheel::DrawReading reading;
+        reading.strict = arguments.has("--strict");
         const wheel::PastDraws past =
-            wheel::parsePastDraws(input_.text(drawsFile), game, drawsFile == standardStream ? shownFile(drawsFile) : drawsFile);
-        const wheel::HistoryTally tally = wheel::tallyHistory(game, read.tickets, numbers, past.draws);
+            drawsFile == standardStream
+                ? wheel::parsePastDraws(input_.text(drawsFile), game, shownFile(drawsFile), reading)
+                : wheel::readPastDraws(drawsFile, game, reading);
+        reportBadLines(past);
+        const wheel::HistoryTally tally = wheel::tallyHistory(game, read.tickets, numbers, past);
         const std::size_t categories = game.categories.size();
         if (arguments.has("--csv")) {
-            for (std::size_t d = 0; d < past.draws.size(); ++d) {
-                out_ << past.draws[d].line;
-                for (const std::int64_t wins : tally.wins[d]) {
-                    out_ << ',' << wins;
+            // The line, the date as the file gives it (empty when none), a count per category.
+            std::string row;
+            for (std::size_t d = 0; d < past.size(); ++d) {
+                row.clear();
+                appendDecimal(row, past.line(d));
+                row += ',';
+                row += past.date(d);
+                for (std::size_t c = 0; c < categories; ++c) {
+                    row += ',';
+                    appendDecimal(row, tally.wins(d, c));
                 }
-                out_ << '\n';
+                row += '\n';
+                out_ << row;
             }
-            out_ << "total";
+            out_ << "total,";
             for (const std::int64_t total : tally.totals) {
                 out_ << ',' << total;
             }
             out_ << '\n';
             return exitSuccess;
         }
-        out_ << "Extrageri: " << past.draws.size() << " (" << game.name << "; "
-             << wheel::quantityText(past.skipped, "linie sarita", "linii sarite")
-             << ": goale sau fara numere)\n";
+        out_ << "Extrageri: " << past.size() << " (" << game.name << "; "
+             << wheel::quantityText(past.skipped, "linie sarita", "linii sarite") << ": goale, fara numere sau antet";
+        if (past.badLines > 0) {
+            out_ << "; " << wheel::quantityText(past.badLines, "linie gresita sarita", "linii gresite sarite");
+        }
+        out_ << ")\n";
         out_ << "Variante castigatoare la fiecare extragere (categoriile";
         for (const wheel::PrizeCategory& category : game.categories) {
             out_ << ' ' << category.name;
         }
         out_ << "):\n";
-        for (std::size_t d = 0; d < past.draws.size(); ++d) {
-            out_ << "  linia " << std::setw(5) << std::left << past.draws[d].line << std::right << ' '
-                 << std::setw(20) << std::left << wheel::joinNumbers(past.draws[d].numbers, " ") << std::right;
-            for (std::size_t c = 0; c < categories; ++c) {
-                out_ << "  " << game.categories[c].name << ": " << tally.wins[d][c];
+        // Each draw by its date when the file gives one, else by its line;
+        // a row is put together in one buffer, since a file may hold millions.
+        const auto label = [&](std::size_t d, std::string& row) {
+            if (const std::string_view date = past.date(d); !date.empty()) {
+                row += date; // digits, "-./:" and blanks only
+            } else {
+                row += "linia ";
+                appendDecimal(row, past.line(d));
             }
-            out_ << '\n';
+        };
+        std::size_t width = 11; // "linia 12345"
+        std::string row;
+        if (past.hasDates()) {
+            for (std::size_t d = 0; d < past.size(); ++d) {
+                row.clear();
+                label(d, row);
+                width = std::max(width, row.size());
+            }
+        }
+        for (std::size_t d = 0; d < past.size(); ++d) {
+            row.assign("  ");
+            label(d, row);
+            row.resize(std::max(row.size(), 2 + width), ' ');
+            row += ' ';
+            const std::size_t numbersAt = row.size();
+            for (const std::uint8_t number : past.numbers(d)) {
+                if (row.size() > numbersAt) {
+                    row += ' ';
+                }
+                appendDecimal(row, number);
+            }
+            row.resize(std::max(row.size(), numbersAt + 20), ' ');
+            for (std::size_t c = 0; c < categories; ++c) {
+                row += "  ";
+                row += game.categories[c].name;
+                row += ": ";
+                appendDecimal(row, tally.wins(d, c));
+            }
+            row += '\n';
+            out_ << row;
         }
         out_ << "In total:\n";
-        const auto drawCount = static_cast<double>(std::max<std::size_t>(past.draws.size(), 1));
+        const auto drawCount = static_cast<double>(std::max<std::size_t>(past.size(), 1));
         for (std::size_t c = 0; c < categories; ++c) {
             const std::string name = wheel::categoryText(game, static_cast<int>(c)) + ":";
             out_ << "  " << std::left << std::setw(32) << name << std::right << std::setw(16)
                  << wheel::quantityText(tally.totals[c], "varianta", "variante")
                  << "; extrageri cu cel putin una: " << tally.drawsWithAWin[c] << " din "
-                 << past.draws.size() << " (" << std::fixed << std::setprecision(1)
+                 << past.size() << " (" << std::fixed << std::setprecision(1)
                  << 100.0 * static_cast<double>(tally.drawsWithAWin[c]) / drawCount << "%)\n";
             out_ << std::defaultfloat;
         }
@@ -381,6 +430,21 @@ public:
     }
 
 private:
+    // Bad lines of a draws file, skipped: the first few named, then how many.
+    void reportBadLines(const wheel::PastDraws& past) {
+        for (const std::string& error : past.firstErrors) {
+            err_ << "wheeltool: " << error << '\n';
+        }
+        if (past.badLines > 0) {
+            err_ << "wheeltool: "
+                 << wheel::quantityText(past.badLines, "linie gresita sarita", "linii gresite sarite");
+            if (past.badLines > static_cast<std::int32_t>(past.firstErrors.size())) {
+                err_ << " (primele " << past.firstErrors.size() << " mai sus)";
+            }
+            err_ << "; --strict le refuza\n";
+        }
+    }
+
     // The report of verify on one guarantee; whether it holds.
     bool verifyOne(const CoverParameters& p, TicketMask keys, const wheel::WheelDocument& read,
                    std::size_t holesShown) {

@@ -665,7 +665,7 @@ TEST(WheeltoolDocuments, KeepTheGameAndTheNumbersThroughEveryCommand) {
         std::string message;
     };
     for (const Case& c : std::vector<Case>{
-             {"desfasurata lotosuite 2\n", ":1: versiunea 2"},
+             {"desfasurata lotosuite 3\n", ":1: versiunea 3"},
              {"desfasurata lotosuite 1\njoc 6/50\n", ":2: jocul 6/50 nu este cunoscut"},
              {"desfasurata lotosuite 1\njoc 5/40\nnumere 1 2 3 4 41\n", ":3: \"41\" nu este un numar intre 1 si 40"},
              {"desfasurata lotosuite 1\njoc 6/49\ngarantie 4\n", ":3: se asteapta \"garantie"},
@@ -686,6 +686,7 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
     std::string text = "Data;Nr 1;Nr 2;Nr 3;Nr 4;Nr 5;Nr 6\r\n\r\n";
     std::vector<std::vector<int>> draws;
     std::vector<int> lines;
+    std::vector<std::string> dates;
     int line = 2;
     for (int d = 0; d < 200; ++d) {
         std::vector<int> pool(49);
@@ -697,7 +698,9 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
             text += "\n";
             ++line;
         }
-        text += (d % 3 == 0 ? "2025-03-" + std::to_string(d % 28 + 1) + "," : std::string());
+        const std::string date = d % 3 == 0 ? "2025-03-" + std::to_string(d % 28 + 1) : std::string();
+        dates.push_back(date);
+        text += date.empty() ? date : date + ",";
         for (std::size_t i = 0; i < 6; ++i) {
             text += std::to_string(pool[i]) + (i + 1 < 6 ? (d % 2 ? ";" : " ") : "");
         }
@@ -728,14 +731,14 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
                 ++wins[static_cast<std::size_t>(6 - matched)];
             }
         }
-        expected += std::to_string(lines[d]);
+        expected += std::to_string(lines[d]) + "," + dates[d];
         for (std::size_t c = 0; c < 4; ++c) {
             expected += "," + std::to_string(wins[c]);
             totals[c] += wins[c];
         }
         expected += "\n";
     }
-    expected += "total," + std::to_string(totals[0]) + "," + std::to_string(totals[1]) + "," +
+    expected += "total,," + std::to_string(totals[0]) + "," + std::to_string(totals[1]) + "," +
                 std::to_string(totals[2]) + "," + std::to_string(totals[3]) + "\n";
     const Result csv = tool({"history", wheelFile, "--draws", drawsFile, "--csv"});
     EXPECT_EQ(csv.code, 0) << csv.err;
@@ -743,6 +746,9 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
     const Result plain = tool({"history", wheelFile, "--draws", drawsFile});
     EXPECT_EQ(plain.code, 0);
     EXPECT_TRUE(plain.out.starts_with("Extrageri: 200 (Loto 6/49; 6 linii sarite")) << plain.out.substr(0, 200);
+    // Each draw by its date as the file gives it, or else by its line.
+    EXPECT_NE(plain.out.find("\n  " + dates[0] + "   " + std::to_string(draws[0][0]) + " "), std::string::npos) << plain.out;
+    EXPECT_NE(plain.out.find("\n  linia " + std::to_string(lines[1]) + " "), std::string::npos) << plain.out;
     const std::string summary = plain.out.substr(plain.out.find("categoria IV (3 din 6):"));
     EXPECT_NE(summary.find(" " + wheel::quantityText(totals[3], "varianta", "variante") + "; extrageri cu cel putin una: "),
               std::string::npos)
@@ -751,11 +757,21 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
     // A malformed draw: one line naming it.
     std::string broken = text;
     broken.insert(broken.find("\r\n", broken.size() / 2) + 2, "1,2,3,4,5,77\r\n");
-    const Result bad = tool({"history", wheelFile, "--draws", folder.file("rau.csv", broken), "--csv"});
+    // A malformed draw: skipped, counted and named; with --strict refused in one line naming it.
+    const std::string brokenFile = folder.file("rau.csv", broken);
+    const Result skipped = tool({"history", wheelFile, "--draws", brokenFile, "--csv"});
+    EXPECT_EQ(skipped.code, 0);
+    EXPECT_EQ(std::count(skipped.out.begin(), skipped.out.end(), '\n'), 201);
+    EXPECT_TRUE(skipped.out.ends_with(expected.substr(expected.rfind("total,,")))) << skipped.out;
+    EXPECT_NE(skipped.err.find("rau.csv:"), std::string::npos) << skipped.err;
+    EXPECT_NE(skipped.err.find("1 linie gresita sarita"), std::string::npos) << skipped.err;
+    const Result bad = tool({"history", wheelFile, "--draws", brokenFile, "--csv", "--strict"});
     EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.out, "");
     EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
     EXPECT_NE(bad.err.find("rau.csv:"), std::string::npos) << bad.err;
     EXPECT_NE(bad.err.find("nu este o extragere Loto 6/49: numarul 77 nu este intre 1 si 49"), std::string::npos) << bad.err;
+    EXPECT_EQ(skipped.err.substr(0, skipped.err.find('\n') + 1), bad.err);
     EXPECT_EQ(tool({"history", wheelFile, "--draws", folder.path("lipsa.csv")}).code, 2);
     EXPECT_EQ(tool({"history", wheelFile}).code, 2);
 }

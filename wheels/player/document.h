@@ -13,9 +13,13 @@
 //   1 2 3 4 5 6
 //   ...
 //
-// The "numere" line may be left out (a wheel over positions only), and so
-// may "chei" (the key positions, on every ticket; wheels/cover/keys.h); ticket
-// lines hold positions 1..played, as in the calculator's files.
+// The "numere" line may be left out (a wheel over positions only): the
+// document is then version 2 and says how many numbers are played on a line
+// "jucate 15" after "joc", since the tickets need not use every position.
+// "chei" (the key positions, on every ticket; wheels/cover/keys.h) may be
+// left out too; ticket lines hold positions 1..played, as in the
+// calculator's files. Version 1 documents without numbers still read, their
+// count taken from the highest position used.
 
 #include "wheels/cover/cover.h"
 #include "wheels/player/game.h"

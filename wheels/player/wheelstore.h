@@ -32,7 +32,10 @@ std::vector<TicketMask> storedWheel(const std::string& folder, const CoverParame
 
 // Stores the wheel when it is smaller than the stored one (or there is
 // none) and the library's; true when it did. It must hold every guarantee. Failures to write
-// are not errors here: the wheel is only not kept.
+// are not errors here: the wheel is only not kept. Any number of programs may
+// store into the folder at once: each reads, compares and replaces under an
+// exclusive lock on the folder's ".lock" file, so the stored wheel is never
+// larger than one for which this returned true, and is always whole.
 bool storeWheel(const std::string& folder, const CoverParameters& parameters, const std::vector<TicketMask>& tickets);
 
 // The smallest of the greedy's, the library's and the stored wheel meeting
