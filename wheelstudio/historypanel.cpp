@@ -62,9 +62,10 @@ bool HistoryPanel::refresh(bool quiet) {
     }
     wheel::PastDraws draws;
     try {
-        draws = wheel::parsePastDraws(
-            wheel::readWheelText(QFile::encodeName(file_).toStdString(), wheel::FileKinds::regularOnly), *shown.game,
-            file_.toStdString());
+        wheel::DrawReading reading;
+        reading.strict = true;
+        draws = wheel::readPastDraws(QFile::encodeName(file_).toStdString(), *shown.game, reading,
+                                     wheel::FileKinds::regularOnly);
     } catch (const wheel::WheelReadError& error) {
         if (!quiet) {
             emit problem(QStringLiteral("Nu am putut citi extragerile: %1").arg(QString::fromStdString(error.what())));
@@ -72,7 +73,7 @@ bool HistoryPanel::refresh(bool quiet) {
         label_->setText(QStringLiteral("Extragerile din %1 nu pot fi citite.").arg(file_));
         return false;
     }
-    wheel::HistoryTally tally = wheel::tallyHistory(*shown.game, shown.tickets, shown.numbers, draws.draws);
+    wheel::HistoryTally tally = wheel::tallyHistory(*shown.game, shown.tickets, shown.numbers, draws);
     QStringList totals;
     for (std::size_t c = 0; c < shown.game->categories.size(); ++c) {
         totals << QStringLiteral("%1: %2").arg(
@@ -82,7 +83,7 @@ bool HistoryPanel::refresh(bool quiet) {
     label_->setText(
         QStringLiteral("%1 din %2 (%3). In total: %4.")
             .arg(QString::fromStdString(
-                     wheel::quantityText(static_cast<std::int64_t>(draws.draws.size()), "extragere", "extrageri")),
+                     wheel::quantityText(static_cast<std::int64_t>(draws.size()), "extragere", "extrageri")),
                  QFileInfo(file_).fileName(),
                  QString::fromStdString(wheel::quantityText(draws.skipped, "linie sarita", "linii sarite")),
                  totals.join(QStringLiteral("; "))));

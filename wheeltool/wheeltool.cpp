@@ -44,6 +44,13 @@ using wheel::CoverParameters;
 using wheel::TicketMask;
 using namespace wheeltool;
 
+// Appends a whole number in decimal digits, without allocating.
+void appendDecimal(std::string& text, std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+}
+
 // ---------------------------------------------------------------- signals
 
 // Set by SIGINT, SIGTERM and SIGHUP while improve runs: stop and write the best wheel.
