@@ -784,8 +784,14 @@ private slots:
     void saysWhenTheSearchWentOnFromAWheelBuiltFromSmallerOnes() {
         pick(firstNumbers(24));
         // 6/24 "3 if 5": two "3 if 3" wheels over the halves make 30 tickets.
-        child<QSpinBox>("conditionBox")->setValue(5);
-        child<QSpinBox>("prizeBox")->setValue(3);
+        // From the greedy's wheel, opened: the library holds a wheel of 30
+        // for it, which Optimizeaza would start from otherwise.
+        QTemporaryDir folder;
+        const wheel::CoverParameters p{6, 24, 5, 3};
+        wheel::writeWheelFile(*wheel::wheelStateOf(p, wheel::makeWheel(p)),
+                              QFile::encodeName(folder.filePath("lacoma.txt")).toStdString());
+        QVERIFY(openAndWait(folder.filePath("lacoma.txt")));
+        QCOMPARE(window->choices().condition, 5);
         window->setOptimizeSeconds(5); // the shortest: 30 is the smallest known, not provably minimal
         QTest::mouseClick(child<QPushButton>("optimizeButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 30000);
