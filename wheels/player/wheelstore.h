@@ -27,7 +27,8 @@ struct BestWheel {
 
 // The stored wheel for these parameters, when there is one that reads back
 // and holds every guarantee (a damaged or wrong file is ignored). Wheels are
-// kept per main guarantee: one also holding the others is used for them.
+// kept per set of guarantees; the main guarantee's own is used for several
+// when it meets them all and is the smaller.
 std::vector<TicketMask> storedWheel(const std::string& folder, const CoverParameters& parameters);
 
 // Stores the wheel when it is smaller than the stored one (or there is
