@@ -4,6 +4,8 @@
 # Installing asks for root only when a package is missing.
 
 BUILD_DIR ?= build
+# make package builds here, hardened, apart from the build above.
+PACKAGE_DIR ?= $(BUILD_DIR)-deb
 JOBS ?= $(shell nproc)
 # ON builds the tests too (make test sets it); their packages are then needed.
 TESTS ?= OFF
@@ -36,8 +38,10 @@ bench:
 	$(BUILD_DIR)/bench/studiolatency 60
 	$(BUILD_DIR)/bench/studiolarge
 
-package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+# The Debian packages, built with dpkg-buildflags' hardening flags and
+# SOURCE_DATE_EPOCH from the last commit: $(PACKAGE_DIR)/lotosuite*.deb.
+package: deps
+	bash packaging/build-package.sh $(PACKAGE_DIR) $(JOBS)
 
 # Remakes the README's screenshots under a private Xvfb (docs/*.png).
 screenshots:
@@ -46,4 +50,4 @@ screenshots:
 	bash scripts/screenshots.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(PACKAGE_DIR)

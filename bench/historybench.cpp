@@ -41,7 +41,7 @@ int main() {
         const auto begun = Clock::now();
         const wheel::PastDraws past = wheel::parsePastDraws(text, game, "bench.csv");
         const auto read = Clock::now();
-        const wheel::HistoryTally tally = wheel::tallyHistory(game, tickets, numbers, past.draws);
+        const wheel::HistoryTally tally = wheel::tallyHistory(game, tickets, numbers, past);
         const auto counted = Clock::now();
         reading.push_back(std::chrono::duration<double>(read - begun).count());
         counting.push_back(std::chrono::duration<double>(counted - read).count());

@@ -1,7 +1,7 @@
 #pragma once
 
 // Dialogs that answer nothing, for the window's benchmarks: no file chosen,
-// unsaved work discarded, messages printed.
+// unsaved work discarded, a costly wheel made all the same, messages printed.
 
 #include "studiowindow.h"
 
@@ -13,5 +13,6 @@ public:
     QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     void message(QWidget*, const QString& text) override { std::printf("message: %s\n", qPrintable(text)); }
+    bool confirm(QWidget*, const QString&, const QString&) override { return true; }
     PrintResult print(QWidget*, const QString&, const std::function<bool(QPagedPaintDevice&)>&) override { return {}; }
 };

@@ -86,6 +86,27 @@ int close(const std::filesystem::path& folder) {
     // From the most played down: a cell's neighbour with one more played
     // number is final by the time the cell is looked at.
     for (int played = wheel::maxPlayed; played >= 1; --played) {
+        const auto take = [&](const Cell& cell, Row& row, std::vector<wheel::TicketMask> tickets, const Cell& from) {
+            const wheel::CoverParameters p = parametersOf(cell);
+            if (tickets.size() >= row.tickets.size() || !wheel::meetsEveryGuarantee(p, tickets)) {
+                return false;
+            }
+            std::cout << cellName(cell) << ": " << row.tickets.size() << " -> " << tickets.size() << " (din "
+                      << cellName(from) << ")" << std::endl;
+            row.tickets = std::move(tickets);
+            row.source = "din " + cellName(from);
+            ++changed;
+            return true;
+        };
+        // The neighbour with one more number is final: once per cell.
+        for (auto& [cell, row] : rows) {
+            const auto [drawn, cellPlayed, condition, prize] = cell;
+            const Cell larger{drawn, played + 1, condition, prize};
+            if (cellPlayed == played && rows.contains(larger)) {
+                take(cell, row, wheel::smallestWithOneFewer(parametersOf(cell), rows.at(larger).tickets), larger);
+            }
+        }
+        // Stronger guarantees of the same cell, until none gives a smaller wheel.
         for (bool again = true; again;) {
             again = false;
             for (auto& [cell, row] : rows) {
@@ -93,33 +114,13 @@ int close(const std::filesystem::path& folder) {
                 if (cellPlayed != played) {
                     continue;
                 }
-                const wheel::CoverParameters p = parametersOf(cell);
-                std::vector<wheel::TicketMask> best = row.tickets;
-                std::string source;
-                const auto offer = [&](std::vector<wheel::TicketMask> tickets, const Cell& from) {
-                    if (tickets.size() < best.size() && wheel::meetsEveryGuarantee(p, tickets)) {
-                        best = std::move(tickets);
-                        source = "din " + cellName(from);
-                    }
-                };
-                const Cell larger{drawn, played + 1, condition, prize};
-                if (played + 1 <= wheel::maxPlayed && rows.contains(larger)) {
-                    offer(wheel::smallestWithOneFewer(p, rows.at(larger).tickets), larger);
-                }
                 for (const auto& [other, otherRow] : rows) {
                     const auto [otherDrawn, otherPlayed, otherCondition, otherPrize] = other;
                     if (otherDrawn == drawn && otherPlayed == played && other != cell &&
+                        otherRow.tickets.size() < row.tickets.size() &&
                         wheel::implies({otherCondition, otherPrize}, {condition, prize})) {
-                        offer(wheel::pruneRedundant(p, otherRow.tickets), other);
+                        again = take(cell, row, wheel::pruneRedundant(parametersOf(cell), otherRow.tickets), other) || again;
                     }
-                }
-                if (!source.empty()) {
-                    std::cout << cellName(cell) << ": " << row.tickets.size() << " -> " << best.size() << " ("
-                              << source << ")\n";
-                    row.tickets = std::move(best);
-                    row.source = source;
-                    ++changed;
-                    again = true;
                 }
             }
         }

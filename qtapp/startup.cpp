@@ -1,6 +1,8 @@
 #include "qtapp/startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QStringList>
 #include <QTranslator>
 
@@ -14,6 +16,39 @@ QStringList startupMessages;
 const char* programName = "";
 QtMessageHandler defaultHandler = nullptr;
 
+bool waylandSession() {
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+}
+
+// Whether Qt's Wayland platform plugin (Debian's qt6-wayland) is where Qt
+// looks for platform plugins. Asking Qt for a platform it does not have
+// costs a warning on every start.
+bool waylandPluginInstalled() {
+    QStringList folders = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    for (const QString& folder : qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+        folders.append(folder + QStringLiteral("/platforms"));
+    }
+    folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    for (const QString& folder : std::as_const(folders)) {
+        if (!QDir(folder).entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The platform the session calls for when none was chosen: Wayland's own
+// in a Wayland session (X11 after it if the Wayland compositor does not
+// answer), X11 where there is only an X display, and none at all without a
+// display, which Qt then reports.
+QByteArray sessionPlatform() {
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (waylandSession() && waylandPluginInstalled()) {
+        return x11 ? QByteArrayLiteral("wayland;xcb") : QByteArrayLiteral("wayland");
+    }
+    return x11 ? QByteArrayLiteral("xcb") : QByteArray();
+}
+
 // Why no window opened, in the player's words where Qt's reason is one we
 // know; Qt's own otherwise.
 QString whyNoWindow(const QString& qtReason) {
@@ -23,6 +58,12 @@ QString whyNoWindow(const QString& qtReason) {
     const QString unreachable = QStringLiteral("could not connect to display");
     if (qtReason.startsWith(unreachable)) {
         return QStringLiteral("ecranul%1 nu raspunde").arg(qtReason.mid(unreachable.size()));
+    }
+    if (qtReason.startsWith(QStringLiteral("Failed to create wl_display"))) {
+        return QStringLiteral("ecranul Wayland %1 nu raspunde").arg(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && !waylandPluginInstalled()) {
+        return QStringLiteral("pentru Wayland lipseste modulul Qt (pachetul qt6-wayland), iar DISPLAY nu este setat");
     }
     return qtReason;
 }
@@ -37,12 +78,16 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString
     std::_Exit(1);
 }
 
-// Qt ends the program when the X server goes away, after a line of its own;
-// that line is said in the player's words. Everything else goes to Qt's
-// handler as it is.
+// Qt ends the program when the X server or the Wayland compositor goes
+// away, after a line of its own; that line is said in the player's words.
+// Everything else goes to Qt's handler as it is.
 void passMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.startsWith(QStringLiteral("The X11 connection broke"))) {
         std::fprintf(stderr, "%s: legatura cu ecranul s-a pierdut (conexiunea X s-a intrerupt)\n", programName);
+        return;
+    }
+    if (message.startsWith(QStringLiteral("The Wayland connection"))) {
+        std::fprintf(stderr, "%s: legatura cu ecranul s-a pierdut (conexiunea Wayland s-a intrerupt)\n", programName);
         return;
     }
     defaultHandler(type, context, message);
@@ -61,10 +106,15 @@ bool installRomanianTranslation(QApplication& application) {
 
 QApplication* startApplication(int& argc, char** argv, const char* program) {
     std::signal(SIGPIPE, SIG_IGN);
-    // Wayland ignores where a top-level window asks to open; use X11 there
-    // unless a platform was chosen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    // A save past the file-size limit (ulimit -f) fails with EFBIG and is
+    // reported like a full disk, instead of SIGXFSZ ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // A platform the user chose is kept.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QByteArray platform = sessionPlatform();
+        if (!platform.isEmpty()) {
+            qputenv("QT_QPA_PLATFORM", platform);
+        }
     }
     programName = program;
     defaultHandler = qInstallMessageHandler(holdStartupMessage);

@@ -11,6 +11,7 @@ build=(
     build-essential cmake pkg-config
     qt6-base-dev libgl-dev                        # the calculator's window
     qt6-l10n-tools                                # lrelease: Qt's dialogs in Romanian
+    qt6-wayland                                   # the windows native on a Wayland desktop
     libsdl2-dev libx11-dev libpng-dev              # the demonstrations' window and icons
     libfreetype-dev libfontconfig-dev fonts-liberation # their text, in Arial's metric twin
 )
@@ -18,12 +19,15 @@ test=(
     libgtest-dev
     clang                                         # a second compiler for the wheel library
     xvfb xdotool x11-utils                        # the real programs under a private X server
+    weston                                        # ... and under a private Wayland compositor
     poppler-utils                                 # pdftotext: the printed slips' text as laid out
-    desktop-file-utils appstream dpkg-dev man-db lintian # the Debian package and its files
+    desktop-file-utils appstream dpkg-dev man-db lintian # the Debian packages and their files
+    shared-mime-info libglib2.0-bin               # the wheel document's type as a desktop sees it
 )
 tools=(
     time bc                                       # scripts/bench-wheel.sh
     librsvg2-bin imagemagick                      # scripts/make-icons.sh, scripts/screenshots.sh
+    parallel                                      # scripts/make-wheel-library.sh
 )
 
 case ${1:-build} in

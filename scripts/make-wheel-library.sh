@@ -1,37 +1,54 @@
 #!/bin/sh
-# Makes the ready-made wheels shipped in wheels/player/library/: for each game and
-# guarantee players use, and each count of played numbers, the greedy wheel
-# is improved for SECONDS seconds on THREADS threads (seed 1; with two, the
-# flat and a symmetric search side by side) and kept when the search made it
-# smaller. A wheel already in the library stays unless the search makes a
-# smaller one, so a longer run on some cells only improves them. A table of
-# what it did goes to wheels/player/library/table.tsv.
+# Makes the ready-made wheels shipped in wheels/player/library/: for each game
+# and guarantee players use, and each count of played numbers, the cell's
+# wheel (the shipped one, else the greedy's) is improved for SECONDS seconds
+# on THREADS threads (seed 1; with two, the flat and a symmetric search side
+# by side), each cell an independent job of GNU parallel
+# (scripts/make-wheel-cell.sh). A found wheel is shipped only when it is
+# smaller than the shipped one (and than the greedy's), so a run never makes
+# a cell larger. A cell already made for at least SECONDS is skipped, so an
+# interrupted run resumes where it stopped. Last, librarytool makes the
+# library consistent with itself: a cell takes the wheel of one more played
+# number with a position dropped, or of a stronger guarantee, when that is
+# smaller (wheels/cover/derive.h). The table wheels/player/library/table.tsv
+# records, per cell, the greedy's size, the library's, the seconds of the
+# longest run and where the wheel came from.
 #
-# Last, librarytool makes the library consistent with itself: a cell takes
-# the wheel of one more played number with a position dropped, or of a
-# stronger guarantee, when that is smaller (wheels/cover/derive.h).
+#   scripts/make-wheel-library.sh [--seconds S] [--threads T] [--filter PATTERN]
+#                                 [--jobs N] [--sshlogin LOGIN]... BUILD_DIR
 #
-#   scripts/make-wheel-library.sh WHEELTOOL [SECONDS] [FILTER] [THREADS]
-#
-# WHEELTOOL is a built wheeltool (librarytool is taken from the same build); FILTER (a shell pattern such as "6-2*")
-# remakes only the cells whose file name matches, the others keep their
-# rows. The wheels are checked when the library is built into the programs
-# and by the tests.
+# BUILD_DIR holds a built wheeltool and librarytool. PATTERN (a shell pattern
+# such as "6-2*") takes only the cells whose name matches. By default all
+# local cores run jobs (cores / T at once); --sshlogin (GNU parallel's, as
+# often as needed; ":" is this machine) adds other machines, which need ssh
+# access and the same processor family: wheeltool and the start wheels are
+# sent to them and the results come back.
 set -eu
-tool=$1
-seconds=${2:-8}
-filter=${3:-*}
-threads=${4:-2}
+seconds=8 threads=2 filter='*' jobs= logins=
+while [ $# -gt 1 ]; do
+    case $1 in
+    --seconds) seconds=$2 ;;
+    --threads) threads=$2 ;;
+    --filter) filter=$2 ;;
+    --jobs) jobs=$2 ;;
+    --sshlogin) logins="$logins --sshlogin $2" ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+    shift 2
+done
+[ $# -eq 1 ] || { sed -n '17,18p' "$0" >&2; exit 2; }
+build=$(cd "$1" && pwd)
+command -v parallel >/dev/null || { echo "GNU parallel is missing: scripts/install-deps.sh tools" >&2; exit 1; }
 here=$(cd "$(dirname "$0")/.." && pwd)
 library=$here/wheels/player/library
+table=$library/table.tsv
+[ -n "$jobs" ] || jobs=$(( $(nproc) / threads )); [ "$jobs" -ge 1 ] || jobs=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# improve keeps its results in the player's folder: here, a throw-away one.
-export XDG_DATA_HOME="$work/data"
-table=$library/table.tsv
 [ -f "$table" ] || printf 'cell\tgreedy\tlibrary\tseconds\tsource\n' > "$table"
 
-# ticket size, then "condition:prize" guarantees
+# The cells, with their start wheels in $work/start.
+mkdir -p "$work/start" "$work/out"
 for game in "6 3:6 4:6 5:6 3:5 4:5 3:4 2:3" "5 3:6 4:6 5:6 3:5 4:5 3:4 2:3"; do
     set -- $game
     drawn=$1
@@ -44,29 +61,44 @@ for game in "6 3:6 4:6 5:6 3:5 4:5 3:4 2:3" "5 3:6 4:6 5:6 3:5 4:5 3:4 2:3"; do
         while [ "$played" -le 30 ]; do
             cell=$drawn-$played-$condition-$prize
             played=$((played + 1))
-            case "$cell.txt" in $filter) ;; *) continue ;; esac
-            "$tool" make $drawn $((played - 1)) $condition $prize -o "$work/greedy.txt"
-            greedy=$(($(wc -l < "$work/greedy.txt") - 1))
-            start=$(date +%s.%N)
-            "$tool" improve $drawn $((played - 1)) $condition $prize --from "$work/greedy.txt" \
-                --seconds "$seconds" --threads "$threads" --seed 1 -o "$work/best.txt" 2> /dev/null
-            took=$(echo "$(date +%s.%N) - $start" | bc)
-            best=$(($(wc -l < "$work/best.txt") - 1))
-            shipped=
-            [ -f "$library/$cell.txt" ] && shipped=$(($(wc -l < "$library/$cell.txt") - 1))
-            if [ -n "$shipped" ] && [ "$shipped" -le "$best" ]; then
-                echo "$cell greedy $greedy, this run $best: the library's $shipped stays"
-                continue
+            case "$cell" in $filter) ;; *) continue ;; esac
+            done_seconds=$(awk -F'\t' -v c="$cell" '$1 == c { print $4 }' "$table")
+            if [ -n "$done_seconds" ] && [ "$(echo "$done_seconds >= $seconds" | bc)" -eq 1 ]; then
+                continue # made at least as long already
             fi
-            rm -f "$library/$cell.txt"
-            if [ "$best" -lt "$greedy" ]; then
-                cp "$work/best.txt" "$library/$cell.txt"
+            if [ -f "$library/$cell.txt" ]; then
+                cp "$library/$cell.txt" "$work/start/$cell.txt"
+            else
+                "$build/wheeltool/wheeltool" make $drawn $((played - 1)) $condition $prize -o "$work/start/$cell.txt"
             fi
-            grep -v "^$cell	" "$table" > "$work/table" || true
-            printf '%s\t%s\t%s\t%.1f\tcautare\n' "$cell" "$greedy" "$best" "$took" >> "$work/table"
-            { head -n 1 "$work/table"; tail -n +2 "$work/table" | sort -t - -k1,1nr -k3,3nr -k4,4nr -k2,2n; } > "$table"
-            echo "$cell greedy $greedy library $best ($took s)"
+            echo "$cell"
         done
     done
+done > "$work/cells"
+echo "$(wc -l < "$work/cells") cells to make, $jobs at a time, $seconds s each on $threads threads"
+
+cd "$work"
+cp "$here/scripts/make-wheel-cell.sh" "$build/wheeltool/wheeltool" "$work/"
+# shellcheck disable=SC2086
+parallel --jobs "$jobs" $logins --basefile make-wheel-cell.sh --basefile wheeltool \
+    --transferfile start/{}.txt --return out/{}.txt --return out/{}.tsv --cleanup \
+    sh make-wheel-cell.sh ./wheeltool {} "$seconds" "$threads" start/{}.txt out < cells
+
+# Ship what beat the shipped wheel; record every run's length.
+for result in out/*.tsv; do
+    [ -f "$result" ] || continue
+    IFS="$(printf '\t')" read -r cell greedy best took < "$result"
+    shipped=$greedy
+    [ -f "$library/$cell.txt" ] && shipped=$(($(wc -l < "$library/$cell.txt") - 1))
+    source=$(awk -F'\t' -v c="$cell" '$1 == c { print $5 }' "$table")
+    size=$shipped
+    if [ "$best" -lt "$shipped" ]; then
+        cp "out/$cell.txt" "$library/$cell.txt"
+        size=$best source=cautare
+    fi
+    [ -n "$source" ] || source=cautare
+    grep -v "^$cell	" "$table" > table.new || true
+    printf '%s\t%s\t%s\t%s\t%s\n' "$cell" "$greedy" "$size" "$took" "$source" >> table.new
+    { head -n 1 table.new; tail -n +2 table.new | sort -t - -k1,1nr -k3,3nr -k4,4nr -k2,2n; } > "$table"
 done
-"$(dirname "$tool")/../librarytool/librarytool" close "$library"
+"$build/librarytool/librarytool" close "$library"

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -69,6 +70,8 @@ ChecksPanel::ChecksPanel(const StudioDocument& document, QWidget* parent) : QWid
     priceBox_->setRange(0, 1000);
     priceBox_->setDecimals(2);
     priceBox_->setSuffix(QStringLiteral(" lei"));
+    // "7,00 lei" as Romanian writes money, whatever the locale.
+    priceBox_->setLocale(QLocale(QLocale::Romanian, QLocale::Romania));
     priceBox_->setToolTip(QStringLiteral("Cat costa o varianta simpla: din el se face costul desfasuratei la o extragere"));
     auto* priceRow = new QHBoxLayout;
     auto* priceTitle = new QLabel(QStringLiteral("P&retul unei variante:"), verifyGroup);
@@ -118,6 +121,7 @@ ChecksPanel::ChecksPanel(const StudioDocument& document, QWidget* parent) : QWid
 }
 
 void ChecksPanel::setPrice(double price) { priceBox_->setValue(price); }
+double ChecksPanel::price() const { return priceBox_->value(); }
 
 void ChecksPanel::showVerified(const QString& text, const std::vector<std::int64_t>& bestMatches, int prize) {
     verifyLabel_->setText(text);
@@ -179,12 +183,12 @@ void ChecksPanel::showChances() {
     }
     const double cost = static_cast<double>(shown.tickets.size()) * priceBox_->value();
     html += perDraw.join(QStringLiteral("; ")) +
-            QStringLiteral("; un castig oarecare: %1.</p><p>Costul la o extragere: %2 x %3 lei = <b>%4 lei</b>.</p>")
-                .arg(chanceText(any))
-                .arg(QString::fromStdString(
-                    wheel::quantityText(static_cast<std::int64_t>(shown.tickets.size()), "varianta", "variante")))
-                .arg(priceBox_->value(), 0, 'f', 2)
-                .arg(cost, 0, 'f', 2);
+            QStringLiteral("; un castig oarecare: %1.</p><p>Costul la o extragere: %2 x %3 = <b>%4</b>.</p>")
+                .arg(chanceText(any),
+                     QString::fromStdString(
+                         wheel::quantityText(static_cast<std::int64_t>(shown.tickets.size()), "varianta", "variante")),
+                     QString::fromStdString(studio::moneyText(priceBox_->value())),
+                     QString::fromStdString(studio::moneyText(cost)));
     chancesLabel_->setText(html);
 }
 

@@ -23,6 +23,7 @@ public:
     explicit ChecksPanel(const StudioDocument& document, QWidget* parent = nullptr);
 
     void setPrice(double price);
+    double price() const; // of one ticket, in lei
     // Verifica's report; the chances follow.
     void showVerified(const QString& text, const std::vector<std::int64_t>& bestMatches, int prize);
     // Checks the draw typed in against every ticket.

@@ -7,6 +7,7 @@
 #include "wheels/player/players.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -47,16 +48,24 @@ QWidget* ChoicesPanel::buildNumbers() {
     }
     gameBox_->setToolTip(QStringLiteral("Jocul: cate numere se extrag si din cate"));
     layout->addWidget(gameBox_);
+    // The grid keeps its place and its size whatever a text says (a key, a
+    // guarantee, an error): every button has a fixed size, wide enough for
+    // "49" in bold, and the grid sits at the left of its row; the texts
+    // below wrap within the width it sets.
     auto* grid = new QGridLayout;
     grid->setSpacing(3);
+    QFont bold = group->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const QSize buttonSize(std::max(30, metrics.horizontalAdvance(QStringLiteral("49")) + 14),
+                           std::max(26, metrics.height() + 10));
     for (int number = 1; number <= 49; ++number) {
         auto* button = new QToolButton(group);
         button->setObjectName(QStringLiteral("number%1").arg(number));
         button->setText(QString::number(number));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        button->setMinimumSize(30, 26);
+        button->setFixedSize(buttonSize);
         button->setToolTip(QStringLiteral("Alege sau renunta la numarul %1; clic dreapta: cheie (pe fiecare varianta)")
                                .arg(number));
         button->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -70,10 +79,14 @@ QWidget* ChoicesPanel::buildNumbers() {
         });
         numberButtons_.push_back(button);
     }
-    layout->addLayout(grid);
+    auto* gridRow = new QHBoxLayout;
+    gridRow->addLayout(grid);
+    gridRow->addStretch(1);
+    layout->addLayout(gridRow);
     auto* countRow = new QHBoxLayout;
     countLabel_ = new QLabel(group);
     countLabel_->setObjectName(QStringLiteral("countLabel"));
+    countLabel_->setWordWrap(true);
     clearButton_ = new QPushButton(QStringLiteral("&Sterge numerele"), group);
     clearButton_->setObjectName(QStringLiteral("clearButton"));
     clearButton_->setToolTip(QStringLiteral("Renunta la toate numerele alese"));
@@ -126,6 +139,11 @@ QWidget* ChoicesPanel::buildGuarantee() {
     guaranteeLabel_->setObjectName(QStringLiteral("guaranteeLabel"));
     guaranteeLabel_->setWordWrap(true);
     form->addRow(guaranteeLabel_);
+    warningLabel_ = new QLabel(group);
+    warningLabel_->setObjectName(QStringLiteral("warningLabel"));
+    warningLabel_->setWordWrap(true);
+    warningLabel_->setStyleSheet(QStringLiteral("color: #a84300"));
+    form->addRow(warningLabel_);
     choicesErrorLabel_ = new QLabel(group);
     choicesErrorLabel_->setObjectName(QStringLiteral("choicesErrorLabel"));
     choicesErrorLabel_->setWordWrap(true);
@@ -222,11 +240,18 @@ void ChoicesPanel::showChoices() {
                          .arg(QString::fromStdString(wheel::joinNumbers(choices.keys, ", ")));
     }
     guaranteeLabel_->setText(guarantee);
+    warningLabel_->setText(QString::fromStdString(studio::guaranteeWarnings(choices)));
+    warningLabel_->setVisible(!warningLabel_->text().isEmpty());
     choicesErrorLabel_->setText(QString::fromStdString(studio::choicesError(choices)));
 }
 
+// A job starts from the choices as they are: a refusal said earlier
+// ("... este deja aleasa") is stale by then.
 void ChoicesPanel::setBusy(bool busy) {
     busy_ = busy;
+    if (busy) {
+        choicesErrorLabel_->setText(QString::fromStdString(studio::choicesError(document_.choices())));
+    }
     for (QWidget* widget : std::initializer_list<QWidget*>{gameBox_, conditionBox_, prizeBox_, clearButton_, alsoList_,
                                                            alsoBox_, addGuaranteeButton_}) {
         widget->setEnabled(!busy);

@@ -53,5 +53,6 @@ private:
     QPushButton* addGuaranteeButton_ = nullptr;
     QPushButton* removeGuaranteeButton_ = nullptr;
     QLabel* guaranteeLabel_ = nullptr;
+    QLabel* warningLabel_ = nullptr; // guarantees that win nothing, or that another implies
     QLabel* choicesErrorLabel_ = nullptr;
 };

@@ -1,21 +1,16 @@
 #include "drawscount.h"
 
 #include "wheels/files/wheelread.h"
-#include "wheels/player/history.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cassert>
 
-std::span<const std::uint8_t> DrawsTable::draw(std::size_t index) const {
-    const auto drawn = static_cast<std::size_t>(game->drawn);
-    return std::span<const std::uint8_t>(numbers).subspan(index * drawn, drawn);
-}
-
 QString DrawsTable::date(std::size_t index) const {
-    const std::uint32_t begin = index == 0 ? 0 : dateEnds[index - 1];
-    return QString::fromUtf8(dates.data() + begin, static_cast<qsizetype>(dateEnds[index] - begin));
+    const std::string_view text = draws.date(index);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool DrawsTable::isCurrent(const QString& file, const wheel::Game& forGame) const {
@@ -23,86 +18,67 @@ bool DrawsTable::isCurrent(const QString& file, const wheel::Game& forGame) cons
     return game == &forGame && path == file && info.size() == size && info.lastModified() == modified;
 }
 
-std::string_view dateOfLine(std::string_view line) {
-    const std::size_t start = line.find_first_not_of(",; \t");
-    if (start == std::string_view::npos) {
-        return {};
-    }
-    const std::string_view word = line.substr(start, line.find_first_of(",; \t", start) - start);
-    const bool date = word.find_first_of("-./") != std::string_view::npos &&
-                      std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return date ? word : std::string_view();
-}
-
-DrawsTable compactDraws(std::string_view text, const wheel::Game& game, const std::string& fileName) {
+DrawsTable readDraws(const QString& path, const wheel::Game& game, const std::atomic<bool>& stop,
+                     const std::function<void(double)>& progress) {
     DrawsTable table;
+    const QFileInfo before(path);
+    table.path = path;
+    table.size = before.size();
+    table.modified = before.lastModified();
     table.game = &game;
-    {
-        wheel::PastDraws parsed = wheel::parsePastDraws(text, game, fileName);
-        table.skipped = parsed.skipped;
-        table.numbers.reserve(parsed.draws.size() * static_cast<std::size_t>(game.drawn));
-        table.lines.reserve(parsed.draws.size());
-        for (const wheel::PastDraw& draw : parsed.draws) {
-            table.lines.push_back(draw.line);
-            for (const int number : draw.numbers) {
-                assert(number >= 1 && number <= 255);
-                table.numbers.push_back(static_cast<std::uint8_t>(number));
-            }
-        }
-    } // the parser's draws, several times larger, go here
-    // The dates: the draws are in line order, so one pass over the lines.
-    table.dateEnds.reserve(table.lines.size());
-    wheel::TextLines lines(text);
-    std::string_view line;
-    for (const std::int32_t wanted : table.lines) {
-        while (lines.number() < wanted && lines.next(line)) {
-        }
-        table.dates.append(dateOfLine(line));
-        table.dateEnds.push_back(static_cast<std::uint32_t>(table.dates.size()));
-    }
-    table.dates.shrink_to_fit();
+    wheel::DrawReading reading;
+    // A line that is not a draw is said and nothing is counted: a prize
+    // count over a file read only in part would look whole.
+    reading.strict = true;
+    reading.stop = &stop;
+    reading.progress = [&progress](std::int64_t done, std::int64_t total) {
+        progress(total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0);
+    };
+    table.draws = wheel::readPastDraws(QFile::encodeName(path).toStdString(), game, reading,
+                                       wheel::FileKinds::regularOnly);
     return table;
 }
 
 bool countDraws(const DrawsTable& draws, std::span<const wheel::TicketMask> tickets, std::span<const int> numbers,
                 DrawsCount& count, const std::atomic<bool>& stop, const std::function<void(double)>& progress) {
+    assert(!draws.draws.stopped);
     const wheel::Game& game = *draws.game;
     const std::size_t categories = game.categories.size();
     count = DrawsCount{};
-    count.categories = categories;
-    count.wins.assign(draws.count() * categories, 0);
-    count.totals.assign(categories, 0);
-    count.drawsWithAWin.assign(categories, 0);
+    wheel::HistoryTally& all = count.tally;
+    all.categories = categories;
+    all.winsByDraw.assign(draws.count() * categories, 0);
+    all.totals.assign(categories, 0);
+    all.drawsWithAWin.assign(categories, 0);
     // A block small enough to answer a stop at once, large enough that the
     // library's tally does the work.
     constexpr std::size_t block = 16384;
-    std::vector<wheel::PastDraw> some;
+    std::vector<int> drawn;
     for (std::size_t first = 0; first < draws.count(); first += block) {
         if (stop.load(std::memory_order_relaxed)) {
             return false;
         }
         const std::size_t end = std::min(draws.count(), first + block);
-        some.resize(end - first);
+        wheel::PastDraws some;
         for (std::size_t d = first; d < end; ++d) {
-            const auto drawn = draws.draw(d);
-            some[d - first].line = draws.lines[d];
-            some[d - first].numbers.assign(drawn.begin(), drawn.end());
+            const auto numbersDrawn = draws.draw(d);
+            drawn.assign(numbersDrawn.begin(), numbersDrawn.end());
+            some.add(drawn, draws.line(d), {});
         }
         const wheel::HistoryTally tally = wheel::tallyHistory(game, tickets, numbers, some);
+        std::copy(tally.winsByDraw.begin(), tally.winsByDraw.end(),
+                  all.winsByDraw.begin() + static_cast<std::ptrdiff_t>(first * categories));
         for (std::size_t d = first; d < end; ++d) {
-            bool won = false;
             for (std::size_t c = 0; c < categories; ++c) {
-                const std::int64_t wins = tally.wins[d - first][c];
-                count.wins[d * categories + c] = static_cast<std::int32_t>(wins);
-                won = won || wins > 0;
-            }
-            if (won) {
-                count.winningDraws.push_back(static_cast<std::uint32_t>(d));
+                if (tally.wins(d - first, c) > 0) {
+                    count.winningDraws.push_back(static_cast<std::uint32_t>(d));
+                    break;
+                }
             }
         }
         for (std::size_t c = 0; c < categories; ++c) {
-            count.totals[c] += tally.totals[c];
-            count.drawsWithAWin[c] += tally.drawsWithAWin[c];
+            all.totals[c] += tally.totals[c];
+            all.drawsWithAWin[c] += tally.drawsWithAWin[c];
         }
         progress(static_cast<double>(end) / static_cast<double>(draws.count()));
     }

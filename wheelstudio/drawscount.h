@@ -2,12 +2,13 @@
 
 // Past draws as the window keeps them, and the shown wheel counted against
 // them. A file of millions of draws is read and counted on the worker
-// (wheelworker.h), never on the window's thread, so both are kept compact:
-// a draw is its numbers as bytes, its line, its date; a count is a row of
-// small integers per draw.
+// (wheelworker.h), never on the window's thread: the library reads it in
+// pieces into its compact PastDraws, and the count goes a block of draws at
+// a time, so both tell their progress and answer a stop soon.
 
 #include "wheels/cover/cover.h"
 #include "wheels/player/game.h"
+#include "wheels/player/history.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,10 +16,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 struct DrawsTable {
@@ -26,37 +24,27 @@ struct DrawsTable {
     qint64 size = -1;
     QDateTime modified;
     const wheel::Game* game = nullptr;
-    std::int32_t skipped = 0;  // lines that are not draws (blank, a header)
-    std::vector<std::uint8_t> numbers; // game->drawn per draw, in the order drawn
-    std::vector<std::int32_t> lines;   // per draw: its line in the file, from 1
-    std::string dates;                 // the dates as the file writes them, one after another
-    std::vector<std::uint32_t> dateEnds; // per draw: where its date ends in `dates` (empty date: no date)
+    wheel::PastDraws draws;    // read to the end: never a stopped reading's part
 
-    std::size_t count() const { return lines.size(); }
-    std::span<const std::uint8_t> draw(std::size_t index) const;
+    std::size_t count() const { return draws.size(); }
+    std::span<const std::uint8_t> draw(std::size_t index) const { return draws.numbers(index); }
+    std::int32_t line(std::size_t index) const { return draws.line(index); }
     // The date the file gives the draw ("2025-01-02", "02.01.2025"); empty when none.
     QString date(std::size_t index) const;
     // Whether this is what the file at `path` holds now, read for `game`.
     bool isCurrent(const QString& path, const wheel::Game& game) const;
 };
 
-// The date a line of draws starts with, as the draws parser takes it: a
-// first word (before a comma, semicolon, blank or tab) with "-", "." or "/"
-// and a digit in it; empty when the line has none.
-std::string_view dateOfLine(std::string_view line);
-
-// The draws of `text` (parsePastDraws's rules and errors, which throw
-// WheelReadError), kept compact with their dates.
-DrawsTable compactDraws(std::string_view text, const wheel::Game& game, const std::string& fileName);
+// The draws of the file at `path` for `game` (readPastDraws's rules, strict:
+// a line that is not a draw throws WheelReadError naming it, as does a file
+// that cannot be read). `progress` hears the share read now and then; a set
+// `stop` ends the reading early, and then the table's draws are `stopped`.
+DrawsTable readDraws(const QString& path, const wheel::Game& game, const std::atomic<bool>& stop,
+                     const std::function<void(double)>& progress);
 
 struct DrawsCount {
-    std::size_t categories = 0;
-    std::vector<std::int32_t> wins;            // [draw * categories + c]: tickets winning category c
-    std::vector<std::int64_t> totals;          // per category, over all draws
-    std::vector<std::int64_t> drawsWithAWin;   // per category
-    std::vector<std::uint32_t> winningDraws;   // the draws where some ticket won something, in file order
-
-    std::int32_t win(std::size_t draw, std::size_t category) const { return wins[draw * categories + category]; }
+    wheel::HistoryTally tally;               // over all draws
+    std::vector<std::uint32_t> winningDraws; // the draws where some ticket won something, in file order
 };
 
 // The wheel (tickets over the player's `numbers`) against every draw, a

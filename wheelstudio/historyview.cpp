@@ -1,5 +1,7 @@
 #include "historyview.h"
 
+#include "wheels/player/players.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -20,7 +22,7 @@ void HistoryModel::setHistory(std::shared_ptr<const DrawsTable> draws, std::shar
     beginResetModel();
     draws_ = std::move(draws);
     count_ = std::move(count);
-    hasDates_ = draws_ && !draws_->dates.empty();
+    hasDates_ = draws_ && draws_->draws.hasDates();
     dateRange_ = {};
     if (hasDates_) {
         for (std::size_t d = 0; d < draws_->count() && dateRange_.first.isEmpty(); ++d) {
@@ -43,9 +45,9 @@ void HistoryModel::setWinningOnly(bool winningOnly) {
     }
 }
 
-const std::vector<std::int64_t>& HistoryModel::totals() const { return count_ ? count_->totals : noCounts; }
+const std::vector<std::int64_t>& HistoryModel::totals() const { return count_ ? count_->tally.totals : noCounts; }
 
-const std::vector<std::int64_t>& HistoryModel::drawsWithAWin() const { return count_ ? count_->drawsWithAWin : noCounts; }
+const std::vector<std::int64_t>& HistoryModel::drawsWithAWin() const { return count_ ? count_->tally.drawsWithAWin : noCounts; }
 
 std::size_t HistoryModel::drawOfRow(int row) const {
     return winningOnly_ ? count_->winningDraws[static_cast<std::size_t>(row)] : static_cast<std::size_t>(row);
@@ -71,24 +73,20 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     }
     const std::size_t draw = drawOfRow(index.row());
     if (role == Qt::ToolTipRole && index.column() == 0) {
-        return QStringLiteral("Linia %1 din fisier").arg(draws_->lines[draw]);
+        return QStringLiteral("Linia %1 din fisier").arg(draws_->line(draw));
     }
     if (role != Qt::DisplayRole) {
         return {};
     }
     if (index.column() == 0) {
         const QString date = draws_->date(draw);
-        return date.isEmpty() ? QStringLiteral("linia %1").arg(draws_->lines[draw]) : date;
+        return date.isEmpty() ? QStringLiteral("linia %1").arg(draws_->line(draw)) : date;
     }
     if (index.column() == 1) {
-        QStringList numbers;
-        for (const std::uint8_t number : draws_->draw(draw)) {
-            numbers << QString::number(number);
-        }
-        return numbers.join(u' ');
+        return QString::fromStdString(wheel::joinNumbers(draws_->draws.numberList(draw), " "));
     }
-    const std::int32_t wins = count_->win(draw, static_cast<std::size_t>(index.column() - 2));
-    return wins > 0 ? QVariant(wins) : QVariant(QStringLiteral("-"));
+    const std::int64_t wins = count_->tally.wins(draw, static_cast<std::size_t>(index.column() - 2));
+    return wins > 0 ? QVariant(static_cast<qlonglong>(wins)) : QVariant(QStringLiteral("-"));
 }
 
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -30,7 +30,7 @@ public:
     bool hasDates() const { return hasDates_; }
     // The first and the last date the file gives; empty without dates.
     std::pair<QString, QString> dateRange() const { return dateRange_; }
-    std::int32_t skipped() const { return draws_ ? draws_->skipped : 0; }
+    std::int32_t skipped() const { return draws_ ? draws_->draws.skipped : 0; }
     const wheel::Game* game() const { return draws_ ? draws_->game : nullptr; }
     // Prizes won per category over all draws; empty without a count.
     const std::vector<std::int64_t>& totals() const;

@@ -64,3 +64,13 @@ SaveChoice DialogStudioPrompts::askToSave(QWidget* parent, const QString& text) 
     }
     return box.clickedButton() == discard ? SaveChoice::discard : SaveChoice::cancel;
 }
+
+bool DialogStudioPrompts::confirm(QWidget* parent, const QString& text, const QString& yes) {
+    QMessageBox box(QMessageBox::Warning, programTitle, text, QMessageBox::NoButton, parent);
+    QPushButton* go = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* back = box.addButton(QStringLiteral("&Inapoi"), QMessageBox::RejectRole);
+    box.setDefaultButton(back); // a slip of Enter costs nothing
+    box.setEscapeButton(back);
+    box.exec();
+    return box.clickedButton() == go;
+}

@@ -30,6 +30,8 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                                  const QString& filter) = 0;
     virtual void message(QWidget* parent, const QString& text) = 0;
+    // A question before something costly: true to go on (`yes` names it).
+    virtual bool confirm(QWidget* parent, const QString& text, const QString& yes) = 0;
     // `paint` draws every page and returns whether the painter finished well;
     // `name` names the print job and the file proposed for printing to one.
     virtual PrintResult print(QWidget* parent, const QString& name,
@@ -43,6 +45,7 @@ public:
     QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                          const QString& filter) override;
     void message(QWidget* parent, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& text, const QString& yes) override;
     // In slips.cpp, beside the slips it prints.
     PrintResult print(QWidget* parent, const QString& name,
                       const std::function<bool(QPagedPaintDevice&)>& paint) override;

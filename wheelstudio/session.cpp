@@ -144,6 +144,8 @@ double StudioSession::price() { return QSettings().value(QStringLiteral("price")
 void StudioSession::setPrice(double price) { QSettings().setValue(QStringLiteral("price"), price); }
 QString StudioSession::historyFile() { return QSettings().value(QStringLiteral("historyFile")).toString(); }
 void StudioSession::setHistoryFile(const QString& path) { QSettings().setValue(QStringLiteral("historyFile"), path); }
+QString StudioSession::historyGame() { return QSettings().value(QStringLiteral("historyGame")).toString(); }
+void StudioSession::setHistoryGame(const QString& key) { QSettings().setValue(QStringLiteral("historyGame"), key); }
 QByteArray StudioSession::geometry() { return QSettings().value(QStringLiteral("geometry")).toByteArray(); }
 void StudioSession::setGeometry(const QByteArray& geometry) { QSettings().setValue(QStringLiteral("geometry"), geometry); }
 

@@ -54,6 +54,8 @@ public:
     static void setPrice(double price);
     static QString historyFile(); // the past draws last checked
     static void setHistoryFile(const QString& path);
+    static QString historyGame(); // the game they were read for ("6/49"); empty when not known
+    static void setHistoryGame(const QString& key);
     static QByteArray geometry();
     static void setGeometry(const QByteArray& geometry);
 

@@ -1,9 +1,12 @@
 #include "studio.h"
 
+#include "wheels/cover/keys.h"
 #include "wheels/player/players.h"
+#include "wheels/search/improve.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace studio {
 
@@ -117,6 +120,73 @@ std::string choicesError(const Choices& c) {
         return "Cheile trebuie sa fie mai putine decat conditia si numerele de pe o varianta (" + std::to_string(most) + ")";
     }
     return {};
+}
+
+bool winsAPrize(const wheel::Game& game, wheel::Guarantee g) {
+    return std::any_of(game.categories.begin(), game.categories.end(), [&](const wheel::PrizeCategory& category) {
+        return category.ofFirst >= game.drawn && category.matches <= g.prize;
+    });
+}
+
+std::string guaranteeWarnings(const Choices& c) {
+    std::vector<wheel::Guarantee> all{{c.condition, c.prize}};
+    all.insert(all.end(), c.also.begin(), c.also.end());
+    std::string text;
+    const auto line = [&](const std::string& sentence) { text += (text.empty() ? "" : "\n") + sentence; };
+    for (const wheel::Guarantee g : all) {
+        if (!winsAPrize(*c.game, g)) {
+            line("Garantia " + shortGuaranteeText(g) + " nu aduce niciun premiu la " + std::string(c.game->name) + ": " +
+                 wheel::quantityText(g.prize, "numar", "numere") + " pe o varianta nu castiga nimic.");
+        }
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = 0; j < all.size(); ++j) {
+            // Of two implying each other (the same one twice) only the later is said.
+            if (i != j && wheel::implies(all[j], all[i]) && !(wheel::implies(all[i], all[j]) && i < j)) {
+                line("Garantia " + shortGuaranteeText(all[i]) + " decurge deja din " + shortGuaranteeText(all[j]) +
+                     ": orice desfasurata cu " + shortGuaranteeText(all[j]) + " o respecta si pe ea.");
+                break;
+            }
+        }
+    }
+    return text;
+}
+
+std::int64_t leastTickets(const Choices& c) {
+    const auto keys = static_cast<int>(c.keys.size());
+    if (keys >= c.prize) {
+        return 1; // the keys alone win: any one ticket does
+    }
+    return wheel::wheelLowerBound(wheel::reducedByKeys(parametersOf(c), static_cast<int>(c.keys.size())));
+}
+
+namespace {
+
+// "3562650" as "3.562.650" (not negative).
+std::string grouped(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text += '.';
+        }
+        text += digits[i];
+    }
+    return text;
+}
+
+} // namespace
+
+std::string largeQuantityText(std::int64_t count, std::string_view singular, std::string_view plural) {
+    const std::string text = wheel::quantityText(count, singular, plural);
+    return grouped(count) + text.substr(std::to_string(count).size());
+}
+
+std::string moneyText(double lei) {
+    const auto cents = static_cast<std::int64_t>(std::llround(std::abs(lei) * 100));
+    const std::string whole = grouped(cents / 100);
+    const std::int64_t rest = cents % 100;
+    return (lei < 0 && cents != 0 ? "-" : "") + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest) + " lei";
 }
 
 wheel::CoverParameters parametersOf(const Choices& c) {

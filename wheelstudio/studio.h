@@ -9,7 +9,9 @@
 #include "wheels/player/document.h"
 #include "wheels/player/game.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace studio {
@@ -63,6 +65,30 @@ std::vector<int> selectGame(Choices& choices, const wheel::Game& game);
 
 // What keeps a wheel from being made, in the player's words; empty if none.
 std::string choicesError(const Choices& choices);
+
+// Whether a ticket holding `guarantee.prize` of the numbers drawn wins a
+// prize of the game, whatever their order: "2 daca 6" wins nothing in Loto
+// 6/49, nor "3 daca 6" in Loto 5/40.
+bool winsAPrize(const wheel::Game& game, wheel::Guarantee guarantee);
+
+// What the player should know about the chosen guarantees before making a
+// wheel, one sentence a line: those that win no prize of the game, and
+// those another chosen one implies already. Empty when there is nothing.
+std::string guaranteeWarnings(const Choices& choices);
+
+// The fewest tickets any wheel for the choices can have (valid choices):
+// enough to tell, before a wheel is made, that it will cost a fortune.
+std::int64_t leastTickets(const Choices& choices);
+
+// A wheel whose least cost at one draw is above this many lei is asked
+// about before it is made.
+inline constexpr double costToAskAbout = 5000;
+
+// Money as Romanian writes it, whatever the locale: "3.562.650,00 lei".
+std::string moneyText(double lei);
+
+// A count with its noun, its thousands grouped: "593.775 de variante".
+std::string largeQuantityText(std::int64_t count, std::string_view singular, std::string_view plural);
 
 wheel::CoverParameters parametersOf(const Choices& choices);
 

@@ -128,7 +128,7 @@ void StudioController::open(const QString& path) {
 void StudioController::stop() { worker_->stop(); }
 
 void StudioController::showProgress(const wheel::ImproveProgress& now) {
-    QString text = QStringLiteral("Acum: %1 · la start: %2").arg(ticketsText(now.best)).arg(now.start);
+    QString text = QStringLiteral("Acum: %1 · la start: %2").arg(ticketsText(now.best), ticketsText(now.start));
     // The choices are locked while the search runs: they are its parameters.
     if (const auto known = wheel::bestKnownSize(studio::parametersOf(document_.choices()))) {
         text += QStringLiteral(" · cea mai mica cunoscuta: %1").arg(*known);
@@ -168,12 +168,12 @@ void StudioController::optimized(const WheelWorker::Result& result, wheel::Wheel
         made.tickets = result.start;
         document_.setWheel(std::move(made), {}, true);
         emit problem(QStringLiteral("Desfasurata gasita de optimizare nu respecta garantia, asa ca "
-                                    "am pastrat-o pe cea de la start (%1 variante).")
-                         .arg(result.start.size()));
+                                    "am pastrat-o pe cea de la start (%1).")
+                         .arg(ticketsText(result.start.size())));
         return;
     }
     made.tickets = result.tickets;
-    document_.setWheel(std::move(made), {}, true, QStringLiteral("Optimizata de la %1 variante.").arg(result.start.size()));
+    document_.setWheel(std::move(made), {}, true, QStringLiteral("Optimizata de la %1.").arg(ticketsText(result.start.size())));
     const std::size_t size = document_.wheel().tickets.size();
     if (wheel::wheelLowerBound(result.parameters) >= static_cast<std::int64_t>(size)) {
         emit jobText(QStringLiteral("Nu exista o desfasurata mai mica cu aceasta garantie: m-am oprit."));
@@ -183,9 +183,9 @@ void StudioController::optimized(const WheelWorker::Result& result, wheel::Wheel
     QString built;
     if (result.built != 0) {
         built = (result.builtFromCircles
-                     ? QStringLiteral(", pornind de la una construita din cercurile unui plan inversiv (%1 variante)")
-                     : QStringLiteral(", pornind de la una construita din desfasurate mai mici (%1 variante)"))
-                    .arg(result.built);
+                     ? QStringLiteral(", pornind de la una construita din cercurile unui plan inversiv (%1)")
+                     : QStringLiteral(", pornind de la una construita din desfasurate mai mici (%1)"))
+                    .arg(ticketsText(result.built));
     }
     emit statusMessage(QStringLiteral("Optimizare gata: %1").arg(ticketsText(size)) + built);
 }

@@ -45,11 +45,16 @@ bool StudioDocument::toggleKey(int number) {
     return true;
 }
 
+// What the player clears stays cleared: the numbers a game switch set
+// aside go too, or a switch back would bring them again.
 void StudioDocument::clearNumbers() {
     choices_.numbers.clear();
     choices_.keys.clear();
+    choices_.setAside.clear();
     choicesEdited();
 }
+
+void StudioDocument::forgetSetAside() { choices_.setAside.clear(); }
 
 std::vector<int> StudioDocument::selectGame(const wheel::Game& game) {
     std::vector<int> leftOut = studio::selectGame(choices_, game);

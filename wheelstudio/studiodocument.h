@@ -35,7 +35,10 @@ public:
     void setChoices(studio::Choices choices); // as they were last time, at the start
     bool toggleNumber(int number);
     bool toggleKey(int number);
-    void clearNumbers();
+    void clearNumbers(); // and those set aside by a game switch
+    // A new start (Nou): the numbers set aside by a game switch are no
+    // longer brought back. Nothing shown changes.
+    void forgetSetAside();
     // Returns the numbers the game leaves out (kept for a switch back).
     std::vector<int> selectGame(const wheel::Game& game);
     void setCondition(int condition); // the prize follows down

@@ -7,14 +7,18 @@
 #include "session.h"
 #include "slips.h"
 #include "studiocontroller.h"
+#include "scrollguard.h"
 #include "studiodocument.h"
 #include "wheelpanel.h"
 
 #include "wheels/core/text.h"
+#include "wheels/files/wheelread.h"
 #include "wheels/player/players.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
+#include <QFile>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -27,9 +31,19 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString firstNote = QStringLiteral("Alege numerele, apoi Genereaza.");
+
+QString gameKey(const wheel::Game& game) {
+    return QString::fromUtf8(game.key.data(), static_cast<qsizetype>(game.key.size()));
+}
+
+QString gameName(const wheel::Game& game) {
+    return QString::fromUtf8(game.name.data(), static_cast<qsizetype>(game.name.size()));
+}
 
 QString ticketsText(std::size_t count) {
     return QString::fromStdString(wheel::quantityText(static_cast<std::int64_t>(count), "varianta", "variante"));
@@ -46,10 +60,31 @@ StudioWindow::StudioWindow(StudioPrompts& prompts, QWidget* parent)
     splitter->addWidget(buildChoicesColumn());
     splitter->addWidget(buildWheelColumn());
     splitter->setStretchFactor(1, 1);
+    // Neither side can be dragged out of sight: there would be no handle to bring it back.
+    splitter->setChildrenCollapsible(false);
     setCentralWidget(splitter);
+    scrollPagesNotValues(this);
     connectParts();
     restore();
     setBusy(false);
+}
+
+QString StudioWindow::guideText() {
+    return QStringLiteral(
+        "<h3>Pe scurt</h3>"
+        "<ol>"
+        "<li>Alege jocul si da clic pe numerele tale (cel mult 30); un al doilea clic renunta la numar.</li>"
+        "<li><b>Clic dreapta</b> pe un numar ales (sau tasta <b>Meniu</b> cand butonul lui are focusul) il face "
+        "<b>cheie</b>: apare pe fiecare varianta, iar garantia tine doar cand se extrag toate cheile.</li>"
+        "<li>Alege <b>Conditia</b> si <b>Castigul</b>: de exemplu 4 daca 6 inseamna cel putin 4 numere pe o "
+        "varianta daca 6 din cele extrase sunt printre ale tale. <b>Mai adauga</b> pune inca o garantie.</li>"
+        "<li><b>Genereaza</b> face desfasurata; <b>Optimizeaza</b> cauta una mai mica, cu aceeasi garantie, "
+        "iar <b>Opreste</b> pastreaza cea mai buna gasita.</li>"
+        "<li><b>Verifica</b> incearca fiecare extragere posibila si arata sansele si costul; o extragere "
+        "adevarata se verifica in caseta de sub el.</li>"
+        "<li>Din meniul Fisier o salvezi (Ctrl+S), o deschizi, o exporti sau o tiparesti.</li>"
+        "</ol>"
+        "<p>Rotita mouse-ului schimba un camp doar dupa ce ai dat clic in el; altfel deruleaza pagina.</p>");
 }
 
 StudioWindow::~StudioWindow() {
@@ -67,7 +102,10 @@ void StudioWindow::createActions() {
     newAction_ = make(QStringLiteral("&Nou"), QKeySequence::New, [this] { startNew(); });
     openAction_ = make(QStringLiteral("&Deschide..."), QKeySequence::Open, [this] { openFromDialog(); });
     saveAction_ = make(QStringLiteral("&Salveaza"), QKeySequence::Save, [this] { save(); });
-    saveAsAction_ = make(QStringLiteral("Salveaza &ca..."), QKeySequence::SaveAs, [this] { saveAsFromDialog(); });
+    // Ctrl+Shift+S on every desktop: the standard key is empty on some.
+    saveAsAction_ = make(QStringLiteral("Salveaza &ca..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                         [this] { saveAsFromDialog(); });
+    saveAsAction_->setObjectName(QStringLiteral("saveAsAction"));
     exportWheelAction_ = make(QStringLiteral("Exporta pentru ca&lculator (.txt)..."), QKeySequence(), [this] {
         writeFromDialog(QStringLiteral("Exporta pentru calculator"), document_->exportName(QStringLiteral(".txt")),
                         QStringLiteral("Desfasurate (*.txt);;Toate fisierele (*)"),
@@ -83,6 +121,10 @@ void StudioWindow::createActions() {
     });
     printAction_ = make(QStringLiteral("&Tipareste..."), QKeySequence::Print, [this] { printWheel(); });
     quitAction_ = make(QStringLiteral("&Iesire"), QKeySequence::Quit, [this] { close(); });
+    guideAction_ = make(QStringLiteral("&Ghid"), QKeySequence::HelpContents, [this] {
+        QMessageBox::information(this, QStringLiteral("Ghid"), guideText());
+    });
+    guideAction_->setObjectName(QStringLiteral("guideAction"));
     aboutAction_ = make(QStringLiteral("&Despre"), QKeySequence(), [this] {
         QMessageBox::about(this, programTitle,
                            QStringLiteral("<b>%1</b><p>Desfasurate cu garantie adevarata, mai mici, verificate, "
@@ -99,7 +141,7 @@ void StudioWindow::buildMenus() {
     file->addSeparator();
     file->addAction(quitAction_);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Ajutor"));
-    help->addAction(aboutAction_);
+    help->addActions({guideAction_, aboutAction_});
 }
 
 // The choices and the buttons that use them. They scroll when the screen
@@ -109,9 +151,7 @@ QWidget* StudioWindow::buildChoicesColumn() {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
     choicesPanel_ = new ChoicesPanel(*document_, column);
-    searchPanel_ = new SearchPanel(column);
     layout->addWidget(choicesPanel_);
-    layout->addWidget(searchPanel_);
     layout->addStretch(1);
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(column);
@@ -119,13 +159,22 @@ QWidget* StudioWindow::buildChoicesColumn() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setObjectName(QStringLiteral("choicesArea"));
+    column->installEventFilter(this); // its layout's requests: fitChoicesWidth
     return scroll;
 }
 
-// Above, the wheel (the part that grows); below, its checks, which scroll
-// when there is little room. The player can move the border.
+// On top, Genereaza and Optimizeaza with the search's progress and result,
+// always in view; below, the wheel (the part that grows) and its checks,
+// which scroll when there is little room. The player can move the border.
 QWidget* StudioWindow::buildWheelColumn() {
-    auto* split = new QSplitter(Qt::Vertical, this);
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    searchPanel_ = new SearchPanel(column);
+    layout->addWidget(searchPanel_);
+    auto* split = new QSplitter(Qt::Vertical, column);
+    split->setChildrenCollapsible(false);
+    layout->addWidget(split, 1);
     wheelPanel_ = new WheelPanel(*document_, split);
     auto* checks = new QWidget;
     auto* checksLayout = new QVBoxLayout(checks);
@@ -143,7 +192,7 @@ QWidget* StudioWindow::buildWheelColumn() {
     split->addWidget(scroll);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
-    return split;
+    return column;
 }
 
 void StudioWindow::connectParts() {
@@ -190,22 +239,32 @@ void StudioWindow::connectParts() {
 void StudioWindow::restore() {
     searchPanel_->setStopAtKnown(StudioSession::stopAtKnown());
     checksPanel_->setPrice(StudioSession::price());
-    historyPanel_->setFile(StudioSession::historyFile());
     historyPanel_->setPrice(StudioSession::price());
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 980, 700);
     if (!restoreGeometry(StudioSession::geometry())) {
         // A first start: most of the screen, and never more than it.
-        const QSize available = screen() ? screen()->availableSize() : QSize(980, 700);
-        resize(QSize(980, 700).expandedTo(available * 0.75).boundedTo(available));
+        resize(QSize(980, 700).expandedTo(available.size() * 0.75).boundedTo(available.size()));
+    } else {
+        fitToScreen();
     }
     {
         const QSignalBlocker asTheyWere(document_); // nothing to write back
         document_->setChoices(StudioSession::loadChoices());
     }
+    // Draws are a game's: those of another game are not checked against this one.
+    historyGame_ = StudioSession::historyGame();
+    if (historyGame_.isEmpty()) {
+        historyGame_ = gameKey(*document_->choices().game); // kept by an older version, for the game it had
+    }
+    if (historyGame_ == gameKey(*document_->choices().game)) {
+        historyPanel_->setFile(StudioSession::historyFile());
+    }
     choicesPanel_->showChoices();
     searchPanel_->setReady(studio::choicesError(document_->choices()).empty());
     std::optional<SessionWheel> last = StudioSession::loadWheel();
     if (last) {
-        document_->setWheel(std::move(last->wheel), last->filePath, last->modified, firstNote);
+        document_->setWheel(std::move(last->wheel), last->filePath, last->modified,
+                            QStringLiteral("Adusa din sesiunea trecuta."));
         statusBar()->showMessage(QStringLiteral("Desfasurata de data trecuta: %1%2")
                                      .arg(ticketsText(document_->wheel().tickets.size()),
                                           document_->isModified() ? QStringLiteral(", nesalvata") : QString()));
@@ -224,6 +283,24 @@ void StudioWindow::choicesChanged() {
     }
     searchPanel_->setReady(studio::choicesError(document_->choices()).empty());
     wheelPanel_->describe();
+    forgetDrawsOfAnotherGame();
+}
+
+// The past draws are checked with the prizes of the game they were read
+// for: another game's prizes would count them wrong (a 5/40 draw "wins"
+// 6/49's categories). Switching game drops them, and says so.
+void StudioWindow::forgetDrawsOfAnotherGame() {
+    const wheel::Game& game = *document_->choices().game;
+    if (historyPanel_->file().isEmpty() || historyGame_ == gameKey(game)) {
+        return;
+    }
+    const QString name = QFileInfo(historyPanel_->file()).fileName();
+    historyPanel_->setFile({});
+    historyPanel_->refresh(true);
+    StudioSession::setHistoryFile({});
+    statusBar()->showMessage(QStringLiteral("Extragerile din %1 sunt de la alt joc decat %2: nu le mai verific. "
+                                            "Alege un fisier cu extrageri %2 din Istoric din fisier.")
+                                 .arg(name, gameName(game)));
 }
 
 void StudioWindow::wheelChanged(const QString& note) {
@@ -265,9 +342,31 @@ void StudioWindow::generate() {
         choicesPanel_->showError(QString::fromStdString(error));
         return;
     }
-    if (maybeSave(QStringLiteral("Genereaza inlocuieste desfasurata de acum, care nu este salvata. O salvezi?"))) {
+    if (costAccepted() &&
+        maybeSave(QStringLiteral("Genereaza inlocuieste desfasurata de acum, care nu este salvata. O salvezi?"))) {
         controller_->generate();
     }
+}
+
+// A wheel that costs a fortune at every draw is asked about before it is
+// made (its making can take long, too). Its size is not known before, only
+// how small it can be at best: that is what is said.
+bool StudioWindow::costAccepted() {
+    const std::int64_t least = studio::leastTickets(document_->choices());
+    const double price = checksPanel_->price();
+    const double cost = static_cast<double>(least) * price;
+    if (cost <= studio::costToAskAbout) {
+        return true;
+    }
+    return prompts_.confirm(
+        this,
+        QStringLiteral("Desfasurata pentru aceste alegeri are cel putin %1: cel putin %2 la fiecare extragere "
+                       "(%3 varianta), peste %4. O fac totusi?")
+            .arg(QString::fromStdString(studio::largeQuantityText(least, "varianta", "variante")),
+                 QString::fromStdString(studio::moneyText(cost)),
+                 QString::fromStdString(studio::moneyText(price)),
+                 QString::fromStdString(studio::moneyText(studio::costToAskAbout))),
+        QStringLiteral("&Fa-o totusi"));
 }
 
 void StudioWindow::optimize() {
@@ -275,7 +374,8 @@ void StudioWindow::optimize() {
         return;
     }
     if (controller_->optimizeKeepsWheel() ||
-        maybeSave(QStringLiteral("Optimizeaza inlocuieste desfasurata de acum, care nu este salvata. O salvezi?"))) {
+        (costAccepted() &&
+         maybeSave(QStringLiteral("Optimizeaza inlocuieste desfasurata de acum, care nu este salvata. O salvezi?")))) {
         controller_->optimize(searchPanel_->seconds(), searchPanel_->stopAtKnown());
     }
 }
@@ -284,8 +384,12 @@ void StudioWindow::stopOptimizing() { controller_->stop(); }
 void StudioWindow::verify() { controller_->verify(); }
 void StudioWindow::checkDraw() { checksPanel_->checkDraw(); }
 
-// While a job runs, nothing that would change its parameters can be touched.
+// While a job runs, nothing that would change its parameters can be touched;
+// what the status bar said about the last job is stale once a new one starts.
 void StudioWindow::setBusy(bool busy) {
+    if (busy) {
+        statusBar()->clearMessage();
+    }
     choicesPanel_->setBusy(busy);
     searchPanel_->setBusy(busy);
     checksPanel_->setBusy(busy);
@@ -313,6 +417,7 @@ bool StudioWindow::startNew() {
         return false;
     }
     document_->clear(firstNote);
+    document_->forgetSetAside();
     return true;
 }
 
@@ -377,6 +482,9 @@ bool StudioWindow::exportPdf(const QString& path) {
 
 void StudioWindow::loadHistory(const QString& path) {
     StudioSession::setHistoryFile(path);
+    // Read for the shown wheel's game (the choices' but for a wheel made for an earlier choice).
+    historyGame_ = gameKey(document_->hasWheel() ? *document_->wheel().game : *document_->choices().game);
+    StudioSession::setHistoryGame(historyGame_);
     historyPanel_->load(path);
 }
 
@@ -445,15 +553,66 @@ void StudioWindow::printWheel() {
 }
 
 // Once polished and laid out, the choices know how wide they must be: the
-// splitter then never squeezes them.
-void StudioWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
+// splitter then never squeezes them, and nothing in them is cut off at the
+// right (their texts wrap, so only a wider control could ask for more).
+void StudioWindow::fitChoicesWidth() {
     auto* choices = findChild<QScrollArea*>(QStringLiteral("choicesArea"));
     const int needed = choices->widget()->minimumSizeHint().width() + choices->verticalScrollBar()->sizeHint().width() +
                        2 * choices->frameWidth();
     if (choices->minimumWidth() < needed) {
         choices->setMinimumWidth(needed);
     }
+}
+
+void StudioWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    fitChoicesWidth();
+    if (!event->spontaneous()) {
+        fitToScreen(); // the frame is known by now, on most desktops
+    }
+}
+
+// A place kept on a larger screen comes back within this one, frame and
+// status bar included.
+void StudioWindow::fitToScreen() {
+    if (screen() == nullptr || isMaximized() || isFullScreen()) {
+        return;
+    }
+    const QRect available = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize fitted = size().boundedTo(available.size() - frame);
+    if (fitted != size()) {
+        resize(fitted);
+    }
+    const QRect outer = frameGeometry();
+    const QPoint place(std::clamp(outer.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
+                       std::clamp(outer.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+    if (place != outer.topLeft()) {
+        move(place);
+    }
+}
+
+bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest && isVisible()) {
+        fitChoicesWidth();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The changes are dropped: the document comes back as its file holds it,
+// with its choices; a wheel no file holds goes.
+void StudioWindow::revertToSaved() {
+    const QString path = document_->filePath();
+    if (!path.isEmpty()) {
+        try {
+            document_->adopt(
+                wheel::readWheelDocument(QFile::encodeName(path).toStdString(), wheel::FileKinds::regularOnly), path);
+            return;
+        } catch (const wheel::WheelReadError&) {
+            // Gone or damaged since: nothing saved to go back to.
+        }
+    }
+    document_->clear();
 }
 
 void StudioWindow::keepSession() {
@@ -487,7 +646,7 @@ void StudioWindow::closeEvent(QCloseEvent* event) {
             return;
         }
         if (document_->isModified()) {
-            document_->clear(); // discarded: the next start begins without it
+            revertToSaved(); // discarded: the next start begins with the document as saved
         }
     }
     keepSession();

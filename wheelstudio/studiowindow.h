@@ -92,9 +92,13 @@ public:
     // Seconds an optimization runs unless stopped.
     void setOptimizeSeconds(int seconds);
 
+    // Ajutor > Ghid: the short guide to the window.
+    static QString guideText();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();
@@ -105,6 +109,11 @@ private:
     void restore();
     void wheelChanged(const QString& note);
     void choicesChanged();
+    void forgetDrawsOfAnotherGame();
+    bool costAccepted();
+    void revertToSaved();
+    void fitChoicesWidth();
+    void fitToScreen();
     void updateTitle();
     void setBusy(bool busy);
     void jobDone();
@@ -125,6 +134,7 @@ private:
     bool closeWhenDone_ = false;   // a close came during a job: close once its wheel is in
     bool unattended_ = false;      // nobody is there to answer questions
     bool settingsWarned_ = false;  // a settings file that cannot be written is said once
+    QString historyGame_;          // the game of the past draws checked ("6/49")
 
     ChoicesPanel* choicesPanel_ = nullptr;
     SearchPanel* searchPanel_ = nullptr;
@@ -141,5 +151,6 @@ private:
     QAction* exportPdfAction_ = nullptr;
     QAction* printAction_ = nullptr;
     QAction* quitAction_ = nullptr;
+    QAction* guideAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
 };

@@ -166,15 +166,21 @@ WheelWorker::DrawsResult WheelWorker::runDraws(const DrawsJob& job) {
             Qt::QueuedConnection);
     };
     if (!job.known || !job.known->isCurrent(job.path, *job.game)) {
-        say(QStringLiteral("Citesc extragerile din %1...").arg(name), -1);
-        const QFileInfo before(job.path);
+        const QString reading = QStringLiteral("Citesc extragerile din %1...").arg(name);
+        say(reading, 0);
         try {
-            const std::string fileName = QFile::encodeName(job.path).toStdString();
-            auto table = std::make_shared<DrawsTable>(
-                compactDraws(wheel::readWheelText(fileName, wheel::FileKinds::regularOnly), *job.game, fileName));
-            table->path = job.path;
-            table->size = before.size();
-            table->modified = before.lastModified();
+            int said = 0;
+            auto table = std::make_shared<DrawsTable>(readDraws(job.path, *job.game, drawsStop_, [&](double done) {
+                const int percent = static_cast<int>(done * 100);
+                if (percent != said) {
+                    said = percent;
+                    say(reading, percent);
+                }
+            }));
+            if (table->draws.stopped) {
+                result.draws.reset(); // a part of the file: read again by the count that follows
+                return result;
+            }
             result.draws = std::move(table);
         } catch (const wheel::WheelReadError& error) {
             result.draws.reset();

@@ -8,9 +8,13 @@
 int main(int argc, char** argv) {
     // Output piped into a reader that stops early (| head) is a failed write.
     std::signal(SIGPIPE, SIG_IGN);
+    // So is a write past the file-size limit (ulimit -f): EFBIG, reported
+    // like a full disk, with a found wheel rescued, instead of the end of
+    // the program with nothing said and the wheel lost.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::ios::sync_with_stdio(false);
     const int code = runWheelTool({argv + 1, argv + argc}, std::cout, std::cerr,
-                                   ToolTerminal{::isatty(STDERR_FILENO) == 1, STDOUT_FILENO});
+                                   ToolTerminal{::isatty(STDERR_FILENO) == 1, STDOUT_FILENO, &std::cin});
     std::cout.flush();
     if (!std::cout) {
         std::cerr << "wheeltool: nu pot scrie la iesirea standard\n";

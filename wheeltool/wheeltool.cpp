@@ -1,5 +1,10 @@
 #include "wheeltool.h"
 
+#include "arguments.h"
+#include "commands.h"
+#include "streams.h"
+#include "writer.h"
+
 #include "wheels/player/library.h"
 #include "wheels/cover/cover.h"
 #include "wheels/player/document.h"
@@ -16,9 +21,11 @@
 #include "wheels/cover/bestknown.h"
 
 #include <algorithm>
+#include <cassert>
 #include <bit>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -29,191 +36,19 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 using wheel::CoverParameters;
 using wheel::TicketMask;
+using namespace wheeltool;
 
-// A command-line mistake, an unreadable file or an output that cannot be
-// written: one line, exit code usage.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// A word of the command line as it may be shown back.
-std::string shown(std::string_view word) { return wheel::printableExcerpt(word); }
-
-// ---------------------------------------------------------------- options
-
-// An option of a command: its names (the first is the one shown) and whether
-// it takes a value. Each may be given once, under any of its names, unless
-// it is repeatable.
-struct OptionSpec {
-    std::vector<std::string> names;
-    bool valued;
-    bool repeatable = false;
-};
-
-// Options and operands of one command, options under their first name.
-struct Arguments {
-    std::vector<std::string> operands;
-    std::vector<std::pair<std::string, std::string>> options;
-    bool has(const std::string& name) const {
-        return std::any_of(options.begin(), options.end(), [&](const auto& o) { return o.first == name; });
-    }
-    std::vector<std::string> values(const std::string& name) const {
-        std::vector<std::string> all;
-        for (const auto& option : options) {
-            if (option.first == name) {
-                all.push_back(option.second);
-            }
-        }
-        return all;
-    }
-    std::optional<std::string> value(const std::string& name) const {
-        for (const auto& option : options) {
-            if (option.first == name) {
-                return option.second;
-            }
-        }
-        return std::nullopt;
-    }
-};
-
-const OptionSpec* findOption(std::span<const OptionSpec> specs, const std::string& word) {
-    for (const OptionSpec& spec : specs) {
-        if (std::find(spec.names.begin(), spec.names.end(), word) != spec.names.end()) {
-            return &spec;
-        }
-    }
-    return nullptr;
-}
-
-bool looksNegative(const std::string& word) {
-    return word.size() > 1 && word[0] == '-' && std::all_of(word.begin() + 1, word.end(), [](char c) {
-               return c >= '0' && c <= '9';
-           });
-}
-
-Arguments splitArguments(const std::vector<std::string>& words, std::span<const OptionSpec> specs) {
-    Arguments arguments;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        std::string word = words[i];
-        std::optional<std::string> value;
-        if (const auto equals = word.find('='); word.starts_with("--") && equals != std::string::npos) {
-            value = word.substr(equals + 1);
-            word = word.substr(0, equals);
-        }
-        const OptionSpec* spec = findOption(specs, word);
-        if (spec == nullptr) {
-            if (word.size() > 1 && word.starts_with('-') && !looksNegative(word)) {
-                throw UsageError("optiune necunoscuta: " + shown(word));
-            }
-            arguments.operands.push_back(words[i]);
-            continue;
-        }
-        const std::string& name = spec->names.front();
-        if (arguments.has(name) && !spec->repeatable) {
-            throw UsageError("optiunea " + name + " este data de doua ori");
-        }
-        if (spec->valued && !value) {
-            if (i + 1 >= words.size()) {
-                throw UsageError("optiunea " + name + " cere o valoare");
-            }
-            value = words[++i];
-        } else if (!spec->valued && value) {
-            throw UsageError("optiunea " + name + " nu ia o valoare");
-        }
-        arguments.options.emplace_back(name, value.value_or(""));
-    }
-    return arguments;
-}
-
-// A whole number within min..max, written in decimal digits ("-" first when negative).
-std::int64_t wholeNumber(const std::string& text, const std::string& what, std::int64_t min, std::int64_t max) {
-    std::string_view digits = text;
-    const bool negative = digits.starts_with('-');
-    if (negative) {
-        digits.remove_prefix(1);
-    }
-    if (digits.empty() || digits.size() > 18 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        throw UsageError(what + ": \"" + shown(text) + "\" nu este un numar intreg");
-    }
-    std::int64_t value = 0;
-    for (const char c : digits) {
-        value = value * 10 + (c - '0');
-    }
-    value = negative ? -value : value;
-    if (value < min || value > max) {
-        throw UsageError(what + ": " + shown(text) + " nu este intre " + wheel::decimalText(min) + " si " +
-                         wheel::decimalText(max));
-    }
-    return value;
-}
-
-// A whole number for a parameter checked later (range checks in coverParameterError).
-std::int32_t parameterNumber(const std::string& text, const std::string& what) {
-    return static_cast<std::int32_t>(wholeNumber(text, what, -999'999'999, 999'999'999));
-}
-
-std::vector<int> numbersOf(std::string_view text, wheel::NumberRule rule, const std::string& what) {
-    std::string error;
-    auto numbers = wheel::parseNumbers(text, rule, error);
-    if (!numbers) {
-        throw UsageError(what + ": " + error);
-    }
-    return *numbers;
-}
-
-CoverParameters parametersOf(const std::vector<std::string>& operands) {
-    const CoverParameters p{parameterNumber(operands[0], "EXTRASE"), parameterNumber(operands[1], "JUCATE"),
-                            parameterNumber(operands[2], "CONDITIE"), parameterNumber(operands[3], "CASTIG")};
-    if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
-        throw UsageError(error);
-    }
-    return p;
-}
-
-// --also CONDITIE:CASTIG, repeatable: further guarantees of the wheel.
-void addFurtherGuarantees(const Arguments& arguments, CoverParameters& p) {
-    for (const std::string& text : arguments.values("--also")) {
-        const auto colon = text.find(':');
-        if (colon == std::string::npos) {
-            throw UsageError("--also: se asteapta CONDITIE:CASTIG, de exemplu --also 4:3, nu \"" + shown(text) + "\"");
-        }
-        p.also.push_back({parameterNumber(text.substr(0, colon), "--also CONDITIE"),
-                          parameterNumber(text.substr(colon + 1), "--also CASTIG")});
-    }
-    if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
-        throw UsageError("--also: " + error);
-    }
-}
-
-// --key: positions 1..played separated by commas or blanks, each once.
-TicketMask keysOf(const std::string& text, const CoverParameters& p) {
-    TicketMask keys = 0;
-    std::string spaced = text;
-    std::replace(spaced.begin(), spaced.end(), ',', ' ');
-    std::istringstream in(spaced);
-    for (std::string word; in >> word;) {
-        const auto position = wholeNumber(word, "--key", 1, p.played);
-        const TicketMask bit = TicketMask{1} << (position - 1);
-        if (keys & bit) {
-            throw UsageError("--key: pozitia " + word + " se repeta");
-        }
-        keys |= bit;
-    }
-    if (const std::string error = wheel::keyError(p, keys); !error.empty()) {
-        throw UsageError("--key: " + error);
-    }
-    return keys;
+// Appends a whole number in decimal digits, without allocating.
+void appendDecimal(std::string& text, std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
 }
 
 // ---------------------------------------------------------------- signals
@@ -249,39 +84,11 @@ private:
     std::array<struct sigaction, 3> previous_{};
 };
 
-// ---------------------------------------------------------------- output
-
-// Why standard output cannot take a wheel, seen before a long search: closed,
-// open for reading only, or a pipe whose reader has gone. Empty when it looks
-// writable (a full disk shows only when written; see rescueWheel).
-std::string standardOutputProblem(int descriptor) {
-    if (descriptor < 0) {
-        return {};
-    }
-    const int flags = ::fcntl(descriptor, F_GETFL);
-    if (flags < 0) {
-        return "iesirea standard este inchisa";
-    }
-    if ((flags & O_ACCMODE) == O_RDONLY) {
-        return "iesirea standard este deschisa doar pentru citire";
-    }
-    struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))) {
-        pollfd poll{descriptor, POLLOUT, 0};
-        if (::poll(&poll, 1, 0) == 1 && (poll.revents & (POLLERR | POLLHUP)) != 0) {
-            return "nimeni nu mai citeste iesirea standard";
-        }
-    }
-    return {};
-}
-
 class Tool;
 
-// A command of the table: its name, its help block, its options and what runs it.
-struct Command {
-    const char* name;
-    const char* help;
-    std::vector<OptionSpec> options;
+// What runs each command of the table (commands.h).
+struct CommandRun {
+    std::string_view name;
     int (Tool::*run)(const Arguments&);
 };
 
@@ -290,7 +97,7 @@ struct Command {
 class Tool {
 public:
     Tool(std::ostream& out, std::ostream& err, const ToolTerminal& terminal)
-        : out_(out), err_(err), terminal_(terminal) {}
+        : out_(out), err_(err), terminal_(terminal), input_(terminal.input), writer_(out, err) {}
 
     int make(const Arguments& arguments) {
         if (arguments.operands.size() != 4) {
@@ -299,6 +106,7 @@ public:
         CoverParameters p = parametersOf(arguments.operands);
         addFurtherGuarantees(arguments, p);
         keys_ = arguments.has("--key") ? keysOf(*arguments.value("--key"), p) : 0;
+        writer_.prepare(arguments, p);
         const auto started = std::chrono::steady_clock::now();
         auto lastShown = started;
         const auto tickets = wheel::makeKeyWheel(p, keys_, [&](std::int64_t covered, std::int64_t total) {
@@ -311,7 +119,7 @@ public:
         if (terminal_.showProgress && lastShown != started) {
             err_ << "\r\033[K" << std::flush;
         }
-        return writeOut(p, tickets, arguments, false);
+        return writer_.write(p, tickets, keys_, {}, arguments, false);
     }
 
     int best(const Arguments& arguments) {
@@ -319,15 +127,16 @@ public:
             throw UsageError("best cere EXTRASE JUCATE CONDITIE CASTIG, de exemplu: wheeltool best 6 15 6 4");
         }
         const CoverParameters p = parametersOf(arguments.operands);
+        writer_.prepare(arguments, p);
         const wheel::BestWheel best = wheel::bestWheel(wheel::playerWheelFolder(), p);
         err_ << sourceText(p, best) << '\n';
-        return writeOut(p, best.tickets, arguments, false);
+        return writer_.write(p, best.tickets, 0, {}, arguments, false);
     }
 
     int improve(const Arguments& arguments) {
         const ImproveRequest request = improveRequest(arguments);
         const std::vector<TicketMask> start = startWheel(request, arguments);
-        checkOutput(arguments);
+        writer_.checkWritable(arguments, terminal_.outputDescriptor);
         const auto begun = std::chrono::steady_clock::now();
         const std::vector<TicketMask> best = checked(request, start, search(request, start));
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begun;
@@ -339,15 +148,39 @@ public:
         if (keys_ == 0 && request.parameters.also.empty() && wheel::storeWheel(wheel::playerWheelFolder(), request.parameters, best)) {
             err_ << "wheeltool: pastrata printre desfasuratele tale (wheeltool best o da de acum inainte)\n";
         }
-        const int code = writeOut(request.parameters, best, arguments, true);
+        const int code = writer_.write(request.parameters, best, keys_, startNumbers_, arguments, true);
         err_ << wheel::quantityText(static_cast<std::int64_t>(best.size()), "varianta", "variante") << " (la start "
              << start.size() << "), " << std::fixed << std::setprecision(1) << elapsed.count() << " secunde";
         if (code == exitSuccess) {
-            const auto file = arguments.value("-o");
+            const auto file = outputFile(arguments);
             err_ << "; scrisa " << (file ? "in " + shown(*file) : std::string("la iesirea standard"));
         }
         err_ << "\n";
+        if (arguments.has("--stats")) {
+            printEffort();
+        }
         return code;
+    }
+
+    // What the searches did (--stats), counted by them: comparable between
+    // runs and machines where the seconds are not.
+    void printEffort() {
+        const wheel::SearchEffort& e = effort_;
+        const std::pair<const char*, std::uint64_t> rows[] = {
+            {"pasi ai cautarilor", e.steps},
+            {"schimburi cantarite", e.swapsWeighed},
+            {"combinatii atinse", e.targetsTouched},
+            {"variante scoase", e.ticketsDropped},
+            {"cautari pornite", e.searches},
+            {"completari cu variante simple", e.completions},
+            {"recoaceri", e.annealings},
+            {"mutari de recoacere", e.annealMoves},
+            {"schimburi de orbite", e.orbitMoves},
+        };
+        err_ << "Efortul cautarii:\n";
+        for (const auto& [label, value] : rows) {
+            err_ << "  " << label << ": " << wheel::decimalText(static_cast<std::int64_t>(value)) << "\n";
+        }
     }
 
     int verify(const Arguments& arguments) {
@@ -355,7 +188,12 @@ public:
             throw UsageError("verify cere un FISIER, de exemplu: wheeltool verify roata.txt");
         }
         const std::string& fileName = arguments.operands[0];
-        const wheel::WheelDocument read = wheel::readWheelDocument(fileName);
+        wheel::WheelDocument read = input_.document(fileName);
+        if (const auto numbers = arguments.value("--numbers")) {
+            read.numbers = numbersOf(*numbers,
+                                     {read.parameters.played, gameOf(arguments, read.parameters.drawn, *read.game).highest},
+                                     "--numbers");
+        }
         CoverParameters p = read.parameters;
         if (arguments.has("--condition") || arguments.has("--prize")) {
             p.also.clear(); // the guarantees asked about, not those of the file
@@ -371,23 +209,29 @@ public:
             holesShown = static_cast<std::size_t>(wholeNumber(*holes, "--holes", 0, 1'000'000'000));
         }
         if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
-            throw UsageError(shown(fileName) + ": " + error + " (dati --condition si --prize)");
+            throw UsageError(shownFile(fileName) + ": " + error + " (dati --condition si --prize)");
         }
         addFurtherGuarantees(arguments, p);
         const TicketMask keys = arguments.has("--key") ? keysOf(*arguments.value("--key"), p) : read.keys;
         if (const std::string error = wheel::keyError(p, keys); !error.empty()) {
-            throw UsageError(shown(fileName) + ": " + error);
+            throw UsageError(shownFile(fileName) + ": " + error);
         }
 
-        out_ << "Desfasurata: " << read.tickets.size() << " variante de " << p.drawn << " din " << p.played
-             << " numere jucate\n";
+        const bool csv = arguments.has("--csv");
+        if (csv) {
+            out_ << "garantia,numere prinse,combinatii\n";
+        } else {
+            out_ << "Desfasurata: " << read.tickets.size() << " variante de " << p.drawn << " din " << p.played
+                 << " numere jucate\n";
+        }
         const std::vector<wheel::Guarantee> guarantees = wheel::guaranteesOf(p);
         int failed = 0;
         for (const wheel::Guarantee g : guarantees) {
-            const bool met = verifyOne(wheel::withOnly(p, g), keys, read, holesShown);
+            const bool met = csv ? verifyAsCsv(wheel::withOnly(p, g), keys, read.tickets)
+                                 : verifyOne(wheel::withOnly(p, g), keys, read, holesShown);
             failed += met ? 0 : 1;
         }
-        if (guarantees.size() > 1) {
+        if (guarantees.size() > 1 && !csv) {
             out_ << (failed == 0 ? "Toate cele " + wheel::decimalText(static_cast<std::int64_t>(guarantees.size())) +
                                        " garantii se respecta.\n"
                                  : wheel::decimalText(failed) + " din " +
@@ -401,15 +245,22 @@ public:
         if (arguments.operands.empty()) {
             throw UsageError("fill cere un FISIER si numerele tale, de exemplu: wheeltool fill roata.txt 3 8 12 ...");
         }
-        const wheel::WheelDocument read = wheel::readWheelDocument(arguments.operands[0]);
+        const wheel::WheelDocument read = input_.document(arguments.operands[0]);
         std::string given;
         for (std::size_t i = 1; i < arguments.operands.size(); ++i) {
             given += arguments.operands[i] + " ";
         }
-        const wheel::Game& game = gameOf(arguments, read);
-        const auto numbers = arguments.operands.size() == 1 && !read.numbers.empty()
+        if (const auto numbers = arguments.value("--numbers")) {
+            if (arguments.operands.size() > 1) {
+                throw UsageError("numerele tale se dau o singura data: ca NUMAR... sau cu --numbers");
+            }
+            given = *numbers;
+        }
+        const wheel::Game& game = gameOf(arguments, read.parameters.drawn, *read.game);
+        const auto numbers = given.empty() && !read.numbers.empty()
                                  ? read.numbers
-                                 : numbersOf(given, {read.parameters.played, game.highest}, "numerele tale");
+                                 : numbersOf(given, {read.parameters.played, game.highest},
+                                             arguments.has("--numbers") ? "--numbers" : "numerele tale");
         out_ << wheel::wheelInNumbers(read.tickets, numbers, arguments.has("--csv") ? "," : " ");
         return exitSuccess;
     }
@@ -419,11 +270,11 @@ public:
             throw UsageError("check cere un FISIER si --draw (si --numbers, daca fisierul nu are numerele tale), "
                              "de exemplu: wheeltool check roata.txt --numbers 3,8,12,... --draw 8,12,17,30,33,44");
         }
-        const wheel::WheelDocument read = wheel::readWheelDocument(arguments.operands[0]);
+        const wheel::WheelDocument read = input_.document(arguments.operands[0]);
         const CoverParameters& p = read.parameters;
-        const wheel::Game& game = gameOf(arguments, read);
+        const wheel::Game& game = gameOf(arguments, p.drawn, *read.game);
         if (!arguments.has("--numbers") && read.numbers.empty()) {
-            throw UsageError(shown(arguments.operands[0]) + ": fisierul nu are numerele tale; dati --numbers");
+            throw UsageError(shownFile(arguments.operands[0]) + ": fisierul nu are numerele tale; dati --numbers");
         }
         const auto numbers = arguments.has("--numbers")
                                  ? numbersOf(*arguments.value("--numbers"), {p.played, game.highest}, "--numbers")
@@ -433,6 +284,10 @@ public:
         std::sort(sorted.begin(), sorted.end());
 
         const wheel::DrawResult result = wheel::checkDraw(game, read.tickets, numbers, draw);
+        if (arguments.has("--csv")) {
+            writeCheckCsv(game, read.tickets, numbers, result);
+            return exitSuccess;
+        }
         out_ << "Extragerea: " << wheel::joinNumbers(wheel::drawOrderMatters(game) ? draw : sorted, " ")
              << (wheel::drawOrderMatters(game) ? " (in ordinea extragerii)" : "") << "\n";
         out_ << "Variante dupa numerele prinse:\n";
@@ -474,59 +329,107 @@ public:
                              "numerele tale), de exemplu: wheeltool history roata.txt --numbers 3,8,12,... "
                              "--draws extrageri.csv");
         }
-        const wheel::WheelDocument read = wheel::readWheelDocument(arguments.operands[0]);
-        const wheel::Game& game = gameOf(arguments, read);
+        const wheel::WheelDocument read = input_.document(arguments.operands[0]);
+        const wheel::Game& game = gameOf(arguments, read.parameters.drawn, *read.game);
         if (!arguments.has("--numbers") && read.numbers.empty()) {
-            throw UsageError(shown(arguments.operands[0]) + ": fisierul nu are numerele tale; dati --numbers");
+            throw UsageError(shownFile(arguments.operands[0]) + ": fisierul nu are numerele tale; dati --numbers");
         }
         const auto numbers = arguments.has("--numbers")
                                  ? numbersOf(*arguments.value("--numbers"), {read.parameters.played, game.highest},
                                              "--numbers")
                                  : read.numbers;
         const std::string drawsFile = *arguments.value("--draws");
+        wheel::DrawReading reading;
+        reading.strict = arguments.has("--strict");
         const wheel::PastDraws past =
-            wheel::parsePastDraws(wheel::readWheelText(drawsFile), game, drawsFile);
-        const wheel::HistoryTally tally = wheel::tallyHistory(game, read.tickets, numbers, past.draws);
+            drawsFile == standardStream
+                ? wheel::parsePastDraws(input_.text(drawsFile), game, shownFile(drawsFile), reading)
+                : wheel::readPastDraws(drawsFile, game, reading);
+        reportBadLines(past);
+        const wheel::HistoryTally tally = wheel::tallyHistory(game, read.tickets, numbers, past);
         const std::size_t categories = game.categories.size();
         if (arguments.has("--csv")) {
-            for (std::size_t d = 0; d < past.draws.size(); ++d) {
-                out_ << past.draws[d].line;
-                for (const std::int64_t wins : tally.wins[d]) {
-                    out_ << ',' << wins;
+            // The line, the date as the file gives it (empty when none), a count per category.
+            std::string row;
+            for (std::size_t d = 0; d < past.size(); ++d) {
+                row.clear();
+                appendDecimal(row, past.line(d));
+                row += ',';
+                row += past.date(d);
+                for (std::size_t c = 0; c < categories; ++c) {
+                    row += ',';
+                    appendDecimal(row, tally.wins(d, c));
                 }
-                out_ << '\n';
+                row += '\n';
+                out_ << row;
             }
-            out_ << "total";
+            out_ << "total,";
             for (const std::int64_t total : tally.totals) {
                 out_ << ',' << total;
             }
             out_ << '\n';
             return exitSuccess;
         }
-        out_ << "Extrageri: " << past.draws.size() << " (" << game.name << "; "
-             << wheel::quantityText(past.skipped, "linie sarita", "linii sarite")
-             << ": goale sau fara numere)\n";
+        out_ << "Extrageri: " << past.size() << " (" << game.name << "; "
+             << wheel::quantityText(past.skipped, "linie sarita", "linii sarite") << ": goale, fara numere sau antet";
+        if (past.badLines > 0) {
+            out_ << "; " << wheel::quantityText(past.badLines, "linie gresita sarita", "linii gresite sarite");
+        }
+        out_ << ")\n";
         out_ << "Variante castigatoare la fiecare extragere (categoriile";
         for (const wheel::PrizeCategory& category : game.categories) {
             out_ << ' ' << category.name;
         }
         out_ << "):\n";
-        for (std::size_t d = 0; d < past.draws.size(); ++d) {
-            out_ << "  linia " << std::setw(5) << std::left << past.draws[d].line << std::right << ' '
-                 << std::setw(20) << std::left << wheel::joinNumbers(past.draws[d].numbers, " ") << std::right;
-            for (std::size_t c = 0; c < categories; ++c) {
-                out_ << "  " << game.categories[c].name << ": " << tally.wins[d][c];
+        // Each draw by its date when the file gives one, else by its line;
+        // a row is put together in one buffer, since a file may hold millions.
+        const auto label = [&](std::size_t d, std::string& row) {
+            if (const std::string_view date = past.date(d); !date.empty()) {
+                row += date; // digits, "-./:" and blanks only
+            } else {
+                row += "linia ";
+                appendDecimal(row, past.line(d));
             }
-            out_ << '\n';
+        };
+        std::size_t width = 11; // "linia 12345"
+        std::string row;
+        if (past.hasDates()) {
+            for (std::size_t d = 0; d < past.size(); ++d) {
+                row.clear();
+                label(d, row);
+                width = std::max(width, row.size());
+            }
+        }
+        for (std::size_t d = 0; d < past.size(); ++d) {
+            row.assign("  ");
+            label(d, row);
+            row.resize(std::max(row.size(), 2 + width), ' ');
+            row += ' ';
+            const std::size_t numbersAt = row.size();
+            for (const std::uint8_t number : past.numbers(d)) {
+                if (row.size() > numbersAt) {
+                    row += ' ';
+                }
+                appendDecimal(row, number);
+            }
+            row.resize(std::max(row.size(), numbersAt + 20), ' ');
+            for (std::size_t c = 0; c < categories; ++c) {
+                row += "  ";
+                row += game.categories[c].name;
+                row += ": ";
+                appendDecimal(row, tally.wins(d, c));
+            }
+            row += '\n';
+            out_ << row;
         }
         out_ << "In total:\n";
-        const auto drawCount = static_cast<double>(std::max<std::size_t>(past.draws.size(), 1));
+        const auto drawCount = static_cast<double>(std::max<std::size_t>(past.size(), 1));
         for (std::size_t c = 0; c < categories; ++c) {
             const std::string name = wheel::categoryText(game, static_cast<int>(c)) + ":";
             out_ << "  " << std::left << std::setw(32) << name << std::right << std::setw(16)
                  << wheel::quantityText(tally.totals[c], "varianta", "variante")
                  << "; extrageri cu cel putin una: " << tally.drawsWithAWin[c] << " din "
-                 << past.draws.size() << " (" << std::fixed << std::setprecision(1)
+                 << past.size() << " (" << std::fixed << std::setprecision(1)
                  << 100.0 * static_cast<double>(tally.drawsWithAWin[c]) / drawCount << "%)\n";
             out_ << std::defaultfloat;
         }
@@ -534,6 +437,21 @@ public:
     }
 
 private:
+    // Bad lines of a draws file, skipped: the first few named, then how many.
+    void reportBadLines(const wheel::PastDraws& past) {
+        for (const std::string& error : past.firstErrors) {
+            err_ << "wheeltool: " << error << '\n';
+        }
+        if (past.badLines > 0) {
+            err_ << "wheeltool: "
+                 << wheel::quantityText(past.badLines, "linie gresita sarita", "linii gresite sarite");
+            if (past.badLines > static_cast<std::int32_t>(past.firstErrors.size())) {
+                err_ << " (primele " << past.firstErrors.size() << " mai sus)";
+            }
+            err_ << "; --strict le refuza\n";
+        }
+    }
+
     // The report of verify on one guarantee; whether it holds.
     bool verifyOne(const CoverParameters& p, TicketMask keys, const wheel::WheelDocument& read,
                    std::size_t holesShown) {
@@ -572,26 +490,6 @@ private:
         return report.holes == 0;
     }
 
-    // The game of --game, which must fit the wheel's tickets, or the one
-    // whose tickets the wheel has.
-    static const wheel::Game& gameOf(const Arguments& arguments, const wheel::WheelDocument& document) {
-        const CoverParameters& p = document.parameters;
-        const auto key = arguments.value("--game");
-        if (!key) {
-            return *document.game;
-        }
-        const wheel::Game* game = wheel::gameByKey(*key);
-        if (game == nullptr) {
-            throw UsageError("--game: " + shown(*key) + " nu este un joc cunoscut (6/49 sau 5/40)");
-        }
-        if (game->ticketSize != p.drawn) {
-            throw UsageError("--game: la " + std::string(game->name) + " o varianta are " +
-                             wheel::decimalText(game->ticketSize) + " numere, desfasurata are " +
-                             wheel::decimalText(p.drawn));
-        }
-        return *game;
-    }
-
     // The first guarantee of `p` the tickets fail (with keys_ on every
     // ticket), with its first hole.
     std::optional<std::pair<wheel::Guarantee, wheel::GuaranteeReport>>
@@ -620,6 +518,7 @@ private:
         request.options.readyWheels = [](const wheel::CoverParameters& cell) { return wheel::libraryWheel(cell); };
         addFurtherGuarantees(arguments, request.parameters);
         keys_ = arguments.has("--key") ? keysOf(*arguments.value("--key"), request.parameters) : 0;
+        writer_.prepare(arguments, request.parameters);
         wheel::ImproveOptions& options = request.options;
         const int cores = wheel::maxUsefulThreads();
         options.threads = cores;
@@ -652,9 +551,9 @@ private:
             return keys_ == 0 && p.also.empty() ? wheel::bestWheel(wheel::playerWheelFolder(), p).tickets
                                                 : wheel::makeKeyWheel(p, keys_);
         }
-        wheel::WheelDocument read = wheel::readWheelDocument(*from);
+        wheel::WheelDocument read = input_.document(*from);
         if (read.parameters.drawn != p.drawn || read.parameters.played != p.played) {
-            throw UsageError(shown(*from) + ": desfasurata are " + wheel::decimalText(read.parameters.drawn) +
+            throw UsageError(shownFile(*from) + ": desfasurata are " + wheel::decimalText(read.parameters.drawn) +
                              " numere pe varianta din " + wheel::decimalText(read.parameters.played) + ", nu " +
                              wheel::decimalText(p.drawn) + " din " + wheel::decimalText(p.played));
         }
@@ -663,31 +562,17 @@ private:
         }
         for (std::size_t i = 0; i < read.tickets.size(); ++i) {
             if ((read.tickets[i] & keys_) != keys_) {
-                throw UsageError(shown(*from) + ": varianta " + std::to_string(i + 1) + " nu are toate cheile");
+                throw UsageError(shownFile(*from) + ": varianta " + std::to_string(i + 1) + " nu are toate cheile");
             }
         }
         if (const auto failed = failedGuarantee(p, read.tickets)) {
-            throw UsageError(shown(*from) + ": nu respecta garantia " +
+            throw UsageError(shownFile(*from) + ": nu respecta garantia " +
                              wheel::guaranteeText(wheel::withOnly(p, failed->first), wheel::GuaranteeWords::counts) +
                              " (" + wheel::decimalText(failed->second.holes) + " goluri, primul " +
                              wheel::ticketText(failed->second.firstHoles.front()) + ")");
         }
         startNumbers_ = read.numbers;
         return std::move(read.tickets);
-    }
-
-    // Says at once, not after the search, when the output cannot be written:
-    // the writer's own checks for -o, a look at standard output otherwise.
-    void checkOutput(const Arguments& arguments) {
-        if (const auto file = arguments.value("-o")) {
-            try {
-                wheel::checkWheelFileWritable(*file);
-            } catch (const wheel::WheelFileError& error) {
-                throw UsageError(wheel::fileErrorText(error));
-            }
-        } else if (const std::string problem = standardOutputProblem(terminal_.outputDescriptor); !problem.empty()) {
-            throw UsageError(problem + "; dati -o FISIER");
-        }
     }
 
     // The search, stopped by the time, the steps, a minimal size or a signal,
@@ -697,6 +582,7 @@ private:
         auto best = wheel::improveKeyWheel(request.parameters, keys_, start, request.options, stopRequested,
                                         [&](const wheel::ImproveProgress& now) {
                                             built_ = now.built;
+                                            effort_ = now.effort;
                                             builtFromCircles_ = now.circles;
                                             if (terminal_.showProgress) {
                                                 err_ << "\rcel mai bun: " << now.best << " variante (la start "
@@ -720,65 +606,33 @@ private:
         return best;
     }
 
-    // Writes the wheel, in the calculator's format, to -o FILE or standard
-    // output. A wheel that took long to find is not lost when it cannot be
-    // written (`rescue`): from a file it goes to standard output, from
-    // standard output into a file of its own; exit code usage either way.
-    int writeOut(const CoverParameters& p, const std::vector<TicketMask>& tickets, const Arguments& arguments,
-                 bool rescue) {
-        const auto state = wheel::wheelStateOf(p, tickets);
-        if (const auto file = arguments.value("-o")) {
-            try {
-                if (wheel::isDocumentName(*file)) {
-                    writeDocument(p, tickets, arguments, *file);
-                } else {
-                    wheel::writeWheelFile(*state, *file);
-                    noteFurtherGuarantees(p);
-                }
-            } catch (const wheel::WheelFileError& error) {
-                err_ << "wheeltool: " << wheel::fileErrorText(error)
-                     << (rescue ? "; desfasurata urmeaza la iesirea standard" : "") << '\n';
-                if (rescue) {
-                    wheel::writeWheel(*state, out_);
-                }
-                return exitUsage;
-            }
-            return exitSuccess;
+    // verify --csv: the best-match table of one guarantee, a line per count
+    // of matches; whether it holds.
+    bool verifyAsCsv(const CoverParameters& p, TicketMask keys, std::span<const TicketMask> tickets) {
+        const wheel::GuaranteeReport report = wheel::checkKeyGuarantee(p, keys, tickets, 0);
+        for (int j = std::min(p.drawn, p.condition); j >= 0; --j) {
+            out_ << p.prize << '/' << p.condition << ',' << j << ',' << report.bestMatch[static_cast<std::size_t>(j)]
+                 << '\n';
         }
-        wheel::writeWheel(*state, out_);
-        noteFurtherGuarantees(p);
-        if (rescue && !out_.flush()) {
-            rescueWheel(*state);
-            return exitUsage;
-        }
-        return exitSuccess;
+        return report.holes == 0;
     }
 
-    // The calculator's format holds one guarantee: said once, so that the
-    // others are not lost unnoticed.
-    void noteFurtherGuarantees(const CoverParameters& p) {
-        if (!p.also.empty()) {
-            err_ << "wheeltool: formatul calculatorului pastreaza doar prima garantie; un FISIER .roata le pastreaza "
-                    "pe toate\n";
+    // check --csv: a line per ticket, with its numbers, how many were drawn
+    // and the category it wins (empty for none).
+    void writeCheckCsv(const wheel::Game& game, std::span<const TicketMask> tickets, std::span<const int> numbers,
+                       const wheel::DrawResult& result) {
+        out_ << "varianta";
+        for (int i = 1; i <= game.ticketSize; ++i) {
+            out_ << ",numarul " << i;
         }
-    }
-
-    // A document (-o NAME.roata): the wheel with its game and, given
-    // --numbers, the player's numbers.
-    void writeDocument(const CoverParameters& p, const std::vector<TicketMask>& tickets, const Arguments& arguments,
-                       const std::string& file) {
-        wheel::WheelDocument document;
-        document.game = &wheel::gameForTicketSize(p.drawn);
-        document.parameters = p;
-        document.tickets = tickets;
-        document.keys = keys_;
-        if (const auto numbers = arguments.value("--numbers")) {
-            document.numbers = numbersOf(*numbers, {p.played, document.game->highest}, "--numbers");
-            std::sort(document.numbers.begin(), document.numbers.end());
-        } else {
-            document.numbers = startNumbers_; // those of a --from document, if any
+        out_ << ",prinse,categoria\n";
+        for (std::size_t i = 0; i < tickets.size(); ++i) {
+            out_ << i + 1 << ',' << wheel::joinNumbers(wheel::ticketNumbers(tickets[i], numbers), ",") << ','
+                 << result.matches[i] << ','
+                 << (result.categories[i] >= 0 ? game.categories[static_cast<std::size_t>(result.categories[i])].name
+                                               : std::string_view())
+                 << '\n';
         }
-        wheel::writeDocumentFile(document, file);
     }
 
     // Where best's wheel came from, in the player's words.
@@ -794,144 +648,25 @@ private:
         return text;
     }
 
-    // Standard output failed under a found wheel: it goes into a file of its
-    // own in the current folder, or else the temporary one, and is named.
-    void rescueWheel(const wheel::WheelState& state) {
-        const std::string name = "wheeltool-improve-" + std::to_string(::getpid()) + ".txt";
-        const char* temporary = std::getenv("TMPDIR");
-        for (const std::string& path : {name, std::string(temporary ? temporary : "/tmp") + "/" + name}) {
-            try {
-                wheel::writeWheelFile(state, path);
-                err_ << "wheeltool: nu pot scrie la iesirea standard; desfasurata gasita este in " << shown(path)
-                     << '\n';
-                return;
-            } catch (const wheel::WheelFileError&) {
-            }
-        }
-        err_ << "wheeltool: nu pot scrie la iesirea standard si nici intr-un fisier; desfasurata s-a pierdut\n";
-    }
-
     std::ostream& out_;
     std::ostream& err_;
     ToolTerminal terminal_;
+    Input input_;
+    WheelWriter writer_; // make's, best's and improve's wheel
     std::vector<int> startNumbers_; // the player's numbers of improve's --from document
     TicketMask keys_ = 0;           // make's and improve's key positions
     std::size_t built_ = 0;         // improve: the wheel built from smaller ones it went on from, 0 for none
+    wheel::SearchEffort effort_;    // improve: what the search did, for --stats
     bool builtFromCircles_ = false; // ... built from the circles of an inversive plane instead
 };
 
-const std::vector<Command>& commands() {
-    static const std::vector<Command> table = {
-        {"make",
-         "  make EXTRASE JUCATE CONDITIE CASTIG [-o FISIER] [--numbers N1,...] [--key P1,...]\n"
-         "       [--also CONDITIE:CASTIG]...\n"
-         "      Face o desfasurata cu garantia \"CASTIG daca CONDITIE\": orice CONDITIE\n"
-         "      pozitii din 1..JUCATE au cel putin CASTIG pozitii comune cu o varianta\n"
-         "      de EXTRASE pozitii. EXTRASE 5 sau 6 (numerele de pe o varianta: 5/40 sau\n"
-         "      6/49), JUCATE EXTRASE..30, CONDITIE 1..6 (la 5/40 se extrag 6), CASTIG\n"
-         "      1..CONDITIE si cel mult EXTRASE. Scrie fisierul in formatul\n"
-         "      calculatorului (sau la iesirea standard); un FISIER care se termina\n"
-         "      in .roata este un document cu jocul si, date cu --numbers, numerele\n"
-         "      tale (despartite prin virgule sau spatii). --key P1,P2,...: pozitii\n"
-         "      pe fiecare varianta (chei); garantia tine atunci doar pentru\n"
-         "      extragerile care au toate cheile. --also CONDITIE:CASTIG (de cate ori\n"
-         "      vrei): inca o garantie pe care desfasurata o respecta si ea, de exemplu\n"
-         "      make 6 15 6 4 --also 4:3 (4 daca 6 si 3 daca 4); un document .roata\n"
-         "      le pastreaza pe toate.\n",
-         {{{"-o", "--output"}, true}, {{"--numbers"}, true}, {{"--key"}, true}, {{"--also"}, true, true}},
-         &Tool::make},
-        {"best",
-         "  best EXTRASE JUCATE CONDITIE CASTIG [-o FISIER]\n"
-         "      Da cea mai mica desfasurata pe care o ai pentru garantie: cea gasita\n"
-         "      de improve pe calculatorul tau, daca e mai mica, altfel cea a metodei\n"
-         "      lacome; spune de unde vine.\n",
-         {{{"-o", "--output"}, true}, {{"--numbers"}, true}},
-         &Tool::best},
-        {"verify",
-         "  verify FISIER [--condition M] [--prize T] [--holes N] [--key P1,P2,...]\n"
-         "         [--also CONDITIE:CASTIG]...\n"
-         "      (FISIER: al calculatorului sau un document .roata, la fel mai jos)\n"
-         "      Verifica garantia unei desfasurate (din antet, daca nu se dau M si T),\n"
-         "      arata golurile (primele N, implicit 10) si cea mai buna potrivire pe\n"
-         "      un bilet pentru fiecare combinatie. Verifica si garantiile in plus ale\n"
-         "      unui document (nu si cand se dau M sau T) si pe cele date cu --also,\n"
-         "      fiecare pe rand; iesire 1 daca oricare nu se respecta.\n",
-         {{{"--condition"}, true}, {{"--prize"}, true}, {{"--holes"}, true}, {{"--key"}, true},
-          {{"--also"}, true, true}},
-         &Tool::verify},
-        {"fill",
-         "  fill FISIER NUMAR... [--csv] [--game 6/49|5/40]\n"
-         "      Scrie desfasurata cu numerele tale: pozitia i devine al i-lea NUMAR.\n"
-         "      Trebuie date exact JUCATE numere diferite ale jocului (1..49 sau 1..40).\n",
-         {{{"--csv"}, false}, {{"--game"}, true}},
-         &Tool::fill},
-        {"improve",
-         "  improve EXTRASE JUCATE CONDITIE CASTIG [-o FISIER] [--from FISIER]\n"
-         "          [--seconds S] [--steps N] [--seed N] [--threads N] [--numbers ...]\n"
-         "          [--key P1,...] [--also CONDITIE:CASTIG]...\n"
-         "      Cauta o desfasurata mai mica, cu aceeasi garantie, pornind de la cea\n"
-         "      facuta de make (sau din --from). Se opreste dupa S secunde (implicit\n"
-         "      60), dupa N pasi ai fiecarei cautari, la o marime dovedita minima sau\n"
-         "      la Ctrl-C, si scrie cea mai buna desfasurata gasita, verificata.\n"
-         "      --seed 0..4294967295; un fir (--threads 1), aceeasi samanta si --steps\n"
-         "      repeta exact o cautare. --threads cel mult cate nuclee are calculatorul.\n"
-         "      Cu --also, desfasurata gasita le respecta pe toate.\n",
-         {{{"-o", "--output"}, true},
-          {{"--numbers"}, true},
-          {{"--key"}, true},
-          {{"--also"}, true, true},
-          {{"--from"}, true},
-          {{"--seconds"}, true},
-          {{"--steps"}, true},
-          {{"--seed"}, true},
-          {{"--threads"}, true}},
-         &Tool::improve},
-        {"history",
-         "  history FISIER --draws ISTORIC [--numbers N1,N2,...] [--game 6/49|5/40] [--csv]\n"
-         "      Verifica desfasurata cu extragerile din ISTORIC (text sau CSV, o\n"
-         "      extragere pe linie: o data, daca vrei, apoi numerele in ordinea\n"
-         "      extragerii, despartite prin virgule, punct si virgula sau spatii).\n"
-         "      Liniile goale, fara numere sau antetul sunt sarite si numarate. Arata\n"
-         "      pentru fiecare extragere cate variante au castigat la fiecare\n"
-         "      categorie, apoi totalurile; cu --csv: linia, cate o coloana pe\n"
-         "      categorie si o ultima linie total.\n",
-         {{{"--draws"}, true}, {{"--numbers"}, true}, {{"--game"}, true}, {{"--csv"}, false}},
-         &Tool::history},
-        {"check",
-         "  check FISIER --numbers N1,N2,... --draw D1,D2,... [--game 6/49|5/40]\n"
-         "      Arata cate variante au prins 0, 1, ... numere la o extragere, cate au\n"
-         "      castigat la fiecare categorie a jocului si variantele cu cele mai\n"
-         "      multe numere prinse. Extragerea are toate numerele jocului, in ordinea\n"
-         "      extragerii (la 5/40: 6 numere, primele 5 pentru categoria I). Jocul\n"
-         "      este cel al variantelor desfasuratei (6 numere: 6/49, 5: 5/40).\n",
-         {{{"--numbers"}, true}, {{"--draw"}, true}, {{"--game"}, true}},
-         &Tool::check},
+const std::vector<CommandRun>& commandRuns() {
+    static const std::vector<CommandRun> table = {
+        {"make", &Tool::make},       {"best", &Tool::best},   {"improve", &Tool::improve},
+        {"verify", &Tool::verify},   {"fill", &Tool::fill},   {"history", &Tool::history},
+        {"check", &Tool::check},
     };
     return table;
-}
-
-// "make, verify, fill, improve sau check"
-std::string commandNames() {
-    const auto& table = commands();
-    std::string names;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        names += (i == 0 ? "" : i + 1 == table.size() ? " sau " : ", ") + std::string(table[i].name);
-    }
-    return names;
-}
-
-std::string helpText() {
-    std::string text = "Folosire: wheeltool COMANDA ...\n\n";
-    for (const Command& command : commands()) {
-        text += command.help;
-    }
-    return text + "\n"
-                  "  --help     acest text\n"
-                  "  --version  versiunea\n"
-                  "\n"
-                  "O optiune se da o singura data (-o si --output sunt aceeasi optiune).\n"
-                  "Iesire: 0 reusita (la verify: garantia se respecta), 1 garantia nu se\n"
-                  "respecta, 2 argumente gresite sau fisier ilizibil ori gresit.\n";
 }
 
 } // namespace
@@ -943,7 +678,7 @@ int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, s
         return exitUsage;
     }
     const std::string& name = arguments.front();
-    if (name == "--help" || name == "-h" || name == "help") {
+    if (name == "--help" || name == "-h" || (name == "help" && arguments.size() == 1)) {
         out << helpText();
         return exitSuccess;
     }
@@ -951,16 +686,29 @@ int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, s
         out << "wheeltool " WHEELTOOL_VERSION "\n";
         return exitSuccess;
     }
-    const auto& table = commands();
-    const auto command = std::find_if(table.begin(), table.end(), [&](const Command& c) { return name == c.name; });
-    if (command == table.end()) {
-        err << "wheeltool: comanda necunoscuta: " << shown(name) << " (" << commandNames() << ")\n";
+    // "help COMMAND" and "COMMAND --help" alike: that command's part.
+    const bool helpAsked = name == "help";
+    const std::string& commandName = helpAsked ? arguments[1] : name;
+    const CommandSpec* command = findCommand(commandName);
+    if (command == nullptr) {
+        err << "wheeltool: comanda necunoscuta: " << shown(commandName) << " (" << commandNames() << ")\n";
         return exitUsage;
     }
+    const std::vector<std::string> words(arguments.begin() + 1, arguments.end());
+    if (helpAsked || asksForHelp(words)) {
+        if (helpAsked && arguments.size() > 2) {
+            err << "wheeltool: help ia o singura COMANDA\n";
+            return exitUsage;
+        }
+        out << commandHelp(*command);
+        return exitSuccess;
+    }
+    const auto& runs = commandRuns();
+    const auto run = std::find_if(runs.begin(), runs.end(), [&](const CommandRun& r) { return r.name == commandName; });
+    assert(run != runs.end()); // every command of the table has its run
     Tool tool(out, err, terminal);
     try {
-        const Arguments split = splitArguments({arguments.begin() + 1, arguments.end()}, command->options);
-        return (tool.*(command->run))(split);
+        return (tool.*(run->run))(splitArguments(words, command->options));
     } catch (const UsageError& error) {
         err << "wheeltool: " << error.what() << '\n';
     } catch (const wheel::WheelReadError& error) {

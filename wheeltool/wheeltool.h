@@ -13,6 +13,7 @@ inline constexpr int exitUsage = 2;          // bad arguments, an unreadable or 
 struct ToolTerminal {
     bool showProgress = false;  // progress on standard error: when it is a terminal
     int outputDescriptor = -1;  // the descriptor behind `out`, looked at before a long search; -1 for none
+    std::istream* input = nullptr; // standard input, read for a file named "-"; none: "-" cannot be read
 };
 
 // Runs one wheeltool command line (without the program name). Results go to

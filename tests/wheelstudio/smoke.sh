@@ -31,7 +31,8 @@ sleep 0.5
 identity_ok=1
 xprop -id "$window" WM_CLASS | grep -q '"ro.lotosuite.wheelstudio"' || { echo "WM_CLASS: $(xprop -id "$window" WM_CLASS)"; identity_ok=0; }
 xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)" || { echo "no 128 x 128 icon"; identity_ok=0; }
-for x in 41 84 128 171 215 258 302; do
+# The grid has a fixed size at the left: its buttons are where they are whatever the window.
+for x in 36 70 104 138 172 206 240; do
     xdotool mousemove --window "$window" $x 97 click 1 # 1 .. 7
 done
 xdotool windowfocus --sync "$window" key alt+g # Genereaza

@@ -47,6 +47,11 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QCheckBox>
 #include <QPrinter>
 
 #include <map>
@@ -79,6 +84,12 @@ public:
         return next();
     }
     void message(QWidget*, const QString& text) override { messages << text; }
+    QStringList confirmations;    // what confirm was asked
+    QList<bool> confirmAnswers;   // its answers, in order; yes when none are left
+    bool confirm(QWidget*, const QString& text, const QString&) override {
+        confirmations << text;
+        return confirmAnswers.isEmpty() || confirmAnswers.takeFirst();
+    }
     PrintResult print(QWidget*, const QString& name, const std::function<bool(QPagedPaintDevice&)>&) override {
         proposals << name;
         return {};
@@ -181,6 +192,13 @@ private:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
+    // A first start: no settings, no session.
+    void freshWindow() {
+        window.reset();
+        QSettings().clear();
+        QFile::remove(StudioSession::wheelFile());
+        newWindow();
+    }
     template <typename Widget>
     Widget* child(const char* name) const {
         auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
@@ -199,6 +217,74 @@ private:
         [&] { QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 20000); }();
         return prompts.messages.size() == before;
     }
+    // Lets the layouts settle after a change.
+    static void settle() {
+        for (int round = 0; round < 5; ++round) { // a layout's change asks its parent's in turn
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    }
+    // Where each number's button is, in the window.
+    QList<QRect> gridPlaces() const {
+        QList<QRect> places;
+        for (int n = 1; n <= 49; ++n) {
+            places << QRect(number(n)->mapTo(window.get(), QPoint(0, 0)), number(n)->size());
+        }
+        return places;
+    }
+    void markKey(int value) { emit number(value)->customContextMenuRequested(QPoint(1, 1)); }
+    void addGuarantee(const QString& text) {
+        auto* box = child<QComboBox>("alsoBox");
+        box->setCurrentIndex(box->findText(text));
+        QVERIFY(box->currentIndex() >= 0);
+        QTest::mouseClick(child<QPushButton>("addGuaranteeButton"), Qt::LeftButton);
+    }
+    // Every control the player uses is in view or, in a scrolled panel,
+    // comes whole into view when scrolled to: never cut off at a side, under
+    // another pane or beyond the window; the status bar is in the window.
+    void checkEveryControlReachable(const QString& state) {
+        settle();
+        const QRect window_ = window->rect();
+        const QRect statusBar = window->statusBar()->geometry();
+        QVERIFY2(window->statusBar()->isVisible() && window_.contains(statusBar), qPrintable(state));
+        const QRect central = window->centralWidget()->geometry();
+        int checked = 0;
+        for (QWidget* widget : window->centralWidget()->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+                                 qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
+                                 qobject_cast<QProgressBar*>(widget) ||
+                                 (qobject_cast<QLineEdit*>(widget) && !qobject_cast<QAbstractSpinBox*>(widget->parentWidget())) ||
+                                 widget->objectName() == QStringLiteral("improveLabel");
+            if (!control || widget->objectName().isEmpty() || widget->objectName().startsWith(QStringLiteral("qt_")) ||
+                !widget->isVisibleTo(window.get())) {
+                continue;
+            }
+            QRect visible = central;
+            for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+                if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+                    // The whole widget (ensureWidgetVisible would settle for a line edit's cursor).
+                    const QPoint centre = widget->mapTo(scroll->widget(), widget->rect().center());
+                    scroll->ensureVisible(centre.x(), centre.y(), widget->width() / 2 + 1, widget->height() / 2 + 1);
+                    settle();
+                    visible &= QRect(scroll->viewport()->mapTo(window.get(), QPoint(0, 0)), scroll->viewport()->size());
+                    break;
+                }
+            }
+            const QRect place(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+            // A list taller than its view shows a part, and scrolls itself.
+            const bool whole = place.height() <= visible.height() || qobject_cast<QAbstractItemView*>(widget) == nullptr;
+            const QRect shown = place & visible;
+            QVERIFY2(whole ? visible.contains(place)
+                           : shown.left() == place.left() && shown.right() == place.right() && shown.height() >= 40,
+                     qPrintable(QStringLiteral("%1: %2 at %3,%4 %5x%6, visible %7,%8 %9x%10")
+                                    .arg(state, widget->objectName())
+                                    .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                                    .arg(visible.x()).arg(visible.y()).arg(visible.width()).arg(visible.height())));
+            ++checked;
+        }
+        QVERIFY(checked > 60); // the grid and the rest: the filter above let the controls through
+    }
+
     // Generate runs in the background; this waits for its wheel.
     void generateAndWait() {
         QTest::mouseClick(child<QPushButton>("generateButton"), Qt::LeftButton);
@@ -286,9 +372,9 @@ private slots:
         child<QDoubleSpinBox>("priceBox")->setValue(7);
         const QString chances = child<QLabel>("chancesLabel")->text();
         const auto count = static_cast<int>(best.tickets.size());
-        QVERIFY2(chances.contains(QStringLiteral("Costul la o extragere: %1 variante x 7.00 lei = <b>%2 lei</b>")
+        QVERIFY2(chances.contains(QStringLiteral("Costul la o extragere: %1 variante x 7,00 lei = <b>%2,00 lei</b>")
                                       .arg(count)
-                                      .arg(7.0 * count, 0, 'f', 2)),
+                                      .arg(7 * count)),
                  qPrintable(chances));
         QVERIFY(chances.contains(QStringLiteral("categoria IV (3 din 6)")));
         QVERIFY(chances.contains(QStringLiteral("un castig oarecare")));
@@ -469,12 +555,27 @@ private slots:
         QVERIFY(!window->unsaved());
         QCOMPARE(window->documentPath(), folder.filePath("mea.roata"));
 
-        // Discard: closes, and the next start has no wheel.
+        QVERIFY2(child<QLabel>("wheelLabel")->text().endsWith(QStringLiteral("Adusa din sesiunea trecuta.")),
+                 qPrintable(child<QLabel>("wheelLabel")->text()));
+
+        // Discard: closes, and the next start has the document as saved.
         pick({1}); // 13 numbers: the wheel is for the earlier choice...
         pick({1}); // ...and back to 12
         QVERIFY(!window->unsaved());
         pick({3, 4}); // the same count: the wheel takes the new numbers, which no file holds
         QVERIFY(window->unsaved());
+        prompts.saveChoices = {SaveChoice::discard};
+        QVERIFY(window->close());
+        newWindow();
+        QCOMPARE(window->tickets(), wheel);
+        QCOMPARE(window->documentPath(), folder.filePath("mea.roata"));
+        QVERIFY(!window->unsaved());
+        QCOMPARE(window->choices().numbers, (std::vector<int>{3, 8, 12, 17, 21, 25, 30, 33, 38, 41, 44, 49}));
+        // A wheel no file holds, discarded: the next start has none.
+        QVERIFY(window->startNew());
+        pick({1});
+        pick({1});
+        generateAndWait();
         prompts.saveChoices = {SaveChoice::discard};
         QVERIFY(window->close());
         newWindow();
@@ -628,21 +729,31 @@ private slots:
         QVERIFY(prompts.messages[0].startsWith(QStringLiteral("Nu pot scrie setarile")));
     }
 
+    // The player's own smaller wheel, for one guarantee ("3 if 3", which the
+    // shipped library has no wheels for) and for several ("4 if 6" and
+    // "3 if 4", where the library's "4 if 6" is as small but misses "3 if 4").
     void generateGivesThePlayersSmallerWheel() {
-        pick({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
-        // "3 if 3": a guarantee the shipped library has no wheels for.
-        child<QSpinBox>("conditionBox")->setValue(3);
-        child<QSpinBox>("prizeBox")->setValue(3);
-        const wheel::CoverParameters p{6, 15, 3, 3};
-        std::atomic<bool> never{false};
-        wheel::ImproveOptions options;
-        options.steps = 5000;
-        options.seconds = 600;
-        const auto smaller = wheel::improveWheel(p, wheel::makeWheel(p), options, never);
-        QVERIFY(wheel::storeWheel(wheel::playerWheelFolder(), p, smaller));
-        generateAndWait();
-        QCOMPARE(window->tickets(), smaller);
-        QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("cea mai mica gasita de tine")));
+        const wheel::CoverParameters cases[] = {{6, 15, 3, 3}, {6, 15, 6, 4, {{4, 3}}}};
+        for (const wheel::CoverParameters& p : cases) {
+            freshWindow();
+            pick(firstNumbers(15));
+            child<QSpinBox>("conditionBox")->setValue(p.condition);
+            child<QSpinBox>("prizeBox")->setValue(p.prize);
+            for (const wheel::Guarantee g : p.also) {
+                addGuarantee(QString::fromStdString(studio::shortGuaranteeText(g)));
+            }
+            QCOMPARE(window->choices().also, p.also);
+            std::atomic<bool> never{false};
+            wheel::ImproveOptions options;
+            options.steps = 5000;
+            options.seconds = 600;
+            const auto smaller = wheel::improveWheel(p, wheel::makeWheel(p), options, never);
+            QVERIFY(wheel::meetsEveryGuarantee(p, smaller));
+            QVERIFY(wheel::storeWheel(wheel::playerWheelFolder(), p, smaller));
+            generateAndWait();
+            QCOMPARE(window->tickets(), smaller);
+            QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("cea mai mica gasita de tine")));
+        }
     }
 
     void optimizesInTheBackgroundAndKeepsTheBestOnStop() {
@@ -669,6 +780,13 @@ private slots:
         QVERIFY(window->tickets().size() < greedy);
         QCOMPARE(wheel::checkGuarantee({6, 15, 6, 4}, window->tickets(), 0).holes, 0);
         QVERIFY(child<QPushButton>("generateButton")->isEnabled());
+        QVERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("Optimizare gata")));
+        // A new run: what the last one said is gone from the status bar.
+        QTest::mouseClick(child<QPushButton>("optimizeButton"), Qt::LeftButton);
+        QVERIFY(window->busy());
+        QVERIFY2(window->statusBar()->currentMessage().isEmpty(), qPrintable(window->statusBar()->currentMessage()));
+        window->stopOptimizing();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 5000);
     }
 
 #ifdef __linux__
@@ -703,15 +821,21 @@ private slots:
     void saysWhenTheSearchWentOnFromAWheelBuiltFromSmallerOnes() {
         pick(firstNumbers(24));
         // 6/24 "3 if 5": two "3 if 3" wheels over the halves make 30 tickets.
-        child<QSpinBox>("conditionBox")->setValue(5);
-        child<QSpinBox>("prizeBox")->setValue(3);
+        // From the greedy's wheel, opened: the library holds a wheel of 30
+        // for it, which Optimizeaza would start from otherwise.
+        QTemporaryDir folder;
+        const wheel::CoverParameters p{6, 24, 5, 3};
+        wheel::writeWheelFile(*wheel::wheelStateOf(p, wheel::makeWheel(p)),
+                              QFile::encodeName(folder.filePath("lacoma.txt")).toStdString());
+        QVERIFY(openAndWait(folder.filePath("lacoma.txt")));
+        QCOMPARE(window->choices().condition, 5);
         window->setOptimizeSeconds(5); // the shortest: 30 is the smallest known, not provably minimal
         QTest::mouseClick(child<QPushButton>("optimizeButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 30000);
         QCOMPARE(window->tickets().size(), std::size_t{30});
         QCOMPARE(wheel::checkGuarantee({6, 24, 5, 3}, window->tickets(), 0).holes, 0);
         QVERIFY2(window->statusBar()->currentMessage().contains(
-                     QStringLiteral("pornind de la una construita din desfasurate mai mici (30 variante)")),
+                     QStringLiteral("pornind de la una construita din desfasurate mai mici (30 de variante)")),
                  qPrintable(window->statusBar()->currentMessage()));
     }
 
@@ -1041,6 +1165,7 @@ private slots:
             }
             QCOMPARE(holes, 0);
         }
+        QVERIFY(!child<QLabel>("choicesErrorLabel")->text().contains(QStringLiteral("deja aleasa"))); // stale once made
         QTest::mouseClick(child<QPushButton>("verifyButton"), Qt::LeftButton);
         const QString verified = child<QLabel>("verifyLabel")->text();
         QVERIFY2(verified.contains(QStringLiteral("4 daca 6: Am verificat")) &&
@@ -1095,7 +1220,7 @@ private slots:
             wheel::parsePastDraws(readAll(draws).toStdString(), wheel::games().front(), "istoric.csv");
         const std::vector<int> numbers(playerNumbers.begin(), playerNumbers.end());
         const wheel::HistoryTally tally =
-            wheel::tallyHistory(wheel::games().front(), window->tickets(), numbers, parsed.draws);
+            wheel::tallyHistory(wheel::games().front(), window->tickets(), numbers, parsed);
         const QString summary = child<QLabel>("historyLabel")->text();
         QVERIFY2(summary.startsWith(QStringLiteral("3 extrageri din istoric.csv, de la 2025-01-02 la 2025-01-09 (2 linii sarite).")) &&
                      summary.contains(QStringLiteral("6 variante x 3 extrageri x 7,00 lei = 126,00 lei")) &&
@@ -1142,7 +1267,9 @@ private slots:
             constexpr int draws = 2'000'000; // about 60 MB
             text.reserve(draws * 31);
             for (int d = 0; d < draws; ++d) {
-                text += QByteArray::number(1000000 + d) + ".01.2025" + (d % 2 == 0 ? won : lost);
+                // A day of its own for each: "1.1.1000", "2.1.1000", ... (the first 28 of each month).
+                text += QByteArray::number(d % 28 + 1) + '.' + QByteArray::number(d / 28 % 12 + 1) + '.' +
+                        QByteArray::number(1000 + d / 336) + (d % 2 == 0 ? won : lost);
             }
             QVERIFY(writeFile(path, text));
         }
@@ -1176,7 +1303,7 @@ private slots:
         timer.stop();
         auto* model = child<QTableView>("historyTable")->model();
         QCOMPARE(model->rowCount(), 1'000'000);
-        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("1000000.01.2025"));
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("1.1.1000"));
         QVERIFY2(child<QLabel>("historyLabel")->text().startsWith(QStringLiteral("2000000 de extrageri din mari.csv")),
                  qPrintable(child<QLabel>("historyLabel")->text()));
     }
@@ -1343,7 +1470,7 @@ private slots:
         QCOMPARE(proposedFolder(), home.filePath("Documents"));
     }
 
-    void moneyAndDatesAsThePlayerReadsThem() {
+    void moneyAsThePlayerReadsIt() {
         const QList<std::pair<std::int64_t, QString>> money = {
             {0, QStringLiteral("0,00 lei")},           {5, QStringLiteral("0,05 lei")},
             {70, QStringLiteral("0,70 lei")},          {99999, QStringLiteral("999,99 lei")},
@@ -1352,14 +1479,6 @@ private slots:
         };
         for (const auto& [bani, text] : money) {
             QCOMPARE(moneyText(bani), text);
-        }
-        const QList<std::pair<const char*, const char*>> dates = {
-            {"2025-01-02,3,8,12,17,21,25", "2025-01-02"}, {"02.01.2025;3;8", "02.01.2025"},
-            {"  12/01/2025\t3 8", "12/01/2025"},          {"3 8 12 17 21 25", ""},
-            {"Data,N1,N2", ""},                           {"", ""},
-        };
-        for (const auto& [line, date] : dates) {
-            QCOMPARE(QString::fromUtf8(dateOfLine(line)), QString::fromUtf8(date));
         }
     }
 
@@ -1374,6 +1493,270 @@ private slots:
         QCOMPARE(window->choices().condition, 4);
         QCOMPARE(window->choices().prize, 3);
         QVERIFY(number(14)->isChecked());
+    }
+
+    // The number grid keeps its place whatever the texts around it say, on
+    // a large window and on the screen the tests run on (800x600, or
+    // 1600x1000 at scale 2 in the run under QT_SCALE_FACTOR=2).
+    void theGridStaysPutWhateverTheTextsSay() {
+        for (const QSize size : {QSize(1366, 768), QSize(800, 600).boundedTo(window->screen()->availableSize())}) {
+            freshWindow();
+            window->resize(size);
+            pick(firstNumbers(15));
+            settle();
+            const QList<QRect> places = gridPlaces();
+            const auto unchanged = [&](const char* after) {
+                settle();
+                QVERIFY2(gridPlaces() == places, after);
+            };
+            markKey(3);
+            QVERIFY(child<QLabel>("countLabel")->text().contains(QStringLiteral("1 cheie")));
+            unchanged("a key marked");
+            markKey(3);
+            for (const QString& g : {QStringLiteral("3 daca 4"), QStringLiteral("2 daca 3"), QStringLiteral("3 daca 6")}) {
+                addGuarantee(g);
+            }
+            QCOMPARE(window->choices().also.size(), std::size_t{3});
+            unchanged("three guarantees");
+            addGuarantee(QStringLiteral("3 daca 4")); // refused: said in red
+            markKey(5);                               // keys with guarantees: said in red too
+            unchanged("errors said");
+            child<QSpinBox>("prizeBox")->setValue(2); // "2 daca 6": a warning
+            unchanged("a warning");
+        }
+    }
+
+    // At 800x600 (or the screen, when smaller: 1600x1000 at scale 2 is 800x500).
+    void everyControlStaysReachableOnASmallScreen() {
+        const QSize screen = QSize(800, 600).boundedTo(window->screen()->availableSize());
+        const auto fit = [&] {
+            window->resize(screen);
+            settle();
+            QCOMPARE(window->size(), screen); // never held larger by what it shows
+        };
+        fit();
+        checkEveryControlReachable(QStringLiteral("at the start"));
+        pick(firstNumbers(15));
+        markKey(3);
+        for (const QString& g : {QStringLiteral("3 daca 4"), QStringLiteral("2 daca 3"), QStringLiteral("3 daca 6")}) {
+            addGuarantee(g);
+        }
+        fit();
+        checkEveryControlReachable(QStringLiteral("a key and three guarantees"));
+        markKey(3);
+        window->setOptimizeSeconds(60);
+        child<QCheckBox>("stopAtKnownBox")->setChecked(false); // runs until stopped
+        QTest::mouseClick(child<QPushButton>("optimizeButton"), Qt::LeftButton);
+        QVERIFY(window->busy());
+        QTRY_VERIFY2_WITH_TIMEOUT(child<QLabel>("improveLabel")->text().startsWith(QStringLiteral("Acum: ")),
+                                  qPrintable(child<QLabel>("improveLabel")->text() + window->statusBar()->currentMessage()), 10000);
+        QVERIFY(child<QProgressBar>("optimizeProgress")->isVisible());
+        checkEveryControlReachable(QStringLiteral("a search running"));
+        window->stopOptimizing();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 10000);
+        // A window kept on a larger screen comes back within this one.
+        window->resize(screen * 2);
+        window->keepSession();
+        newWindow();
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(window->screen()->availableGeometry().contains(frame),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        fit();
+        QCOMPARE(window->choices().also.size(), std::size_t{3});
+        QVERIFY(!window->tickets().empty());
+        checkEveryControlReachable(QStringLiteral("a session restored"));
+    }
+
+    // Scrolling a panel over a spin box or a combo box scrolls the panel;
+    // the box takes the wheel once the player clicked or tabbed into it.
+    void theMouseWheelScrollsThePageNotAValue() {
+        window->resize(800, 600);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        pick(playerNumbers);
+        child<QDoubleSpinBox>("priceBox")->setValue(7);
+        const auto turn = [](QWidget* widget) {
+            const QPointF at(4, 4);
+            QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(widget, &event);
+            return event.isAccepted();
+        };
+        const auto valueOf = [](QWidget* widget) {
+            if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                return QVariant(combo->currentIndex());
+            }
+            return widget->property("value");
+        };
+        for (QWidget* box : std::initializer_list<QWidget*>{child<QDoubleSpinBox>("priceBox"), child<QSpinBox>("prizeBox"),
+                                                             child<QSpinBox>("conditionBox"), child<QComboBox>("alsoBox"),
+                                                             child<QSpinBox>("secondsBox")}) {
+            number(1)->setFocus();
+            const QVariant before = valueOf(box);
+            QVERIFY(!box->hasFocus());
+            // Left unaccepted: from the mouse, Qt then hands it to the panel, which scrolls.
+            QVERIFY2(!turn(box), qPrintable(box->objectName()));
+            QVERIFY2(valueOf(box) == before, qPrintable(box->objectName()));
+            box->setFocus();
+            QVERIFY(box->hasFocus());
+            turn(box);
+            QVERIFY2(valueOf(box) != before, qPrintable(box->objectName()));
+        }
+    }
+
+    void drawsOfOneGameAreNotCountedWithAnothersPrizes() {
+        QTemporaryDir folder;
+        const QString draws = folder.filePath("extrageri540.csv");
+        QVERIFY(writeFile(draws, "1,2,3,4,5,6\n7,8,9,10,11,12\n3,5,7,9,11,13\n"));
+        // Every draw shown, also those without a win.
+        const auto shownDraws = [this] {
+            child<QCheckBox>("winningOnlyBox")->setChecked(false);
+            return child<QTableView>("historyTable")->model()->rowCount();
+        };
+        child<QComboBox>("gameBox")->setCurrentIndex(1); // 5/40
+        pick(firstNumbers(10));
+        generateAndWait();
+        loadHistoryAndWait(draws);
+        QCOMPARE(shownDraws(), 3);
+        child<QComboBox>("gameBox")->setCurrentIndex(0); // 6/49: those draws are not its
+        QCOMPARE(shownDraws(), 0);
+        QVERIFY2(window->statusBar()->currentMessage().contains(QStringLiteral("extrageri540.csv sunt de la alt joc")),
+                 qPrintable(window->statusBar()->currentMessage()));
+        generateAndWait();
+        QCOMPARE(shownDraws(), 0);
+        newWindow();
+        QCOMPARE(shownDraws(), 0);
+        // Draws read for this game stay through a new start.
+        loadHistoryAndWait(draws);
+        newWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->readingDraws(), 60000);
+        QCOMPARE(shownDraws(), 3);
+    }
+
+    // What the player cleared stays cleared: neither "Sterge numerele" nor
+    // Fisier > Nou leaves numbers set aside by a game switch to come back.
+    void clearedNumbersStayCleared() {
+        for (const bool fromNew : {false, true}) {
+            freshWindow();
+            pick({1, 2, 42, 45, 48});
+            child<QComboBox>("gameBox")->setCurrentIndex(1); // 5/40 sets 42, 45 and 48 aside
+            QCOMPARE(window->choices().setAside, (std::vector<int>{42, 45, 48}));
+            if (fromNew) {
+                QVERIFY(window->startNew());
+            } else {
+                QTest::mouseClick(child<QPushButton>("clearButton"), Qt::LeftButton);
+            }
+            pick({7, 9});
+            child<QComboBox>("gameBox")->setCurrentIndex(0);
+            const std::vector<int> expected = fromNew ? std::vector<int>{1, 2, 7, 9} : std::vector<int>{7, 9};
+            QCOMPARE(window->choices().numbers, expected);
+        }
+    }
+
+    // Before a wheel that costs more than a sensible amount at one draw is
+    // made, the player is asked, with what it costs at least.
+    void aCostlyWheelIsAskedAbout() {
+        const struct {
+            int count;
+            bool asked;
+        } cases[] = {{12, true}, {11, false}}; // 924 tickets x 7 lei = 6.468,00 lei; 462 x 7 = 3.234,00 lei
+        for (const auto& c : cases) {
+            freshWindow();
+            child<QDoubleSpinBox>("priceBox")->setValue(7);
+            pick(firstNumbers(c.count));
+            child<QSpinBox>("conditionBox")->setValue(6);
+            child<QSpinBox>("prizeBox")->setValue(6);
+            prompts.confirmations.clear();
+            prompts.confirmAnswers = {false, false};
+            QTest::mouseClick(child<QPushButton>("generateButton"), Qt::LeftButton);
+            QCOMPARE(prompts.confirmations.size(), c.asked ? 1 : 0);
+            if (c.asked) {
+                QVERIFY(!window->busy()); // not made
+                QVERIFY(window->tickets().empty());
+                QVERIFY2(prompts.confirmations[0].contains(QStringLiteral("cel putin 924 de variante: cel putin 6.468,00 lei")),
+                         qPrintable(prompts.confirmations[0]));
+                QTest::mouseClick(child<QPushButton>("optimizeButton"), Qt::LeftButton); // asked too
+                QCOMPARE(prompts.confirmations.size(), 2);
+                QVERIFY(!window->busy());
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 20000);
+                QCOMPARE(window->tickets().size(), std::size_t{462});
+            }
+        }
+        // Yes: made as asked.
+        pick({12});
+        prompts.confirmAnswers = {true};
+        generateAndWait();
+        QCOMPARE(window->tickets().size(), std::size_t{924});
+    }
+
+    // A guarantee that wins no prize of the game, or that another chosen one
+    // implies, is said beside the guarantee.
+    void guaranteesThatWinNothingOrAreImpliedAreSaid() {
+        const struct {
+            int game, condition, prize;
+            const char* also; // a further guarantee, or none
+            const char* said; // empty: nothing to say
+        } cases[] = {
+            {0, 6, 2, nullptr, "Garantia 2 daca 6 nu aduce niciun premiu la Loto 6/49"},
+            {0, 6, 3, nullptr, ""},
+            {1, 6, 3, nullptr, "Garantia 3 daca 6 nu aduce niciun premiu la Loto 5/40"},
+            {1, 6, 4, nullptr, ""},
+            {0, 6, 4, "3 daca 6", "Garantia 3 daca 6 decurge deja din 4 daca 6"},
+            {0, 6, 4, "3 daca 5", "Garantia 3 daca 5 decurge deja din 4 daca 6"},
+            {0, 6, 4, "3 daca 4", ""},
+            {0, 4, 3, "5 daca 6", "Garantia 3 daca 4 decurge deja din 5 daca 6"},
+        };
+        for (const auto& c : cases) {
+            freshWindow();
+            child<QComboBox>("gameBox")->setCurrentIndex(c.game);
+            pick(firstNumbers(10));
+            child<QSpinBox>("conditionBox")->setValue(c.condition);
+            child<QSpinBox>("prizeBox")->setValue(c.prize);
+            if (c.also != nullptr) {
+                addGuarantee(QString::fromLatin1(c.also));
+            }
+            const QString said = child<QLabel>("warningLabel")->text();
+            const QString expected = QString::fromLatin1(c.said);
+            QVERIFY2(expected.isEmpty() ? said.isEmpty() && !child<QLabel>("warningLabel")->isVisibleTo(window.get())
+                                        : said.contains(expected),
+                     qPrintable(QStringLiteral("%1 daca %2 + %3: %4").arg(c.prize).arg(c.condition).arg(c.also).arg(said)));
+        }
+    }
+
+    void moneyAndLargeCountsAreWrittenTheRomanianWay() {
+        const struct {
+            double lei;
+            const char* text;
+        } money[] = {{0, "0,00 lei"},       {7, "7,00 lei"},          {999.5, "999,50 lei"},
+                     {1000, "1.000,00 lei"}, {3562650, "3.562.650,00 lei"}, {1234.005, "1.234,01 lei"}};
+        for (const auto& m : money) {
+            QCOMPARE(QString::fromStdString(studio::moneyText(m.lei)), QString::fromLatin1(m.text));
+        }
+        QCOMPARE(studio::largeQuantityText(593775, "varianta", "variante"), std::string("593.775 de variante"));
+        QCOMPARE(studio::largeQuantityText(1001, "varianta", "variante"), std::string("1.001 variante"));
+        QCOMPARE(studio::largeQuantityText(19, "varianta", "variante"), std::string("19 variante"));
+        // The price box too, whatever the locale the tests run under.
+        child<QDoubleSpinBox>("priceBox")->setValue(7);
+        QCOMPARE(child<QDoubleSpinBox>("priceBox")->text(), QStringLiteral("7,00 lei"));
+    }
+
+    void helpNamesTheKeysAndSaveAsHasItsKeys() {
+        QCOMPARE(window->findChild<QAction*>(QStringLiteral("saveAsAction"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        QAction* guide = window->findChild<QAction*>(QStringLiteral("guideAction"));
+        QVERIFY(guide != nullptr);
+        QVERIFY(window->menuBar()->actions().last()->menu()->actions().contains(guide));
+        const QString text = StudioWindow::guideText();
+        for (const QString& part : {QStringLiteral("Clic dreapta"), QStringLiteral("tasta <b>Meniu</b>"),
+                                    QStringLiteral("Genereaza"), QStringLiteral("Optimizeaza"), QStringLiteral("Verifica")}) {
+            QVERIFY2(text.contains(part), qPrintable(part));
+        }
+        // The Menu key does what the guide says: a chosen number becomes a key.
+        pick(playerNumbers);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), number(8)->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(number(8), &menuKey);
+        QCOMPARE(window->choices().keys, (std::vector<int>{8}));
     }
 };
 

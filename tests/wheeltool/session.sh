@@ -26,6 +26,13 @@ expect() { # expect CODE DESCRIPTION COMMAND...
 expect 0 "help" "$tool" --help
 grep -q "make EXTRASE JUCATE CONDITIE CASTIG" "$work/out" || { echo "FAILED: help text"; fail=1; }
 expect 0 "version" "$tool" --version
+expect 0 "help of one command" "$tool" make --help
+grep -q "^  make EXTRASE" "$work/out" && ! grep -q "^  verify" "$work/out" || { echo "FAILED: make --help"; fail=1; }
+# Through real pipes: "-" is standard input and output; plain lines to a pipe.
+expect 0 "make | verify -" bash -c "'$tool' make 6 12 5 4 | '$tool' verify -"
+grep -q "Garantia se respecta." "$work/out" || { echo "FAILED: verify - said $(tail -1 "$work/out")"; fail=1; }
+"$tool" make 6 12 5 4 -o - | grep -qx "1 2 3 4 5 6" || { echo "FAILED: make -o - is not plain lines"; fail=1; }
+[ ! -e ./- ] || { echo "FAILED: -o - made a file named -"; fail=1; }
 expect 2 "no command" "$tool"
 expect 0 "make 4 if 5 of 12" "$tool" make 6 12 5 4 -o "$work/roata.txt"
 head -1 "$work/roata.txt" | grep -q "^12 numere la 4/5 pentru extragerea cu 6 numere in [0-9]* variante simple.$(printf '\r')$" ||

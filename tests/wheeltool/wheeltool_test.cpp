@@ -1,6 +1,5 @@
-#include "wheels/search/anneal.h"
-#include "wheels/core/combinatorics.h"
-#include "wheels/search/construct.h"
+#include "oracles.h"
+#include "recording_view.h"
 #include "wheels/cover/cover.h"
 #include "wheels/player/document.h"
 #include "wheels/player/library.h"
@@ -10,7 +9,6 @@
 #include "wheels/search/improve.h"
 #include "wheels/search/orbitcover.h"
 #include "wheels/search/plane.h"
-#include "recording_view.h"
 #include "wheels/calculator/wheel.h"
 #include "wheels/files/wheelfile.h"
 #include "wheels/files/wheelread.h"
@@ -23,19 +21,20 @@
 #include <bit>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <numeric>
 #include <random>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+using oracle::allSets;
+using oracle::holesByPairs;
+using oracle::plainGreedy;
 using wheel::TicketMask;
 
 struct Result {
@@ -62,59 +61,6 @@ std::string calculatorFile(int drawn, int played, int prize) {
     std::ostringstream out;
     wheel::writeWheel(*state, out);
     return out.str();
-}
-
-// Every set of `size` positions out of 1..played, in mask order.
-std::vector<TicketMask> allSets(int played, int size) {
-    std::vector<TicketMask> sets;
-    const std::function<void(int, int, TicketMask)> extend = [&](int below, int left, TicketMask chosen) {
-        if (left == 0) {
-            sets.push_back(chosen);
-            return;
-        }
-        for (int position = left - 1; position < below; ++position) {
-            extend(position, left - 1, chosen | (1u << position));
-        }
-    };
-    extend(played, size, 0);
-    std::sort(sets.begin(), sets.end());
-    return sets;
-}
-
-// Independent of the engine and of checkGuarantee: the targets no ticket
-// shares `prize` positions with, by testing every pair.
-std::vector<TicketMask> holesByPairs(const wheel::CoverParameters& p, const std::vector<TicketMask>& tickets) {
-    std::vector<TicketMask> holes;
-    for (const TicketMask target : allSets(p.played, p.condition)) {
-        if (std::none_of(tickets.begin(), tickets.end(),
-                         [&](TicketMask t) { return std::popcount(t & target) >= p.prize; })) {
-            holes.push_back(target);
-        }
-    }
-    return holes;
-}
-
-// The greedy as plainly as it can be written: every step counts, for every
-// ticket in mask order, the uncovered targets it covers.
-std::vector<TicketMask> plainGreedy(const wheel::CoverParameters& p) {
-    const auto tickets = allSets(p.played, p.drawn);
-    auto targets = allSets(p.played, p.condition);
-    std::vector<TicketMask> wheel;
-    while (!targets.empty()) {
-        std::size_t bestCount = 0;
-        TicketMask best = 0;
-        for (const TicketMask ticket : tickets) {
-            const auto count = static_cast<std::size_t>(std::count_if(
-                targets.begin(), targets.end(), [&](TicketMask t) { return std::popcount(t & ticket) >= p.prize; }));
-            if (count > bestCount) {
-                bestCount = count;
-                best = ticket;
-            }
-        }
-        wheel.push_back(best);
-        std::erase_if(targets, [&](TicketMask t) { return std::popcount(t & best) >= p.prize; });
-    }
-    return wheel;
 }
 
 std::vector<TicketMask> ticketsOf(const std::string& file) {
@@ -158,24 +104,11 @@ TEST(WheeltoolMake, WithConditionEqualToDrawnIsTheCalculatorsWheelByteForByte) {
             }
             for (int prize = 1; prize <= drawn; ++prize) {
                 const auto d = std::to_string(drawn);
-                const Result made = tool({"make", d, std::to_string(played), d, std::to_string(prize)});
+                const Result made =
+                    tool({"make", d, std::to_string(played), d, std::to_string(prize), "--format", "calculator"});
                 ASSERT_EQ(made.code, 0) << made.err;
                 ASSERT_EQ(made.out, calculatorFile(drawn, played, prize))
                     << drawn << "/" << played << "/" << prize;
-            }
-        }
-    }
-}
-
-TEST(WheeltoolMake, EngineMatchesThePlainGreedyTicketForTicket) {
-    for (int drawn : {5, 6}) {
-        for (int played = drawn; played <= 13; ++played) {
-            for (int condition = 1; condition < drawn; ++condition) {
-                for (int prize = 1; prize <= condition; ++prize) {
-                    const wheel::CoverParameters p{drawn, played, condition, prize};
-                    ASSERT_EQ(wheel::makeWheel(p), plainGreedy(p))
-                        << drawn << "/" << played << " " << prize << " if " << condition;
-                }
             }
         }
     }
@@ -193,7 +126,7 @@ TEST(WheeltoolMake, EveryTargetIsCoveredOnSmallAndLargeCases) {
         EXPECT_TRUE(made.out.starts_with(std::to_string(p.played) + " numere la " + std::to_string(p.prize) +
                                          "/" + std::to_string(p.condition) + " pentru extragerea cu " +
                                          std::to_string(p.drawn) + " numere in " +
-                                         std::to_string(tickets.size()) + " variante simple.\r\n"));
+                                         std::to_string(tickets.size()) + " variante simple.\n"));
         for (const TicketMask ticket : tickets) {
             ASSERT_EQ(std::popcount(ticket), p.drawn);
         }
@@ -257,22 +190,6 @@ TEST(WheeltoolVerify, GoodWheelHoldsAndAWheelShortOfATicketShowsItsHoles) {
     // The honest check of the calculator's wheel with a "4 if 5" header.
     const Result honest = tool({"verify", good, "--condition", "5"});
     EXPECT_EQ(honest.code, 1);
-}
-
-TEST(WheeltoolVerify, BestMatchTableAgreesWithPairs) {
-    const wheel::CoverParameters p{6, 14, 5, 3};
-    const auto tickets = wheel::makeWheel(p);
-    const auto report = wheel::checkGuarantee(p, tickets, 0);
-    std::array<std::int64_t, 7> expected{};
-    for (const TicketMask target : allSets(p.played, p.condition)) {
-        int best = 0;
-        for (const TicketMask t : tickets) {
-            best = std::max(best, std::popcount(t & target));
-        }
-        ++expected[static_cast<std::size_t>(best)];
-    }
-    EXPECT_EQ(report.bestMatch, expected);
-    EXPECT_EQ(report.targets, wheel::choose(14, 5));
 }
 
 TEST(WheeltoolRead, MalformedFilesAreOneLineNamingTheLine) {
@@ -509,72 +426,6 @@ TEST(WheeltoolImprove, ReachesAKnownMinimumFromALargerStartAndStopsThere) {
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.tickets.size(), 1u);
     EXPECT_LT(secondsSince(begun), 60.0) << "the size is provably minimal: no need to search on";
-}
-
-TEST(WheeltoolImprove, TimeAndStopEndEveryPhasePromptly) {
-    const std::atomic<bool> never{false};
-    // Counting the covers of a huge start: 593,775 tickets, each covering
-    // 459,179 targets, would take hours.
-    {
-        wheel::ImproveOptions options;
-        options.seconds = 1;
-        options.constructions = false;
-        const auto begun = std::chrono::steady_clock::now();
-        const auto best = wheel::improveWheel({6, 30, 6, 1}, allSets(30, 6), options, never);
-        EXPECT_LT(secondsSince(begun), 10.0);
-        EXPECT_EQ(best.size(), 593'775u);
-    }
-    // The same with the wheels built from smaller ones first, whose cover of
-    // splits has many cheap pieces to choose from here.
-    {
-        wheel::ImproveOptions options;
-        options.seconds = 1;
-        const auto begun = std::chrono::steady_clock::now();
-        const auto best = wheel::improveWheel({6, 30, 6, 1}, allSets(30, 6), options, never);
-        EXPECT_LT(secondsSince(begun), 10.0);
-        EXPECT_EQ(wheel::checkGuarantee({6, 30, 6, 1}, best, 0).holes, 0);
-    }
-    // Dropping from all 18,564 tickets of 18 down to a "1 if 6" wheel: a
-    // drop once rescanned every ticket's neighbourhood (6 minutes in all).
-    // A stop request, here from another thread.
-    {
-        std::atomic<bool> stop{false};
-        wheel::ImproveOptions options;
-        options.seconds = 600;
-        std::thread stopper([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            stop.store(true);
-        });
-        const auto begun = std::chrono::steady_clock::now();
-        const auto best = wheel::improveWheel({6, 18, 6, 1}, allSets(18, 6), options, stop);
-        stopper.join();
-        EXPECT_LT(secondsSince(begun), 10.0);
-        EXPECT_TRUE(holesByPairs({6, 18, 6, 1}, best).empty());
-    }
-    // The swaps themselves, two searches at once; and the orbits completing
-    // the circles of 6/26, which come before any search there.
-    struct Stopped {
-        wheel::CoverParameters p;
-        int threads;
-        int afterMilliseconds;
-    };
-    for (const Stopped& run : {Stopped{{6, 24, 6, 4}, std::min(2, wheel::maxUsefulThreads()), 500},
-                               Stopped{{6, 26, 6, 4}, 1, 1500}}) {
-        SCOPED_TRACE(std::to_string(run.p.played) + " played");
-        std::atomic<bool> stop{false};
-        wheel::ImproveOptions options;
-        options.seconds = 600;
-        options.threads = run.threads;
-        std::thread stopper([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(run.afterMilliseconds));
-            stop.store(true);
-        });
-        const auto begun = std::chrono::steady_clock::now();
-        const auto best = wheel::improveWheel(run.p, wheel::makeWheel(run.p), options, stop);
-        stopper.join();
-        EXPECT_LT(secondsSince(begun), 10.0);
-        EXPECT_EQ(wheel::checkGuarantee(run.p, best, 0).holes, 0);
-    }
 }
 
 TEST(WheeltoolImprove, CoverCountsHoldStartsOfManyThousandTickets) {
@@ -814,7 +665,7 @@ TEST(WheeltoolDocuments, KeepTheGameAndTheNumbersThroughEveryCommand) {
         std::string message;
     };
     for (const Case& c : std::vector<Case>{
-             {"desfasurata lotosuite 2\n", ":1: versiunea 2"},
+             {"desfasurata lotosuite 3\n", ":1: versiunea 3"},
              {"desfasurata lotosuite 1\njoc 6/50\n", ":2: jocul 6/50 nu este cunoscut"},
              {"desfasurata lotosuite 1\njoc 5/40\nnumere 1 2 3 4 41\n", ":3: \"41\" nu este un numar intre 1 si 40"},
              {"desfasurata lotosuite 1\njoc 6/49\ngarantie 4\n", ":3: se asteapta \"garantie"},
@@ -835,6 +686,7 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
     std::string text = "Data;Nr 1;Nr 2;Nr 3;Nr 4;Nr 5;Nr 6\r\n\r\n";
     std::vector<std::vector<int>> draws;
     std::vector<int> lines;
+    std::vector<std::string> dates;
     int line = 2;
     for (int d = 0; d < 200; ++d) {
         std::vector<int> pool(49);
@@ -846,7 +698,9 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
             text += "\n";
             ++line;
         }
-        text += (d % 3 == 0 ? "2025-03-" + std::to_string(d % 28 + 1) + "," : std::string());
+        const std::string date = d % 3 == 0 ? "2025-03-" + std::to_string(d % 28 + 1) : std::string();
+        dates.push_back(date);
+        text += date.empty() ? date : date + ",";
         for (std::size_t i = 0; i < 6; ++i) {
             text += std::to_string(pool[i]) + (i + 1 < 6 ? (d % 2 ? ";" : " ") : "");
         }
@@ -877,14 +731,14 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
                 ++wins[static_cast<std::size_t>(6 - matched)];
             }
         }
-        expected += std::to_string(lines[d]);
+        expected += std::to_string(lines[d]) + "," + dates[d];
         for (std::size_t c = 0; c < 4; ++c) {
             expected += "," + std::to_string(wins[c]);
             totals[c] += wins[c];
         }
         expected += "\n";
     }
-    expected += "total," + std::to_string(totals[0]) + "," + std::to_string(totals[1]) + "," +
+    expected += "total,," + std::to_string(totals[0]) + "," + std::to_string(totals[1]) + "," +
                 std::to_string(totals[2]) + "," + std::to_string(totals[3]) + "\n";
     const Result csv = tool({"history", wheelFile, "--draws", drawsFile, "--csv"});
     EXPECT_EQ(csv.code, 0) << csv.err;
@@ -892,6 +746,9 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
     const Result plain = tool({"history", wheelFile, "--draws", drawsFile});
     EXPECT_EQ(plain.code, 0);
     EXPECT_TRUE(plain.out.starts_with("Extrageri: 200 (Loto 6/49; 6 linii sarite")) << plain.out.substr(0, 200);
+    // Each draw by its date as the file gives it, or else by its line.
+    EXPECT_NE(plain.out.find("\n  " + dates[0] + "   " + std::to_string(draws[0][0]) + " "), std::string::npos) << plain.out;
+    EXPECT_NE(plain.out.find("\n  linia " + std::to_string(lines[1]) + " "), std::string::npos) << plain.out;
     const std::string summary = plain.out.substr(plain.out.find("categoria IV (3 din 6):"));
     EXPECT_NE(summary.find(" " + wheel::quantityText(totals[3], "varianta", "variante") + "; extrageri cu cel putin una: "),
               std::string::npos)
@@ -900,11 +757,21 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
     // A malformed draw: one line naming it.
     std::string broken = text;
     broken.insert(broken.find("\r\n", broken.size() / 2) + 2, "1,2,3,4,5,77\r\n");
-    const Result bad = tool({"history", wheelFile, "--draws", folder.file("rau.csv", broken), "--csv"});
+    // A malformed draw: skipped, counted and named; with --strict refused in one line naming it.
+    const std::string brokenFile = folder.file("rau.csv", broken);
+    const Result skipped = tool({"history", wheelFile, "--draws", brokenFile, "--csv"});
+    EXPECT_EQ(skipped.code, 0);
+    EXPECT_EQ(std::count(skipped.out.begin(), skipped.out.end(), '\n'), 201);
+    EXPECT_TRUE(skipped.out.ends_with(expected.substr(expected.rfind("total,,")))) << skipped.out;
+    EXPECT_NE(skipped.err.find("rau.csv:"), std::string::npos) << skipped.err;
+    EXPECT_NE(skipped.err.find("1 linie gresita sarita"), std::string::npos) << skipped.err;
+    const Result bad = tool({"history", wheelFile, "--draws", brokenFile, "--csv", "--strict"});
     EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.out, "");
     EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
     EXPECT_NE(bad.err.find("rau.csv:"), std::string::npos) << bad.err;
     EXPECT_NE(bad.err.find("nu este o extragere Loto 6/49: numarul 77 nu este intre 1 si 49"), std::string::npos) << bad.err;
+    EXPECT_EQ(skipped.err.substr(0, skipped.err.find('\n') + 1), bad.err);
     EXPECT_EQ(tool({"history", wheelFile, "--draws", folder.path("lipsa.csv")}).code, 2);
     EXPECT_EQ(tool({"history", wheelFile}).code, 2);
 }
@@ -927,32 +794,8 @@ TEST(WheeltoolKeys, KeyWheelsCoverEveryDrawHoldingTheKeys) {
         ASSERT_EQ(made.code, 0) << made.err;
         const auto tickets = ticketsOf(made.out);
         // The plain greedy over the tickets and targets holding the keys.
-        std::vector<TicketMask> candidates, targets, plain;
-        for (const TicketMask t : allSets(c.p.played, c.p.drawn)) {
-            if ((t & c.mask) == c.mask) {
-                candidates.push_back(t);
-            }
-        }
-        for (const TicketMask t : allSets(c.p.played, c.p.condition)) {
-            if ((t & c.mask) == c.mask) {
-                targets.push_back(t);
-            }
-        }
+        const std::vector<TicketMask> plain = plainGreedy(c.p, c.mask);
         const auto covers = [&](TicketMask ticket, TicketMask target) { return std::popcount(ticket & target) >= c.p.prize; };
-        while (!targets.empty()) {
-            std::size_t bestCount = 0;
-            TicketMask best = 0;
-            for (const TicketMask ticket : candidates) {
-                const auto count = static_cast<std::size_t>(
-                    std::count_if(targets.begin(), targets.end(), [&](TicketMask t) { return covers(ticket, t); }));
-                if (count > bestCount) {
-                    bestCount = count;
-                    best = ticket;
-                }
-            }
-            plain.push_back(best);
-            std::erase_if(targets, [&](TicketMask t) { return covers(best, t); });
-        }
         EXPECT_EQ(tickets, plain) << c.p.played << " keys " << c.keys;
         // Independently: every draw holding the keys meets a ticket, and every ticket holds them.
         for (const TicketMask target : allSets(c.p.played, c.p.condition)) {
@@ -1054,38 +897,6 @@ TEST(WheeltoolBest, ThePlayersSmallerWheelIsKeptAndUsedAndNeverReplacedByALarger
 
 namespace {
 
-// The greedy as plainly as it can be written, over the targets of several
-// guarantees at once: a ticket's score is the uncovered targets of all of them.
-std::vector<TicketMask> plainGreedyOfAll(const wheel::CoverParameters& p) {
-    struct Target {
-        TicketMask set;
-        int prize;
-    };
-    std::vector<Target> targets;
-    for (const wheel::Guarantee g : wheel::guaranteesOf(p)) {
-        for (const TicketMask set : allSets(p.played, g.condition)) {
-            targets.push_back({set, g.prize});
-        }
-    }
-    const auto covers = [](TicketMask ticket, const Target& t) { return std::popcount(ticket & t.set) >= t.prize; };
-    std::vector<TicketMask> wheel;
-    while (!targets.empty()) {
-        std::size_t bestCount = 0;
-        TicketMask best = 0;
-        for (const TicketMask ticket : allSets(p.played, p.drawn)) {
-            const auto count = static_cast<std::size_t>(
-                std::count_if(targets.begin(), targets.end(), [&](const Target& t) { return covers(ticket, t); }));
-            if (count > bestCount) {
-                bestCount = count;
-                best = ticket;
-            }
-        }
-        wheel.push_back(best);
-        std::erase_if(targets, [&](const Target& t) { return covers(best, t); });
-    }
-    return wheel;
-}
-
 std::string guaranteeWord(wheel::Guarantee g) { return std::to_string(g.condition) + ":" + std::to_string(g.prize); }
 
 } // namespace
@@ -1122,7 +933,7 @@ TEST(WheeltoolAlso, WheelsMeetEveryGuaranteeAndVerifyReportsEach) {
             ASSERT_EQ(essential.size(), 1u);
             EXPECT_EQ(read.tickets, wheel::makeWheel(wheel::withOnly(p, essential.front())));
         } else {
-            EXPECT_EQ(read.tickets, plainGreedyOfAll(p));
+            EXPECT_EQ(read.tickets, plainGreedy(p));
         }
         // verify reads them all from the document and reports each.
         const Result verified = tool({"verify", file});
@@ -1185,323 +996,14 @@ TEST(WheeltoolAlso, WheelsMeetEveryGuaranteeAndVerifyReportsEach) {
     }
 }
 
-// What essentialGuarantees leaves out must hold for every wheel meeting the
-// rest: checked pair by pair on greedy and improved wheels of small cases.
-TEST(WheeltoolAlso, AnImpliedGuaranteeHoldsOnEveryWheelOfTheStrongerOne) {
-    std::atomic<bool> never{false};
-    int pairsChecked = 0;
-    for (int played = 7; played <= 10; ++played) {
-        for (int drawn = 5; drawn <= 6; ++drawn) {
-            for (int m = 1; m <= 6; ++m) {
-                for (int t = 1; t <= std::min(m, drawn); ++t) {
-                    const wheel::CoverParameters strong{drawn, played, m, t};
-                    const auto greedy = wheel::makeWheel(strong);
-                    wheel::ImproveOptions options;
-                    options.steps = 300;
-                    const auto improved = wheel::improveWheel(strong, greedy, options, never);
-                    for (int m2 = 1; m2 <= 6; ++m2) {
-                        for (int t2 = 1; t2 <= std::min(m2, drawn); ++t2) {
-                            if (!wheel::implies({m, t}, {m2, t2})) {
-                                continue;
-                            }
-                            ++pairsChecked;
-                            for (const auto* tickets : {&greedy, &improved}) {
-                                ASSERT_TRUE(holesByPairs({drawn, played, m2, t2}, *tickets).empty())
-                                    << drawn << "/" << played << ": " << t << " if " << m << " gives " << t2
-                                    << " if " << m2;
-                            }
-                        }
-                    }
-                }
-            }
-        }
-    }
-    EXPECT_GT(pairsChecked, 100);
-}
-
-namespace {
-
-// A wheel's tickets whose every image under a symmetry the search tries
-// lies in the wheel (whole orbits), and the others. The symmetry turns each
-// block of `length` positions by one (one block of all, or two halves) and
-// fixes the positions after the last whole block.
-std::pair<std::vector<TicketMask>, std::vector<TicketMask>> splitByOrbits(const std::vector<TicketMask>& tickets,
-                                                                          int played, int length) {
-    const int turning = played / length * length;
-    const auto turned = [&](TicketMask ticket) {
-        TicketMask image = 0;
-        for (int position = 0; position < played; ++position) {
-            if (ticket & (TicketMask{1} << position)) {
-                const int to = position < turning ? position / length * length + (position % length + 1) % length
-                                                  : position;
-                image |= TicketMask{1} << to;
-            }
-        }
-        return image;
-    };
-    const std::set<TicketMask> in(tickets.begin(), tickets.end());
-    std::vector<TicketMask> orbits, singles;
-    for (const TicketMask ticket : tickets) {
-        bool whole = true;
-        for (TicketMask image = turned(ticket); image != ticket && whole; image = turned(image)) {
-            whole = in.count(image) != 0;
-        }
-        (whole ? orbits : singles).push_back(ticket);
-    }
-    return {orbits, singles};
-}
-
-} // namespace
-
-// The symmetric search alone, step by step: it keeps wheels of whole orbits
-// of the first symmetry it tries (completed, at times, by a few single
-// tickets), shrinks the greedy's wheel, and gives the same wheel on every
-// run. That symmetry is two cycles over the two halves of the positions
-// for a start wheel of a few tickets per position, one cycle over all of
-// them for a start wheel of many.
-TEST(WheeltoolImprove, SymmetricSearchShrinksAWheelTheSameWayEveryRun) {
-    struct Case {
-        wheel::CoverParameters p;
-        std::uint64_t steps;
-        bool wholeCycle; // the first symmetry: one cycle of all, or two halves
-    };
-    const std::atomic<bool> never{false};
-    for (const Case& c : std::vector<Case>{{{6, 18, 6, 4}, 10000, false},
-                                           {{5, 16, 5, 3}, 10000, false},
-                                           {{6, 16, 5, 4}, 10000, false},
-                                           {{6, 14, 6, 4}, 10000, false},
-                                           {{5, 16, 6, 4}, 10000, false}, // 5/40: conditions above the ticket
-                                           {{6, 14, 6, 4, {{4, 3}}}, 10000, false}, // two guarantees at once
-                                           {{6, 15, 6, 5}, 10000, true}}) {         // 229 greedy tickets on 15
-        const wheel::CoverParameters& p = c.p;
-        SCOPED_TRACE(std::to_string(p.drawn) + "/" + std::to_string(p.played) + " " + std::to_string(p.prize) +
-                     " if " + std::to_string(p.condition));
-        const auto greedy = wheel::makeWheel(p);
-        wheel::ImproveOptions options;
-        options.kind = wheel::SearchKind::symmetric;
-        options.threads = 1;
-        options.steps = c.steps;
-        options.seconds = 600;
-        const auto first = wheel::improveWheel(p, greedy, options, never);
-        const auto again = wheel::improveWheel(p, greedy, options, never);
-        EXPECT_EQ(first, again);
-        EXPECT_LT(first.size(), greedy.size());
-        for (const wheel::Guarantee g : wheel::guaranteesOf(p)) {
-            EXPECT_TRUE(holesByPairs(wheel::withOnly(p, g), first).empty());
-            EXPECT_EQ(wheel::checkGuarantee(wheel::withOnly(p, g), first, 0).holes, 0);
-        }
-        // Whole orbits of the first symmetry tried, and at most a few single
-        // tickets that complete them.
-        const int length = c.wholeCycle ? p.played : p.played / 2;
-        const auto [orbits, singles] = splitByOrbits(first, p.played, length);
-        EXPECT_LE(singles.size(), 4u * static_cast<std::size_t>(length));
-        EXPECT_EQ(orbits.size() + singles.size(), first.size());
-    }
-}
-
-// A symmetric search left with one base whose orbit is no smaller than the
-// best wheel has nothing to try and ends: on 6/14 "4 if 6" the second
-// symmetric thread starts with one cycle of all 14 positions, where one
-// orbit of 14 tickets covers every draw. The step limit counts moves, which
-// that search no longer makes, so before it ended this run never returned.
-TEST(WheeltoolImprove, ASymmetricSearchWithNothingLeftToTryEnds) {
-    const std::atomic<bool> never{false};
-    const wheel::CoverParameters p{6, 14, 6, 4};
-    wheel::ImproveOptions options;
-    options.kind = wheel::SearchKind::symmetric;
-    options.threads = std::min(2, wheel::maxUsefulThreads()); // one core: the first thread alone
-    options.steps = 10000;
-    options.seconds = 600;
-    const auto greedy = wheel::makeWheel(p);
-    const auto tickets = wheel::improveWheel(p, greedy, options, never);
-    EXPECT_LT(tickets.size(), greedy.size());
-    EXPECT_TRUE(holesByPairs(p, tickets).empty());
-}
-
-// A wheel of whole orbits leaving a few draws uncovered is completed by
-// single tickets when that is smaller: the singles are what covers those
-// draws, and the completed wheel holds its guarantee by both checkers.
-TEST(WheeltoolImprove, SymmetricWheelsAreCompletedBySingleTickets) {
-    const std::atomic<bool> never{false};
-    int completed = 0;
-    for (const wheel::CoverParameters& p : std::vector<wheel::CoverParameters>{{6, 16, 6, 4}, {6, 18, 6, 4}, {6, 20, 6, 4}}) {
-        SCOPED_TRACE(std::to_string(p.played) + " played");
-        wheel::ImproveOptions options;
-        options.kind = wheel::SearchKind::symmetric;
-        options.threads = 1;
-        options.steps = 30000;
-        options.seconds = 600;
-        options.constructions = false;
-        const auto tickets = wheel::improveWheel(p, wheel::makeWheel(p), options, never);
-        EXPECT_TRUE(holesByPairs(p, tickets).empty());
-        EXPECT_EQ(wheel::checkGuarantee(p, tickets, 0).holes, 0);
-        const auto [orbits, singles] = splitByOrbits(tickets, p.played, p.played / 2); // a few tickets per position
-        if (!singles.empty()) {
-            ++completed;
-            EXPECT_GT(wheel::checkGuarantee(p, orbits, 0).holes, 0);
-            EXPECT_LT(orbits.size(), tickets.size());
-        }
-    }
-    EXPECT_GE(completed, 2);
-}
-
-// Annealing a wheel cut ticket by ticket: after every batch of moves its
-// count of uncovered targets is the number of holes found pair by pair over
-// the guarantees a search keeps, so the counts a taken move updates stay
-// exact; each wheel it covers again holds every guarantee by both checkers;
-// and the same seed gives the same wheel. The greedy's wheels leave room
-// to cut, so every cut is covered again within the moves allowed.
-TEST(WheelsByAnnealing, CountsStayExactAndCutWheelsAreCoveredAgain) {
-    struct Case {
-        wheel::CoverParameters p;
-        int cuts;
-    };
-    for (const Case& c : std::vector<Case>{{{6, 18, 6, 4}, 6},
-                                           {{5, 16, 5, 3}, 4},
-                                           {{5, 16, 6, 4}, 4},              // 5/40: a condition above the ticket
-                                           {{6, 14, 6, 4, {{4, 3}}}, 2}}) { // two guarantees at once
-        const wheel::CoverParameters& p = c.p;
-        SCOPED_TRACE(std::to_string(p.drawn) + "/" + std::to_string(p.played) + " " + std::to_string(p.prize) +
-                     " if " + std::to_string(p.condition));
-        const auto holes = [&](const std::vector<TicketMask>& tickets) {
-            std::size_t count = 0;
-            for (const wheel::Guarantee g : wheel::essentialGuarantees(p)) {
-                count += holesByPairs(wheel::withOnly(p, g), tickets).size();
-            }
-            return count;
-        };
-        const auto greedy = wheel::makeWheel(p);
-        const auto annealed = [&](std::uint32_t seed) {
-            wheel::Annealing annealing(p, greedy, seed);
-            EXPECT_TRUE(annealing.ready());
-            EXPECT_EQ(annealing.uncovered(), 0u);
-            for (int cut = 0; cut < c.cuts; ++cut) {
-                annealing.dropTicket();
-                EXPECT_EQ(annealing.uncovered(), holes(annealing.tickets()));
-                for (int batch = 0; batch < 100 && !annealing.anneal(10'000, 0.15); ++batch) {
-                    EXPECT_EQ(annealing.uncovered(), holes(annealing.tickets()));
-                }
-                EXPECT_EQ(annealing.uncovered(), 0u);
-            }
-            return annealing.tickets();
-        };
-        const auto first = annealed(1);
-        EXPECT_EQ(first, annealed(1));
-        EXPECT_EQ(first.size(), greedy.size() - static_cast<std::size_t>(c.cuts));
-        for (const wheel::Guarantee g : wheel::guaranteesOf(p)) {
-            EXPECT_TRUE(holesByPairs(wheel::withOnly(p, g), first).empty());
-            EXPECT_EQ(wheel::checkGuarantee(wheel::withOnly(p, g), first, 0).holes, 0);
-        }
-    }
-}
-
-// Two threads, one flat and one symmetric: the flat one anneals the wheels
-// the symmetric searches complete and publishes what it covers again. On
-// these cells completions happen within the steps (the test above), and
-// whatever wins holds every guarantee by both checkers; a step budget
-// still ends the run, annealing included.
-TEST(WheelsByAnnealing, MixedSearchesWithAnnealingGiveValidWheels) {
-    const std::atomic<bool> never{false};
-    for (const wheel::CoverParameters& p :
-         std::vector<wheel::CoverParameters>{{6, 16, 6, 4}, {6, 18, 6, 4}, {6, 15, 6, 5}, {6, 14, 6, 4, {{4, 3}}}}) {
-        SCOPED_TRACE(std::to_string(p.played) + " played, " + std::to_string(p.prize) + " if " +
-                     std::to_string(p.condition));
-        wheel::ImproveOptions options;
-        options.threads = std::min(2, wheel::maxUsefulThreads());
-        options.steps = 30000;
-        options.seconds = 600;
-        options.constructions = false;
-        const auto greedy = wheel::makeWheel(p);
-        const auto tickets = wheel::improveWheel(p, greedy, options, never);
-        EXPECT_LT(tickets.size(), greedy.size());
-        for (const wheel::Guarantee g : wheel::guaranteesOf(p)) {
-            EXPECT_TRUE(holesByPairs(wheel::withOnly(p, g), tickets).empty());
-            EXPECT_EQ(wheel::checkGuarantee(wheel::withOnly(p, g), tickets, 0).holes, 0);
-        }
-    }
-}
-
-// Wheels built from smaller ones: every construction found for small cells,
-// its pieces searched a little, holds every guarantee, checked pair by pair.
-TEST(WheelsFromSmallerOnes, EveryConstructionHoldsPairByPair) {
-    const std::atomic<bool> never{false};
-    std::vector<wheel::CoverParameters> cells;
-    for (int drawn = 5; drawn <= 6; ++drawn) {
-        for (int played = drawn + 2; played <= 14; played += 3) {
-            for (int condition = 2; condition <= std::min(6, played); ++condition) {
-                for (int prize = 1; prize <= std::min(condition, drawn); ++prize) {
-                    cells.push_back({drawn, played, condition, prize});
-                }
-            }
-        }
-    }
-    // Several guarantees: a piece of a higher prize then stands in for a
-    // lower one ("3 if 4" gives "2 if 3").
-    cells.push_back({6, 12, 5, 3, {{3, 2}}});
-    cells.push_back({6, 14, 6, 4, {{4, 3}}});
-    cells.push_back({5, 14, 6, 4, {{3, 2}, {2, 2}}});
-    cells.push_back({6, 13, 4, 4, {{6, 5}}});
-    int built = 0;
-    for (const wheel::CoverParameters& p : cells) {
-        SCOPED_TRACE(std::to_string(p.drawn) + "/" + std::to_string(p.played) + " " + std::to_string(p.prize) +
-                     " if " + std::to_string(p.condition) + (p.also.empty() ? "" : " and more"));
-        const wheel::ReadyWheels library = [](const wheel::CoverParameters& q) { return wheel::libraryWheel(q); };
-        const auto construction = wheel::cheapestConstruction(p, 1'000'000, library, [] { return false; });
-        if (!construction) {
-            continue; // no split of the positions leaves a proper union for every condition-set
-        }
-        EXPECT_TRUE(wheel::constructionCovers(p, *construction));
-        EXPECT_EQ(std::accumulate(construction->blocks.begin(), construction->blocks.end(), 0), p.played);
-        wheel::ImproveOptions pieces;
-        pieces.threads = 1;
-        pieces.steps = 2000;
-        pieces.seconds = 600;
-        pieces.readyWheels = library;
-        const auto tickets = wheel::buildConstruction(p, *construction, pieces, never);
-        ++built;
-        for (const TicketMask t : tickets) {
-            ASSERT_EQ(std::popcount(t), p.drawn);
-            ASSERT_EQ(t >> p.played, 0u);
-        }
-        for (const wheel::Guarantee g : wheel::guaranteesOf(p)) {
-            EXPECT_TRUE(holesByPairs(wheel::withOnly(p, g), tickets).empty()) << wheel::constructionText(*construction);
-            EXPECT_EQ(wheel::checkGuarantee(wheel::withOnly(p, g), tickets, 0).holes, 0);
-        }
-        // Without any one piece, either the splits say a condition-set is
-        // left out, or the wheel of the rest still holds (checked here too).
-        for (std::size_t left = 0; left < construction->pieces.size(); ++left) {
-            wheel::Construction fewer = *construction;
-            fewer.pieces.erase(fewer.pieces.begin() + static_cast<std::ptrdiff_t>(left));
-            if (!fewer.pieces.empty() && wheel::constructionCovers(p, fewer)) {
-                const auto rest = wheel::buildConstruction(p, fewer, pieces, never);
-                EXPECT_TRUE(holesByPairs(p, rest).empty()) << wheel::constructionText(fewer);
-            }
-        }
-    }
-    EXPECT_GT(built, static_cast<int>(cells.size()) / 2);
-}
-
-// A split that leaves a condition-set with too few positions in every piece
-// is found: two blocks of 12 and "3 if 3" on each give "3 if 5" (5 drawn put
-// 3 into one block) but not "3 if 4" (2 and 2).
-TEST(WheelsFromSmallerOnes, SplitsTellWhichGuaranteesAConstructionGives) {
-    const wheel::Construction halves{{12, 12}, {{0b01, {3, 3}}, {0b10, {3, 3}}}};
-    EXPECT_TRUE(wheel::constructionCovers({6, 24, 5, 3}, halves));
-    EXPECT_TRUE(wheel::constructionCovers({6, 24, 6, 3}, halves));
-    EXPECT_TRUE(wheel::constructionCovers({6, 24, 5, 2}, halves));   // "3 if 3" gives "2 if 2"
-    EXPECT_FALSE(wheel::constructionCovers({6, 24, 4, 3}, halves));  // 2 + 2
-    EXPECT_FALSE(wheel::constructionCovers({6, 24, 6, 4}, halves));
-    const wheel::Construction oneHalf{{12, 12}, {{0b01, {3, 3}}}};
-    EXPECT_FALSE(wheel::constructionCovers({6, 24, 5, 3}, oneHalf)); // 0 + 5
-    EXPECT_EQ(wheel::constructionText(halves), "12+12 numere; blocul 1: 3 daca 3; blocul 2: 3 daca 3");
-}
-
 // Where the search alone stalls, improve starts from the built wheel: 6/24
 // "3 if 5" reaches the best known 30 in a short, step-limited run, the same
 // wheel every run.
 TEST(WheelsFromSmallerOnes, ImproveStartsFromTheBuiltWheelWhenItIsSmaller) {
     TemporaryFolder folder;
-    const std::vector<std::string> arguments{"6", "24", "5", "3", "--threads", "1", "--steps", "20000"};
+    // From the greedy's wheel: the library's is the built one's size already.
+    const std::string greedy = folder.file("greedy.txt", tool({"make", "6", "24", "5", "3", "--format", "calculator"}).out);
+    const std::vector<std::string> arguments{"6", "24", "5", "3", "--threads", "1", "--steps", "20000", "--from", greedy};
     const Improved first = improveInto(folder, arguments);
     const Improved again = improveInto(folder, arguments);
     ASSERT_EQ(first.code, 0) << first.err;
@@ -1524,41 +1026,6 @@ namespace {
 
 TicketMask shiftedBy(TicketMask mask, int shift, int played) {
     return ((mask << shift) | (mask >> (played - shift))) & ((1u << played) - 1);
-}
-
-// The circles of the inversive planes of order 4 and 5: every three
-// positions on exactly one circle, checked triple by triple, and the shift
-// by one position mapping the circles onto themselves.
-TEST(WheelsFromCircles, EveryThreePositionsLieOnExactlyOneCircle) {
-    struct Plane {
-        int drawn;
-        int played;
-        std::size_t circles;
-    };
-    for (const Plane expected : {Plane{5, 17, 68}, Plane{6, 26, 130}}) {
-        SCOPED_TRACE(std::to_string(expected.drawn) + "/" + std::to_string(expected.played));
-        const auto plane = wheel::inversivePlane(expected.drawn, expected.played);
-        ASSERT_TRUE(plane.has_value());
-        EXPECT_EQ(plane->played, expected.played);
-        ASSERT_EQ(plane->circles.size(), expected.circles);
-        for (const TicketMask circle : plane->circles) {
-            ASSERT_EQ(std::popcount(circle), expected.drawn);
-            ASSERT_EQ(circle >> expected.played, 0u);
-        }
-        for (const TicketMask triple : allSets(expected.played, 3)) {
-            ASSERT_EQ(std::count_if(plane->circles.begin(), plane->circles.end(),
-                                    [&](TicketMask circle) { return (circle & triple) == triple; }),
-                      1)
-                << triple;
-        }
-        const std::set<TicketMask> circles(plane->circles.begin(), plane->circles.end());
-        for (const TicketMask circle : plane->circles) {
-            EXPECT_EQ(circles.count(shiftedBy(circle, 1, expected.played)), 1u) << circle;
-        }
-    }
-    for (const auto& [drawn, played] : std::vector<std::pair<int, int>>{{5, 16}, {5, 26}, {6, 25}, {6, 27}, {6, 17}}) {
-        EXPECT_FALSE(wheel::inversivePlane(drawn, played).has_value()) << drawn << "/" << played;
-    }
 }
 
 // "3 if 3" on 6/26 and 5/17: the circles are a wheel of the lower bound's
@@ -1618,38 +1085,11 @@ TEST(WheelsFromCircles, OrbitsCompleteTheCirclesTheSameWayEveryRun) {
     // From the greedy's wheel: the library's is this 247-ticket wheel already.
     const Improved improved =
         improveInto(folder, {"6", "26", "6", "4", "--from", folder.file("greedy.txt", calculatorFile(6, 26, 4)),
-                             "--threads", "1", "--steps", "20000", "--seed", "3"});
+                             "--threads", "1", "--steps", "20000", "--seed", "3", "--seconds", "1000"});
     ASSERT_EQ(improved.code, 0) << improved.err;
     EXPECT_EQ(improved.tickets.size(), 247u);
     EXPECT_TRUE(holesByPairs(p, improved.tickets).empty());
     EXPECT_NE(improved.err.find("cercurile unui plan inversiv (247 variante)"), std::string::npos) << improved.err;
-}
-
-// Other guarantees, several at once, single tickets after the orbits, and
-// circles that need nothing more: every wheel holds every guarantee, pair by
-// pair; a search stopped before it starts gives nothing.
-TEST(WheelsFromCircles, CompletionsHoldEveryGuarantee) {
-    const auto plane = wheel::inversivePlane(5, 17);
-    ASSERT_TRUE(plane.has_value());
-    const auto never = [] { return false; };
-    const std::vector<wheel::CoverParameters> cells{
-        {5, 17, 5, 4}, {5, 17, 4, 4}, {5, 17, 5, 4, {{3, 3}}}, {5, 17, 6, 4, {{4, 3}}}};
-    for (const wheel::CoverParameters& p : cells) {
-        SCOPED_TRACE(std::to_string(p.prize) + " if " + std::to_string(p.condition) + (p.also.empty() ? "" : " and more"));
-        for (const std::uint64_t steps : {300u, 3000u}) {
-            wheel::OrbitCoverOptions options;
-            options.steps = steps;
-            const auto tickets = wheel::completeByOrbits(p, plane->circles, options, 1'000'000, never);
-            ASSERT_FALSE(tickets.empty());
-            EXPECT_TRUE(std::equal(plane->circles.begin(), plane->circles.end(), tickets.begin()));
-            for (const wheel::Guarantee g : wheel::guaranteesOf(p)) {
-                EXPECT_TRUE(holesByPairs(wheel::withOnly(p, g), tickets).empty()) << g.prize << " if " << g.condition;
-            }
-        }
-    }
-    // "3 if 4": the circles alone.
-    EXPECT_EQ(wheel::completeByOrbits({5, 17, 4, 3}, plane->circles, {}, 1'000'000, never), plane->circles);
-    EXPECT_TRUE(wheel::completeByOrbits({5, 17, 5, 4}, plane->circles, {}, 1'000'000, [] { return true; }).empty());
 }
 
 } // namespace

@@ -34,13 +34,14 @@ std::vector<TicketMask> pruneRedundant(const CoverParameters& p, std::vector<Tic
     const std::vector<Guarantee> essential = essentialGuarantees(p);
     // Per guarantee, how many tickets cover each target (by colex rank).
     std::vector<std::vector<std::uint32_t>> counts;
+    const ChunkedColexRank& rank = chunkedColexRank();
     for (const Guarantee g : essential) {
         counts.emplace_back(static_cast<std::size_t>(choose(p.played, g.condition)), 0);
     }
     const auto forEachCovered = [&](TicketMask ticket, auto visit) {
         for (std::size_t i = 0; i < essential.size(); ++i) {
             forEachSetSharing(ticket, all, essential[i].condition, essential[i].prize,
-                              [&](TicketMask target) { visit(counts[i][static_cast<std::size_t>(colexRank(target))]); });
+                              [&](TicketMask target) { visit(counts[i][static_cast<std::size_t>(rank(target))]); });
         }
     };
     for (const TicketMask ticket : tickets) {

@@ -2,16 +2,20 @@
 
 #include "wheels/core/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <ostream>
 #include <random>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -244,6 +248,67 @@ std::string temporaryName(const std::string& folder, std::random_device& entropy
     return folder + name;
 }
 
+// Whether a name is one temporaryName makes: ".wheel-" eight hex digits ".tmp".
+bool isTemporaryName(std::string_view name) {
+    constexpr std::string_view prefix = ".wheel-", suffix = ".tmp";
+    if (name.size() != prefix.size() + 8 + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) {
+        return false;
+    }
+    const std::string_view digits = name.substr(prefix.size(), 8);
+    return std::all_of(digits.begin(), digits.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
+}
+
+// A writer holds an exclusive advisory lock on its temporary file for as long
+// as the file has that name; the system drops it when the writer dies, even
+// by SIGKILL. A temporary file nobody holds is the leftover of a writer that
+// was killed before it could remove it.
+bool lockTemporary(int descriptor) {
+    while (::flock(descriptor, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            return false; // no locks here (some network file systems): the age decides
+        }
+    }
+    return true;
+}
+
+// Removes the leftovers of killed writers from `folder`: files of our own
+// temporary pattern, owned by this user, that no writer holds, or, where the
+// file system has no locks, that nobody has written for a minute. Nothing else
+// is touched, and a failure only leaves a leftover where it was.
+void removeStaleTemporaries(const std::string& folder) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    const int folderDescriptor = ::dirfd(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!isTemporaryName(entry->d_name)) {
+            continue;
+        }
+        const int descriptor =
+            ::openat(folderDescriptor, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (descriptor < 0) {
+            continue;
+        }
+        struct stat status {};
+        bool stale = false;
+        if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {
+            if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+                stale = true; // its writer is gone (the lock is held until the name is removed)
+            } else if (errno != EWOULDBLOCK && errno != EINTR) {
+                stale = ::time(nullptr) - status.st_mtime > 60;
+            }
+        }
+        if (stale) {
+            ::unlinkat(folderDescriptor, entry->d_name, 0);
+        }
+        ::close(descriptor);
+    }
+    ::closedir(listing);
+}
+
 // Holds back the signals that end a program from a terminal or a session
 // (Ctrl-C, kill, a closed terminal, Ctrl-\) in this thread while a new file
 // is given its name, so that one arriving then ends the program only after
@@ -293,8 +358,11 @@ void writeComplete(const Content& content, int descriptor, const std::string& fi
 enum class Replaced { done, groupNotKept, unnamedNotSupported };
 
 // Closes the complete temporary file and renames it over the target.
+// The writer's lock on the temporary file stays until the rename (a copy of
+// the descriptor shares it), so no other writer takes the file for a leftover.
 void closeAndRename(FileHandle& file, TemporaryFile& temporary, const std::string& target,
                     const std::string& fileName) {
+    const FileHandle lockHolder(::dup(file.get()));
     if (file.close() != 0) {
         fail(Step::close, fileName, errno);
     }
@@ -321,6 +389,7 @@ Replaced replaceByUnnamedFile(const Content& content, const std::string& target,
         return Replaced::groupNotKept;
     }
     writeComplete(content, file.get(), fileName);
+    lockTemporary(file.get()); // held under its temporary name, if it gets one
     const std::string self = "/proc/self/fd/" + std::to_string(file.get());
     const TerminationSignalGuard holdSignals;
     if (existing == nullptr && ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
@@ -366,6 +435,15 @@ Replaced replaceByNamedFile(const Content& content, const std::string& target, c
         if (descriptor < 0 && errno != EEXIST) {
             fail(Step::create, fileName, errno);
         }
+        if (descriptor >= 0 && lockTemporary(descriptor)) {
+            // Another writer clearing leftovers may have taken it for one
+            // between the creation and the lock: then it has no name any more.
+            struct stat status {};
+            if (::fstat(descriptor, &status) != 0 || status.st_nlink == 0) {
+                ::close(descriptor);
+                descriptor = -1;
+            }
+        }
     }
     if (descriptor < 0) {
         fail(Step::create, fileName, EEXIST);
@@ -385,6 +463,7 @@ Replaced replaceByNamedFile(const Content& content, const std::string& target, c
 // group cannot be kept; the caller then writes in place.
 bool replaceByRename(const Content& content, const std::string& target, const std::string& fileName,
                      const struct stat* existing) {
+    removeStaleTemporaries(folderOf(target));
     Replaced result = replaceByUnnamedFile(content, target, fileName, existing);
     if (result == Replaced::unnamedNotSupported) {
         result = replaceByNamedFile(content, target, fileName, existing);

@@ -52,6 +52,11 @@ void writeWheel(const WheelState& state, std::ostream& out);
 // The new content never has a name of its own before it is complete: where
 // the file system allows, it is written to an unnamed file that is linked
 // into place, so a program killed while writing leaves nothing behind.
+// Elsewhere it is written under a temporary name, ".wheel-" eight hex digits
+// ".tmp", which its writer holds locked (flock); a write into a folder first
+// removes the files of that pattern, this user's, that no writer holds (where
+// the file system has no locks: untouched for a minute), the leftovers of
+// writers killed with SIGKILL.
 void writeWheelFile(const WheelState& state, const std::string& fileName);
 
 // Writes `text` to `fileName` the same way, with the same guarantees.

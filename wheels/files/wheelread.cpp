@@ -2,8 +2,10 @@
 
 #include "wheels/core/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -193,7 +195,7 @@ ReadWheel readWheelFile(const std::string& fileName, FileKinds kinds) {
     return parseWheel(readWheelText(fileName, kinds), printableExcerpt(fileName, 200));
 }
 
-std::string readWheelText(const std::string& fileName, FileKinds kinds) {
+void readTextPieces(const std::string& fileName, FileKinds kinds, const TextPieceTaker& take) {
     const std::string shown = printableExcerpt(fileName, 200);
     const auto cannotRead = [&](int error) {
         return WheelReadError(shown + ": nu pot citi fisierul (" + systemErrorText(error) + ")");
@@ -219,10 +221,11 @@ std::string readWheelText(const std::string& fileName, FileKinds kinds) {
     if (!S_ISREG(status.st_mode) && kinds == FileKinds::regularOnly) {
         throw WheelReadError(shown + ": nu este un fisier obisnuit (o conducta sau un dispozitiv)");
     }
-    std::string text;
-    char buffer[1 << 16];
+    const std::int64_t size = S_ISREG(status.st_mode) ? static_cast<std::int64_t>(status.st_size) : 0;
+    std::vector<char> buffer(1 << 20);
+    std::int64_t done = 0;
     for (;;) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -230,13 +233,24 @@ std::string readWheelText(const std::string& fileName, FileKinds kinds) {
             throw cannotRead(errno);
         }
         if (got == 0) {
-            break;
+            return;
         }
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > maxFileSize) {
-            throw WheelReadError(shown + ": prea mare pentru o desfasurata");
+        done += got;
+        if (!take(std::string_view(buffer.data(), static_cast<std::size_t>(got)), done, std::max(size, done))) {
+            return;
         }
     }
+}
+
+std::string readWheelText(const std::string& fileName, FileKinds kinds) {
+    std::string text;
+    readTextPieces(fileName, kinds, [&](std::string_view piece, std::int64_t, std::int64_t) {
+        text.append(piece);
+        if (text.size() > maxFileSize) {
+            throw WheelReadError(printableExcerpt(fileName, 200) + ": prea mare pentru o desfasurata");
+        }
+        return true;
+    });
     return text;
 }
 

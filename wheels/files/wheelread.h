@@ -5,6 +5,8 @@
 
 #include "wheels/cover/cover.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -71,5 +73,13 @@ ReadWheel readWheelFile(const std::string& fileName, FileKinds kinds = FileKinds
 // The bytes of a file for a wheel reader, with the same checks and errors
 // (at most 64 MB).
 std::string readWheelText(const std::string& fileName, FileKinds kinds = FileKinds::any);
+
+// Takes each piece read (up to 1 MB), the bytes read so far and the file's
+// size (as read so far, for a pipe); returns false to stop reading.
+using TextPieceTaker = std::function<bool(std::string_view piece, std::int64_t done, std::int64_t size)>;
+
+// Reads a file piece by piece, for a reader that keeps less than the text:
+// the same checks and errors as readWheelText, and no limit of size.
+void readTextPieces(const std::string& fileName, FileKinds kinds, const TextPieceTaker& take);
 
 } // namespace wheel

@@ -1,6 +1,7 @@
 #include "wheels/player/document.h"
 
 #include "wheels/cover/keys.h"
+#include "wheels/player/players.h"
 #include "wheels/core/text.h"
 #include "wheels/files/wheelfile.h"
 
@@ -13,7 +14,14 @@ namespace wheel {
 namespace {
 
 constexpr std::string_view magic = "desfasurata lotosuite";
-constexpr int version = 1;
+// Version 2 adds the "jucate" line, the count of numbers played, for a wheel
+// without the player's numbers (whose tickets may leave the highest positions
+// unused, so the count cannot be read off them). A document with its numbers
+// is still written as version 1, which every earlier program reads; one
+// without is version 2, which an earlier program refuses rather than
+// misread.
+constexpr int firstVersion = 1;
+constexpr int latestVersion = 2;
 
 // A number the document writes: a whole one, not negative.
 std::optional<int> smallNumber(std::string_view word) {
@@ -31,8 +39,8 @@ public:
         if (words.size() != 3 || std::string(words[0]) + " " + std::string(words[1]) != magic) {
             fail("nu este o desfasurata lotosuite (prima linie: \"desfasurata lotosuite 1\")");
         }
-        if (smallNumber(words[2]) != version) {
-            fail("versiunea " + printableExcerpt(words[2]) + " a formatului nu este cunoscuta (se citeste 1)");
+        if (const auto read = smallNumber(words[2]); !read || *read < firstVersion || *read > latestVersion) {
+            fail("versiunea " + printableExcerpt(words[2]) + " a formatului nu este cunoscuta (se citesc 1 si 2)");
         }
         words = expect("joc", 2);
         document.game = gameByKey(words[1]);
@@ -40,7 +48,21 @@ public:
             fail("jocul " + printableExcerpt(words[1]) + " nu este cunoscut (6/49 sau 5/40)");
         }
         const Game& game = *document.game;
+        const std::string playedRange =
+            "se joaca intre " + decimalText(game.ticketSize) + " si " + decimalText(maxPlayed) + " de numere";
         words = nextWords();
+        std::int32_t played = 0; // from "jucate", 0 when the document has none
+        if (!words.empty() && words[0] == "jucate") {
+            const auto count = words.size() == 2 ? smallNumber(words[1]) : std::nullopt;
+            if (!count) {
+                fail("se asteapta \"jucate N\", de exemplu \"jucate 15\"");
+            }
+            if (*count < game.ticketSize || *count > maxPlayed) {
+                fail("jucate " + decimalText(*count) + ": " + playedRange);
+            }
+            played = *count;
+            words = nextWords();
+        }
         if (!words.empty() && words[0] == "numere") {
             for (std::size_t i = 1; i < words.size(); ++i) {
                 const auto number = smallNumber(words[i]);
@@ -53,6 +75,13 @@ public:
             std::sort(document.numbers.begin(), document.numbers.end());
             if (std::adjacent_find(document.numbers.begin(), document.numbers.end()) != document.numbers.end()) {
                 fail("un numar se repeta");
+            }
+            const auto count = static_cast<std::int32_t>(document.numbers.size());
+            if (count < game.ticketSize || count > maxPlayed) {
+                fail(quantityText(count, "numar", "numere") + ": " + playedRange);
+            }
+            if (played != 0 && count != played) {
+                fail(quantityText(count, "numar", "numere") + ", dar linia \"jucate\" spune " + decimalText(played));
             }
             words = nextWords();
         }
@@ -88,8 +117,9 @@ public:
         const std::int32_t firstTicketLine = line_ + 1;
         CoverParameters& p = document.parameters;
         p = {game.ticketSize, 0, main.condition, main.prize, also};
-        // The played count: from the numbers, or else from the highest position used.
-        p.played = static_cast<std::int32_t>(document.numbers.size());
+        // The played count: from "jucate", the numbers, or else (a version 1
+        // document over positions only) the highest position used.
+        p.played = played != 0 ? played : static_cast<std::int32_t>(document.numbers.size());
         if (p.played == 0) {
             p.played = highestPosition(rest);
         }
@@ -201,8 +231,14 @@ bool isDocumentName(std::string_view fileName) { return fileName.ends_with(docum
 
 std::string documentText(const WheelDocument& d) {
     assert(d.game != nullptr && d.parameters.drawn == d.game->ticketSize);
-    std::string text = std::string(magic) + " " + decimalText(version) + "\n";
+    assert(d.numbers.empty() || static_cast<std::int32_t>(d.numbers.size()) == d.parameters.played);
+    // Without the numbers the count of numbers played needs a line of its own.
+    const bool playedLine = d.numbers.empty();
+    std::string text = std::string(magic) + " " + decimalText(playedLine ? latestVersion : firstVersion) + "\n";
     text += "joc " + std::string(d.game->key) + "\n";
+    if (playedLine) {
+        text += "jucate " + decimalText(d.parameters.played) + "\n";
+    }
     if (!d.numbers.empty()) {
         text += "numere";
         for (const int number : d.numbers) {
@@ -234,8 +270,10 @@ WheelDocument parseDocument(std::string_view text, const std::string& fileName) 
 }
 
 WheelDocument readWheelDocument(const std::string& fileName, FileKinds kinds) {
-    const std::string text = readWheelText(fileName, kinds);
-    const std::string shown = printableExcerpt(fileName, 200);
+    return parseWheelDocument(readWheelText(fileName, kinds), printableExcerpt(fileName, 200));
+}
+
+WheelDocument parseWheelDocument(std::string_view text, const std::string& shown) {
     if (text.starts_with(magic)) {
         return parseDocument(text, shown);
     }

@@ -13,9 +13,13 @@
 //   1 2 3 4 5 6
 //   ...
 //
-// The "numere" line may be left out (a wheel over positions only), and so
-// may "chei" (the key positions, on every ticket; wheels/cover/keys.h); ticket
-// lines hold positions 1..played, as in the calculator's files.
+// The "numere" line may be left out (a wheel over positions only): the
+// document is then version 2 and says how many numbers are played on a line
+// "jucate 15" after "joc", since the tickets need not use every position.
+// "chei" (the key positions, on every ticket; wheels/cover/keys.h) may be
+// left out too; ticket lines hold positions 1..played, as in the
+// calculator's files. Version 1 documents without numbers still read, their
+// count taken from the highest position used.
 
 #include "wheels/cover/cover.h"
 #include "wheels/player/game.h"
@@ -45,8 +49,12 @@ std::string documentText(const WheelDocument& document);
 // Parses a document; errors name the file and line, as parseWheel's do.
 WheelDocument parseDocument(std::string_view text, const std::string& fileName);
 
-// Reads a document or a calculator's wheel file (then: the game of its
-// ticket size, no numbers), told apart by the first line.
+// Parses a document or a calculator's wheel file (then: the game of its
+// ticket size, no numbers), told apart by the first line; `fileName` only
+// names it in errors.
+WheelDocument parseWheelDocument(std::string_view text, const std::string& fileName);
+
+// Reads a file and parses it as parseWheelDocument does.
 WheelDocument readWheelDocument(const std::string& fileName, FileKinds kinds = FileKinds::any);
 
 // Writes a document the way the wheel writer writes (complete or not at all).

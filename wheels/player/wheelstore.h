@@ -27,12 +27,16 @@ struct BestWheel {
 
 // The stored wheel for these parameters, when there is one that reads back
 // and holds every guarantee (a damaged or wrong file is ignored). Wheels are
-// kept per main guarantee: one also holding the others is used for them.
+// kept per set of guarantees; the main guarantee's own is used for several
+// when it meets them all and is the smaller.
 std::vector<TicketMask> storedWheel(const std::string& folder, const CoverParameters& parameters);
 
 // Stores the wheel when it is smaller than the stored one (or there is
 // none) and the library's; true when it did. It must hold every guarantee. Failures to write
-// are not errors here: the wheel is only not kept.
+// are not errors here: the wheel is only not kept. Any number of programs may
+// store into the folder at once: each reads, compares and replaces under an
+// exclusive lock on the folder's ".lock" file, so the stored wheel is never
+// larger than one for which this returned true, and is always whole.
 bool storeWheel(const std::string& folder, const CoverParameters& parameters, const std::vector<TicketMask>& tickets);
 
 // The smallest of the greedy's, the library's and the stored wheel meeting

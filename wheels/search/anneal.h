@@ -7,8 +7,8 @@
 // docs/improve.md, "Annealing".
 
 #include "wheels/cover/cover.h"
+#include "wheels/search/targets.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -19,14 +19,18 @@ namespace wheel {
 class Annealing {
 public:
     // `tickets` may leave targets uncovered; at least one ticket. Counting
-    // their covers takes a while for a large wheel: when `stopped` turns true
-    // meanwhile the annealing is not ready and must not be used.
+    // their covers takes a while for a large wheel: when `stopped` (kept,
+    // and asked again by dropTicket) turns true meanwhile the annealing is
+    // not ready and must not be used.
     Annealing(const CoverParameters& parameters, std::vector<TicketMask> tickets, std::uint32_t seed,
-              const std::function<bool()>& stopped = {});
+              std::function<bool()> stopped = {});
     bool ready() const { return ready_; }
 
-    // Removes the ticket that alone covers the fewest targets (the first such).
-    void dropTicket();
+    // Removes the ticket that alone covers the fewest targets (the first
+    // such); more than one ticket left. Finding it walks every ticket's
+    // targets, long for a large wheel: when `stopped` turns true meanwhile
+    // nothing is removed and it returns false.
+    bool dropTicket();
 
     // Makes `moves` random one-position swaps, each taken by the Metropolis
     // rule at `temperature` (> 0) on the number of uncovered targets, or
@@ -38,30 +42,21 @@ public:
     std::uint64_t moves() const { return moves_; }
 
 private:
-    struct Family {
-        std::int32_t condition, prize, offset;
-    };
     // The targets a swap x -> y of ticket `index` uncovers less those it
     // covers, when that is at most `limit` (>= 0); some value above `limit`
     // otherwise.
     std::int64_t change(std::size_t index, TicketMask x, TicketMask y, std::int64_t limit);
-    TicketMask maskOf(std::int32_t target) const;
     void swap(std::size_t index, TicketMask x, TicketMask y);
     void cover(std::int32_t target);
     void uncover(std::int32_t target);
-    template <typename Visit>
-    void forEachSwapped(TicketMask ticket, TicketMask x, TicketMask y, Visit visit);
 
-    int played_;
-    TicketMask all_;
-    std::vector<Family> families_;                   // the essential guarantees, conditions all different
-    std::array<std::int32_t, maxCondition + 1> prizeBySize_{}; // [condition]: its family's prize
+    TargetSpace space_;
+    std::function<bool()> stopped_;
     std::vector<TicketMask> tickets_;
-    std::vector<std::uint32_t> count_;    // per target (flat rank): tickets covering it, 0..tickets
-    std::vector<std::int32_t> uncovered_; // the targets of count 0
+    std::vector<std::uint32_t> count_;       // per target (flat rank): tickets covering it, 0..tickets
+    UncoveredTargets uncovered_;             // the targets of count 0
     std::vector<TicketMask> uncoveredMasks_; // their sets, in the same order
-    std::vector<std::int32_t> where_;     // a target's place in uncovered_, or -1
-    std::vector<TicketMask> inside_, outside_; // scratch of forEachSwapped
+    TargetSpace::Scratch scratch_;
     std::mt19937 random_;
     std::uint64_t moves_ = 0;
     bool ready_ = false;

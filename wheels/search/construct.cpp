@@ -10,6 +10,8 @@
 
 #include "wheels/search/construct.h"
 
+#include "wheels/search/tuning.h"
+
 #include "wheels/cover/guarantee.h"
 #include "wheels/core/text.h"
 
@@ -24,8 +26,7 @@
 namespace wheel {
 namespace {
 
-constexpr int maxBlocks = 6;
-constexpr std::uint64_t nodeLimit = 200'000; // per block count: the cover search stays well under a second
+constexpr int maxBlocks = 6; // the header's 2..6 blocks: what a Split holds, not a tunable
 
 using Split = std::array<std::int8_t, maxBlocks>; // positions in each block
 
@@ -192,7 +193,7 @@ private:
     }
 
     void search(std::size_t cost) {
-        if (++nodes_ > nodeLimit || stopped_()) {
+        if (++nodes_ > tuning::constructionNodeLimit || stopped_()) {
             return;
         }
         // The uncovered split with the fewest pieces to cover it.

@@ -4,6 +4,7 @@
 // the tickets. See docs/improve.md for the idea.
 
 #include "wheels/cover/cover.h"
+#include "wheels/search/effort.h"
 
 #include <atomic>
 #include <cstdint>
@@ -53,6 +54,8 @@ struct ImproveProgress {
     double seconds;    // since the start
     std::size_t built = 0; // tickets of the wheel built from smaller ones the search went on from; 0 when none
     bool circles = false;  // that wheel is the circles of an inversive plane with orbits (wheels/search/plane.h)
+    SearchEffort effort = {}; // what the searches did so far; on the last report, all they did (not
+                              // counting the searches of a construction's pieces)
 };
 
 // No wheel with the guarantee has fewer tickets: every target must be
@@ -64,7 +67,8 @@ std::int64_t wheelLowerBound(const CoverParameters& parameters);
 // reaches wheelLowerBound or options.enough, once `stop` turns true, or when every search has
 // made its steps; time and stop are honoured within a fraction of a second
 // in every phase, the start's tables included. `progress` is told of every
-// new best, and about every 200 ms, from the calling thread.
+// new best, and about every 200 ms, from the calling thread; its last report
+// comes after every search has ended.
 std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vector<TicketMask> start,
                                      const ImproveOptions& options, const std::atomic<bool>& stop,
                                      const std::function<void(const ImproveProgress&)>& progress = {});

@@ -11,6 +11,11 @@
 #include "wheels/search/orbitcover.h"
 
 #include "wheels/core/combinatorics.h"
+#include "wheels/search/orbits.h"
+#include "wheels/search/singles.h"
+#include "wheels/search/tabu.h"
+#include "wheels/search/targets.h"
+#include "wheels/search/tuning.h"
 
 #include <algorithm>
 #include <bit>
@@ -21,12 +26,6 @@
 
 namespace wheel {
 namespace {
-
-constexpr std::size_t maxElements = 8192;     // target orbits left to cover, at most: 1 KB of bits a candidate
-constexpr std::uint64_t stallMoves = 100'000; // swaps without fewer uncovered orbits before a budget is given up
-constexpr std::uint64_t tabuShortest = 10;    // swaps an orbit taken out stays out, at least
-constexpr std::uint32_t tabuSpread = 10;      // ... plus 0..tabuSpread-1 at random
-constexpr std::uint64_t movesPerStopCheck = 64;
 
 // For each of `slots` sets of `words` words at `alone`, how many bits it
 // shares with `bits`, into `kept`: the swap loop's inner work. Built
@@ -47,84 +46,71 @@ void countShared(const std::uint64_t* alone, std::size_t slots, const std::uint6
     }
 }
 
-struct Family {
-    std::int32_t condition;
-    std::int32_t prize;
-    std::vector<std::int32_t> orbit; // by colex rank of the target: its element, or -1 when the fixed part covers it
-};
-
 class OrbitCover {
 public:
     OrbitCover(const CoverParameters& p, const std::vector<TicketMask>& fixed, const OrbitCoverOptions& options)
-        : n_(p.played), all_((1u << p.played) - 1), drawn_(p.drawn), shift_(options.shift), fixed_(fixed),
-          random_(options.seed), steps_(options.steps) {
-        assert(shift_ >= 1 && shift_ < n_);
-        for (const Guarantee g : essentialGuarantees(p)) {
-            families_.push_back({g.condition, g.prize, {}});
-        }
+        : space_(p), shift_(Permutation::ofShift(p.played, options.shift)), fixed_(fixed), random_(options.seed),
+          steps_(options.steps), effort_(options.effort) {
+        assert(options.shift >= 1 && options.shift < p.played);
     }
 
     // The tables; false when stopped or when too many target orbits are left.
     bool build(const std::function<bool()>& stopped) {
-        for (Family& family : families_) {
-            family.orbit.assign(static_cast<std::size_t>(choose(n_, family.condition)), 0);
-            for (const TicketMask ticket : fixed_) {
-                forEachSetSharing(ticket, all_, family.condition, family.prize,
-                                  [&](TicketMask target) { family.orbit[rankOf(target)] = -1; });
+        // Elements are numbered as their orbits are, by lowest flat rank.
+        // The shift maps the fixed part onto itself, so it covers an orbit
+        // whole or not at all.
+        std::vector<std::uint8_t> covered(space_.size(), 0);
+        for (const TicketMask ticket : fixed_) {
+            space_.forEachCovered(ticket, [&](std::int32_t flat) { covered[static_cast<std::size_t>(flat)] = 1; });
+        }
+        if (stopped()) {
+            return false;
+        }
+        const TargetOrbits orbits(space_, space_.masks(), shift_);
+        if (stopped()) {
+            return false;
+        }
+        element_.assign(space_.size(), -1);
+        for (std::size_t orbit = 0; orbit < orbits.size(); ++orbit) {
+            const auto members = orbits.members(orbit);
+            if (covered[static_cast<std::size_t>(members.front())]) {
+                continue;
             }
-            TicketMask target = (1u << family.condition) - 1;
-            for (std::size_t rank = 0; rank < family.orbit.size(); ++rank, target = nextCombination(target)) {
-                if (rank % 4096 == 0 && stopped()) {
-                    return false;
-                }
-                if (family.orbit[rank] != 0) {
-                    continue; // covered, or numbered with its orbit
-                }
-                if (elements_ == maxElements) {
-                    return false;
-                }
-                ++elements_;
-                TicketMask member = target;
-                do {
-                    assert(family.orbit[rankOf(member)] != -1); // the shift maps the fixed part onto itself
-                    family.orbit[rankOf(member)] = static_cast<std::int32_t>(elements_); // 1-based for now
-                    member = shifted(member);
-                } while (member != target);
-            }
-            for (std::int32_t& element : family.orbit) {
-                element -= element > 0 ? 1 : 0;
-            }
-            if (stopped()) {
+            if (elements_ == tuning::orbitElementsAtMost) {
                 return false;
             }
+            for (const std::int32_t member : members) {
+                assert(!covered[static_cast<std::size_t>(member)]);
+                element_[static_cast<std::size_t>(member)] = static_cast<std::int32_t>(elements_);
+            }
+            ++elements_;
         }
         if (elements_ == 0) {
             return true;
         }
         words_ = (elements_ + 63) / 64;
         coverStart_.push_back(0);
-        TicketMask ticket = (1u << drawn_) - 1;
+        TicketMask ticket = (1u << space_.drawn()) - 1;
         std::vector<std::int32_t> covers;
-        for (std::int64_t rank = 0; rank < choose(n_, drawn_); ++rank, ticket = nextCombination(ticket)) {
+        for (std::int64_t rank = 0; rank < choose(space_.played(), space_.drawn()); ++rank, ticket = nextCombination(ticket)) {
             if (rank % 1024 == 0 && stopped()) {
                 return false;
             }
-            std::int32_t size = 1;
+            std::int32_t size = 0;
             bool first = true; // the lowest mask of its orbit stands for it
-            for (TicketMask image = shifted(ticket); image != ticket; image = shifted(image), ++size) {
-                first = first && image > ticket;
-            }
+            shift_.forEachImage(ticket, [&](TicketMask image) {
+                first = first && image >= ticket;
+                ++size;
+            });
             if (!first) {
                 continue;
             }
             covers.clear();
-            for (const Family& family : families_) {
-                forEachSetSharing(ticket, all_, family.condition, family.prize, [&](TicketMask target) {
-                    if (const std::int32_t element = family.orbit[rankOf(target)]; element >= 0) {
-                        covers.push_back(element);
-                    }
-                });
-            }
+            space_.forEachCovered(ticket, [&](std::int32_t flat) {
+                if (const std::int32_t element = element_[static_cast<std::size_t>(flat)]; element >= 0) {
+                    covers.push_back(element);
+                }
+            });
             if (covers.empty()) {
                 continue;
             }
@@ -160,7 +146,7 @@ public:
         for (std::size_t j = 0; j < candidates; ++j) {
             gain_[j] = static_cast<std::int32_t>(coverStart_[j + 1] - coverStart_[j]);
         }
-        tabuUntil_.assign(candidates, 0);
+        tabu_.reset(candidates);
         return true;
     }
 
@@ -205,8 +191,6 @@ public:
     }
 
 private:
-    std::size_t rankOf(TicketMask set) const { return static_cast<std::size_t>(chunkedColexRank()(set)); }
-    TicketMask shifted(TicketMask mask) const { return ((mask << shift_) | (mask >> (n_ - shift_))) & all_; }
     bool stepsUsed() const { return steps_ != 0 && moves_ >= steps_; }
 
     std::size_t uncovered() const { return static_cast<std::size_t>(std::count(count_.begin(), count_.end(), 0)); }
@@ -286,9 +270,12 @@ private:
         std::uint64_t sinceFewer = 0;
         std::vector<std::int32_t> open;
         std::vector<std::int64_t> kept;
-        while (fewest > 0 && sinceFewer < stallMoves && !stepsUsed() &&
-               (moves_ % movesPerStopCheck != 0 || !stopped())) {
+        while (fewest > 0 && sinceFewer < tuning::orbitStallMoves && !stepsUsed() &&
+               (moves_ % tuning::orbitMovesPerStopCheck != 0 || !stopped())) {
             ++moves_;
+            if (effort_ != nullptr) {
+                ++effort_->orbitMoves;
+            }
             ++sinceFewer;
             open.clear();
             for (std::size_t element = 0; element < elements_; ++element) {
@@ -303,7 +290,7 @@ private:
             bool swap = false;
             for (std::size_t b = byStart_[target]; b < byStart_[target + 1]; ++b) {
                 const auto j = static_cast<std::size_t>(byList_[b]);
-                if (chosen_[j] || tabuUntil_[j] > moves_) {
+                if (chosen_[j] || tabu_.forbidden(j, moves_)) {
                     continue;
                 }
                 const auto consider = [&](std::int64_t change, bool isSwap, std::size_t slot) {
@@ -336,7 +323,7 @@ private:
             if (swap) {
                 const auto o = static_cast<std::size_t>(taken_[out]);
                 drop(o);
-                tabuUntil_[o] = moves_ + tabuShortest + random_() % tabuSpread;
+                tabu_.forbid(o, moves_, tabu_.tenure(random_));
             }
             take(in);
             if (const std::size_t now = uncovered(); now < fewest) {
@@ -348,68 +335,36 @@ private:
         return fewest == 0 && uncovered() == 0;
     }
 
-    // The greedy's single tickets for the targets the taken orbits leave:
-    // each the ticket covering the most of them, lowest rank on ties.
+    // The greedy's single tickets for the targets the taken orbits leave.
     std::vector<TicketMask> singleTickets() const {
-        std::vector<std::int32_t> gain(static_cast<std::size_t>(choose(n_, drawn_)), 0);
-        std::vector<std::vector<bool>> open(families_.size());
-        std::size_t left = 0;
-        for (std::size_t f = 0; f < families_.size(); ++f) {
-            const Family& family = families_[f];
-            open[f].assign(family.orbit.size(), false);
-            TicketMask target = (1u << family.condition) - 1;
-            for (std::size_t rank = 0; rank < family.orbit.size(); ++rank, target = nextCombination(target)) {
-                if (family.orbit[rank] >= 0 && count_[static_cast<std::size_t>(family.orbit[rank])] == 0) {
-                    open[f][rank] = true;
-                    ++left;
-                    forEachSetSharing(target, all_, drawn_, family.prize,
-                                      [&](TicketMask ticket) { ++gain[rankOf(ticket)]; });
-                }
+        std::vector<std::int32_t> left;
+        for (std::size_t flat = 0; flat < element_.size(); ++flat) {
+            if (element_[flat] >= 0 && count_[static_cast<std::size_t>(element_[flat])] == 0) {
+                left.push_back(static_cast<std::int32_t>(flat));
             }
         }
-        std::vector<TicketMask> singles;
-        while (left > 0) {
-            const auto pick = static_cast<std::size_t>(std::max_element(gain.begin(), gain.end()) - gain.begin());
-            const TicketMask ticket = colexUnrank(static_cast<std::int64_t>(pick), drawn_);
-            singles.push_back(ticket);
-            for (std::size_t f = 0; f < families_.size(); ++f) {
-                forEachSetSharing(ticket, all_, families_[f].condition, families_[f].prize, [&](TicketMask target) {
-                    if (const std::size_t rank = rankOf(target); open[f][rank]) {
-                        open[f][rank] = false;
-                        --left;
-                        forEachSetSharing(target, all_, drawn_, families_[f].prize,
-                                          [&](TicketMask other) { --gain[rankOf(other)]; });
-                    }
-                });
-            }
-        }
-        return singles;
+        return completeBySingleTickets(space_, left, SingleTicketChoice::anyTicket, left.size()).tickets;
     }
 
     // The fixed part, every ticket of every taken orbit, then `singles`.
     std::vector<TicketMask> wheel(const std::vector<TicketMask>& singles) const {
         std::vector<TicketMask> tickets = fixed_;
         for (const std::int32_t j : taken_) {
-            const TicketMask first = representative_[static_cast<std::size_t>(j)];
-            TicketMask image = first;
-            do {
-                tickets.push_back(image);
-                image = shifted(image);
-            } while (image != first);
+            shift_.forEachImage(representative_[static_cast<std::size_t>(j)],
+                                [&](TicketMask image) { tickets.push_back(image); });
         }
         tickets.insert(tickets.end(), singles.begin(), singles.end());
         return tickets;
     }
 
-    int n_;
-    TicketMask all_;
-    int drawn_;
-    int shift_;
+    TargetSpace space_;
+    Permutation shift_;
     std::vector<TicketMask> fixed_;
     std::mt19937 random_;
     std::uint64_t steps_;
     std::uint64_t moves_ = 0;
-    std::vector<Family> families_;
+    SearchEffort* effort_;
+    std::vector<std::int32_t> element_; // per target (flat rank): its element, or -1 when the fixed part covers it
 
     std::size_t elements_ = 0; // target orbits to cover
     std::size_t words_ = 0;    // 64-bit words of a set of them
@@ -428,7 +383,7 @@ private:
     std::vector<char> chosen_;
     std::vector<std::int32_t> slotOf_; // per candidate: its place in taken_, while listAlone runs
     std::vector<std::int32_t> gain_;   // per candidate: uncovered elements it covers
-    std::vector<std::uint64_t> tabuUntil_;
+    Tabu tabu_{tuning::orbitTabuShortest, tuning::orbitTabuSpread}; // per candidate
     std::vector<std::int32_t> taken_;  // in the order taken
     std::int32_t used_ = 0;            // tickets of the taken orbits
     std::vector<std::int32_t> closest_; // the taken orbits when fewest elements were uncovered

@@ -7,6 +7,7 @@
 // an inversive plane", has the idea and a worked example.
 
 #include "wheels/cover/cover.h"
+#include "wheels/search/effort.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@ struct OrbitCoverOptions {
     std::int32_t shift = 1;  // position i goes to (i + shift) mod played; 1..played - 1
     std::uint32_t seed = 1;  // with the same seed and steps, the same wheel
     std::uint64_t steps = 0; // swaps of the search at most; 0 for no limit
+    SearchEffort* effort = nullptr; // when given, its orbitMoves count the swaps made
 };
 
 // The smallest wheel found, smaller than `smallerThan` tickets, that holds

@@ -1,41 +1,36 @@
 // The shipped ready-made wheels: each holds its guarantee, checked exactly,
 // is smaller than the greedy's, and agrees with the table that records how
-// it was made.
+// it was made. And the constructions that take its wheels as pieces.
 
+#include "oracles.h"
 #include "wheels/cover/cover.h"
 #include "wheels/cover/guarantee.h"
 #include "wheels/files/wheelfile.h"
 #include "wheels/player/library.h"
 #include "wheels/player/wheelstore.h"
+#include "wheels/search/construct.h"
+#include "wheels/search/improve.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <sstream>
 #include <string>
 
 namespace {
 
+using oracle::holesByPairs;
+using wheel::TicketMask;
+
 std::string cellName(const wheel::CoverParameters& p) {
     return std::to_string(p.drawn) + "-" + std::to_string(p.played) + "-" + std::to_string(p.condition) + "-" +
            std::to_string(p.prize);
-}
-
-// Independent of checkGuarantee: every target against every ticket.
-std::int64_t holesByPairs(const wheel::CoverParameters& p, const std::vector<wheel::TicketMask>& tickets) {
-    std::int64_t holes = 0;
-    for (wheel::TicketMask target = (1u << p.condition) - 1; target < (1u << p.played);) {
-        holes += std::none_of(tickets.begin(), tickets.end(),
-                              [&](wheel::TicketMask t) { return std::popcount(t & target) >= p.prize; });
-        const wheel::TicketMask low = target & (0u - target); // next set of as many bits
-        const wheel::TicketMask ripple = target + low;
-        target = ripple | (((target ^ ripple) >> 2) / low);
-    }
-    return holes;
 }
 
 struct TableRow {
@@ -73,7 +68,7 @@ TEST(Library, EveryWheelHoldsItsGuaranteeAndBeatsTheGreedy) {
         const double pairs = static_cast<double>(wheel::checkGuarantee(p, {}, 0).targets) *
                              static_cast<double>(entry.tickets.size());
         if (pairs < 3e7) {
-            EXPECT_EQ(holesByPairs(p, entry.tickets), 0);
+            EXPECT_EQ(holesByPairs(p, entry.tickets).size(), 0u);
             ++checkedByPairs;
         }
         EXPECT_TRUE(std::all_of(entry.tickets.begin(), entry.tickets.end(), [&](wheel::TicketMask t) {
@@ -152,6 +147,66 @@ TEST(Library, LooksUpOneFileAndRefusesWhatDoesNotHold) {
     fs::create_directory(folder / "6-8-6-4.txt"); // a folder where the file should be
     EXPECT_TRUE(wheel::libraryWheel(cell, folder).empty());
     EXPECT_TRUE(wheel::libraryWheels(folder / "missing").empty());
+}
+
+// Wheels built from smaller ones: every construction found for small cells,
+// its pieces searched a little, holds every guarantee, checked pair by pair.
+TEST(WheelsFromSmallerOnes, EveryConstructionHoldsPairByPair) {
+    const std::atomic<bool> never{false};
+    std::vector<wheel::CoverParameters> cells;
+    for (int drawn = 5; drawn <= 6; ++drawn) {
+        for (int played = drawn + 2; played <= 14; played += 3) {
+            for (int condition = 2; condition <= std::min(6, played); ++condition) {
+                for (int prize = 1; prize <= std::min(condition, drawn); ++prize) {
+                    cells.push_back({drawn, played, condition, prize});
+                }
+            }
+        }
+    }
+    // Several guarantees: a piece of a higher prize then stands in for a
+    // lower one ("3 if 4" gives "2 if 3").
+    cells.push_back({6, 12, 5, 3, {{3, 2}}});
+    cells.push_back({6, 14, 6, 4, {{4, 3}}});
+    cells.push_back({5, 14, 6, 4, {{3, 2}, {2, 2}}});
+    cells.push_back({6, 13, 4, 4, {{6, 5}}});
+    int built = 0;
+    for (const wheel::CoverParameters& p : cells) {
+        SCOPED_TRACE(std::to_string(p.drawn) + "/" + std::to_string(p.played) + " " + std::to_string(p.prize) +
+                     " if " + std::to_string(p.condition) + (p.also.empty() ? "" : " and more"));
+        const wheel::ReadyWheels library = [](const wheel::CoverParameters& q) { return wheel::libraryWheel(q); };
+        const auto construction = wheel::cheapestConstruction(p, 1'000'000, library, [] { return false; });
+        if (!construction) {
+            continue; // no split of the positions leaves a proper union for every condition-set
+        }
+        EXPECT_TRUE(wheel::constructionCovers(p, *construction));
+        EXPECT_EQ(std::accumulate(construction->blocks.begin(), construction->blocks.end(), 0), p.played);
+        wheel::ImproveOptions pieces;
+        pieces.threads = 1;
+        pieces.steps = 2000;
+        pieces.seconds = 600;
+        pieces.readyWheels = library;
+        const auto tickets = wheel::buildConstruction(p, *construction, pieces, never);
+        ++built;
+        for (const TicketMask t : tickets) {
+            ASSERT_EQ(std::popcount(t), p.drawn);
+            ASSERT_EQ(t >> p.played, 0u);
+        }
+        for (const wheel::Guarantee g : wheel::guaranteesOf(p)) {
+            EXPECT_TRUE(holesByPairs(wheel::withOnly(p, g), tickets).empty()) << wheel::constructionText(*construction);
+            EXPECT_EQ(wheel::checkGuarantee(wheel::withOnly(p, g), tickets, 0).holes, 0);
+        }
+        // Without any one piece, either the splits say a condition-set is
+        // left out, or the wheel of the rest still holds (checked here too).
+        for (std::size_t left = 0; left < construction->pieces.size(); ++left) {
+            wheel::Construction fewer = *construction;
+            fewer.pieces.erase(fewer.pieces.begin() + static_cast<std::ptrdiff_t>(left));
+            if (!fewer.pieces.empty() && wheel::constructionCovers(p, fewer)) {
+                const auto rest = wheel::buildConstruction(p, fewer, pieces, never);
+                EXPECT_TRUE(holesByPairs(p, rest).empty()) << wheel::constructionText(fewer);
+            }
+        }
+    }
+    EXPECT_GT(built, static_cast<int>(cells.size()) / 2);
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include <memory>
 #include <sstream>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <sys/stat.h>
@@ -233,6 +235,57 @@ TEST_F(WheelFile, ReplacesThroughASymbolicLinkAndKeepsPermissions) {
     EXPECT_EQ(fs::file_size(target), 163u);
     EXPECT_EQ(fs::status(target).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+}
+
+// Where unnamed files are refused, a writer killed by SIGKILL leaves its
+// temporary file; the next write into the folder removes it, and only such
+// files: not one a live writer holds, nor names of any other pattern.
+TEST_F(WheelFile, LeftoversOfKilledWritersAreClearedOnTheNextWrite) {
+    const auto state = computed({"6", "12", "6", "4"});
+    // A writer that took its temporary file as the writer does (created, then
+    // locked) and was killed mid-write.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const int file = ::open((folder / ".wheel-0badf00d.tmp").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        (void)!::write(file, "12 numere la 4/6", 16);
+        ::flock(file, LOCK_EX);
+        (void)!::write(ready[1], "x", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char got;
+    ASSERT_EQ(::read(ready[0], &got, 1), 1);
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    writeText(folder / ".wheel-12345678.tmp", "an old leftover"); // of a writer long gone
+    // One a live writer holds (this process, through another open file).
+    writeText(folder / ".wheel-abcdef01.tmp", "being written");
+    const int held = ::open((folder / ".wheel-abcdef01.tmp").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    // Names close to the pattern belong to someone else.
+    const std::vector<std::string> others = {".wheel-1234567.tmp", ".wheel-1234567g.tmp", "wheel-12345678.tmp",
+                                             ".wheel-12345678.tmp~", ".wheel-ABCDEF01.tmp"};
+    for (const std::string& name : others) {
+        writeText(folder / name, "not ours");
+    }
+
+    wheel::writeWheelFile(*state, (folder / "wheel.txt").string());
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {"wheel.txt", ".wheel-abcdef01.tmp"});
+    EXPECT_EQ(strayFiles(expected), std::vector<std::string>{});
+    for (const std::string& name : expected) {
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    }
+    ::close(held);
+    // Its writer gone, the next write clears it too.
+    wheel::writeWheelFile(*state, (folder / "wheel.txt").string());
+    EXPECT_FALSE(fs::exists(folder / ".wheel-abcdef01.tmp"));
+    EXPECT_EQ(fs::file_size(folder / "wheel.txt"), 163u);
 }
 
 } // namespace

@@ -1,0 +1,372 @@
+// The command line as a shell user meets it: "-" for standard input and
+// output, "--", help per command, the same options where they make sense,
+// guarantees typed prize first, make's output for the terminal and for
+// files, and the player's numbers checked whatever the output.
+
+#include "wheels/calculator/wheel.h"
+#include "wheels/files/wheelfile.h"
+#include "wheels/player/document.h"
+#include "commands.h"
+#include "wheeltool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+// The program with `input` as its standard input.
+Outcome run(const std::vector<std::string>& arguments, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int code = runWheelTool(arguments, out, err, ToolTerminal{false, -1, &in});
+    return {code, out.str(), err.str()};
+}
+
+std::string contentOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::size_t linesOf(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+// Runs each test in a folder of its own, as the current folder: names
+// such as "-" or "-x.roata" are looked for there.
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("wheeltool-cli-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        previous_ = fs::current_path();
+        fs::current_path(folder_);
+        // The wheels improve keeps for the player go to this test's folder.
+        ::setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+    }
+    static std::string write(const std::string& name, const std::string& content) {
+        std::ofstream(name, std::ios::binary) << content;
+        return name;
+    }
+
+private:
+    fs::path folder_;
+    fs::path previous_;
+};
+
+const std::string numbers15 = "3,7,11,14,19,22,25,28,31,33,36,40,42,45,48";
+
+TEST_F(CommandLine, DashReadsStandardInputWhereverAFileIsRead) {
+    ASSERT_EQ(run({"make", "6", "15", "6", "4", "-o", "mea.roata", "--numbers", numbers15}).code, 0);
+    const std::string document = contentOf("mea.roata");
+    write("istoric.txt", "3 7 11 14 19 22\n1 2 4 5 6 8\n");
+    struct Case {
+        std::vector<std::string> fromFile; // the same with "-" for the file given as standard input
+        std::vector<std::string> fromInput;
+        std::string input;
+    };
+    const std::vector<Case> cases = {
+        {{"verify", "mea.roata"}, {"verify", "-"}, document},
+        {{"fill", "mea.roata"}, {"fill", "-"}, document},
+        {{"check", "mea.roata", "--draw", "3,7,11,14,19,22"}, {"check", "-", "--draw", "3,7,11,14,19,22"}, document},
+        {{"history", "mea.roata", "--draws", "istoric.txt"}, {"history", "-", "--draws", "istoric.txt"}, document},
+        {{"history", "mea.roata", "--draws", "istoric.txt"},
+         {"history", "mea.roata", "--draws", "-"},
+         contentOf("istoric.txt")},
+        {{"improve", "6", "15", "6", "4", "--from", "mea.roata", "--steps", "200", "--threads", "1", "--format", "roata"},
+         {"improve", "6", "15", "6", "4", "--from", "-", "--steps", "200", "--threads", "1", "--format", "roata"},
+         document},
+    };
+    for (const Case& c : cases) {
+        const Outcome file = run(c.fromFile);
+        const Outcome input = run(c.fromInput, c.input);
+        EXPECT_EQ(file.code, 0) << c.fromFile[0] << ": " << file.err;
+        EXPECT_EQ(input.code, file.code) << c.fromFile[0] << ": " << input.err;
+        EXPECT_EQ(input.out, file.out) << c.fromFile[0];
+        EXPECT_FALSE(input.out.empty()) << c.fromFile[0];
+    }
+    // Standard input once per command; its errors name it.
+    const Outcome twice = run({"history", "-", "--draws", "-"}, document);
+    EXPECT_EQ(twice.code, exitUsage);
+    EXPECT_NE(twice.err.find("intrarea standard (-) poate fi citita o singura data"), std::string::npos) << twice.err;
+    const Outcome broken = run({"verify", "-"}, "12 numere la 4/6 pentru extragerea cu 6 numere in 1 variante simple.\n"
+                                            "1 2 3 4 5 13\n");
+    EXPECT_EQ(broken.code, exitUsage);
+    EXPECT_EQ(broken.err, "wheeltool: intrarea standard:2: pozitia 13 nu este intre 1 si 12\n");
+    EXPECT_FALSE(fs::exists("-"));
+}
+
+TEST_F(CommandLine, DashWritesStandardOutputAndDoubleDashEndsTheOptions) {
+    const Outcome plain = run({"make", "6", "12", "5", "4"});
+    const Outcome dash = run({"make", "6", "12", "5", "4", "-o", "-"});
+    EXPECT_EQ(dash.code, 0);
+    EXPECT_EQ(dash.out, plain.out);
+    EXPECT_EQ(run({"make", "6", "12", "5", "4", "-o-"}).out, plain.out); // the value attached, as getopt takes it
+    EXPECT_FALSE(fs::exists("-"));
+    const Outcome improved = run({"improve", "6", "12", "5", "4", "--steps", "100", "--threads", "1", "-o", "-"});
+    EXPECT_EQ(improved.code, 0) << improved.err;
+    EXPECT_TRUE(improved.err.ends_with("; scrisa la iesirea standard\n")) << improved.err;
+    EXPECT_FALSE(fs::exists("-"));
+
+    // After --, words that look like options are operands: files here.
+    write("-x.txt", run({"make", "6", "12", "5", "4", "--format", "calculator"}).out);
+    const Outcome operand = run({"verify", "--", "-x.txt"});
+    EXPECT_EQ(operand.code, 0) << operand.err;
+    EXPECT_NE(operand.out.find("Garantia se respecta."), std::string::npos);
+    EXPECT_EQ(run({"verify", "--condition", "5", "--", "-x.txt"}).code, 0);
+    const Outcome withoutDashes = run({"verify", "-x.txt"});
+    EXPECT_EQ(withoutDashes.code, exitUsage);
+    EXPECT_EQ(withoutDashes.err, "wheeltool: optiune necunoscuta: -x.txt\n");
+    const Outcome notHelp = run({"verify", "--", "--help"});
+    EXPECT_EQ(notHelp.code, exitUsage);
+    EXPECT_NE(notHelp.err.find("--help: nu pot citi fisierul"), std::string::npos) << notHelp.err;
+    // Operands before, between and after options; "--" itself is not an operand.
+    EXPECT_EQ(run({"make", "--format", "text", "6", "12", "--", "5", "4"}).out, plain.out);
+}
+
+TEST_F(CommandLine, HelpForEachCommandAndTheWhole) {
+    const Outcome whole = run({"--help"});
+    EXPECT_EQ(whole.code, 0);
+    for (const auto& command : wheeltool::commandSpecs()) {
+        const std::string name(command.name);
+        const std::string synopsis = "  " + name + " ";
+        const std::string part = wheeltool::commandHelp(command);
+        EXPECT_NE(whole.out.find(synopsis), std::string::npos) << name;
+        for (const auto& asked : std::vector<std::vector<std::string>>{
+                 {"help", name}, {name, "--help"}, {name, "-h"}, {name, "6", "12", "--help"}, {name, "--bad", "-h"}}) {
+            const Outcome help = run(asked);
+            EXPECT_EQ(help.code, 0) << name;
+            EXPECT_EQ(help.out, part) << name;
+            EXPECT_TRUE(help.err.empty()) << help.err;
+        }
+        EXPECT_NE(part.find(synopsis), std::string::npos) << name;
+        for (const auto& other : wheeltool::commandSpecs()) {
+            if (other.name != command.name) {
+                EXPECT_EQ(part.find("\n  " + std::string(other.name) + " "), std::string::npos) << name << " shows " << other.name;
+            }
+        }
+        // Every option the command takes is in its help.
+        for (const auto& option : command.options) {
+            EXPECT_NE(part.find(option.names.front()), std::string::npos) << name << " " << option.names.front();
+        }
+        // No help line is wider than a terminal.
+        std::istringstream lines(part);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), 79u) << line;
+        }
+    }
+    EXPECT_EQ(run({"help"}).out, whole.out);
+    EXPECT_EQ(run({"-h"}).out, whole.out);
+    for (const auto& wrong : std::vector<std::vector<std::string>>{{"help", "frob"}, {"help", "make", "verify"}}) {
+        const Outcome result = run(wrong);
+        EXPECT_EQ(result.code, exitUsage);
+        EXPECT_TRUE(result.out.empty());
+        EXPECT_EQ(linesOf(result.err), 1u) << result.err;
+    }
+}
+
+TEST_F(CommandLine, TheSameOptionsWhereTheyMakeSense) {
+    // Each command with each option: refused as unknown only where it has no sense.
+    const std::vector<std::string> options = {"--csv", "--numbers", "--game", "--format", "-o", "--also", "--key"};
+    struct Row {
+        std::string command;
+        std::string accepted; // one letter per option above: y or n
+    };
+    const std::vector<Row> matrix = {
+        {"make", "nyyyyyy"},   {"best", "nyyyynn"}, {"improve", "nyyyyyy"}, {"verify", "yyynnyy"},
+        {"fill", "yyynnnn"},   {"history", "yyynnnn"}, {"check", "yyynnnn"},
+    };
+    for (const Row& row : matrix) {
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            std::vector<std::string> arguments = {row.command, options[i]};
+            if (options[i] != "--csv") {
+                arguments.push_back("x");
+            }
+            const Outcome result = run(arguments);
+            EXPECT_EQ(result.code, exitUsage);
+            const bool unknown = result.err.find("optiune necunoscuta") != std::string::npos;
+            EXPECT_EQ(!unknown, row.accepted[i] == 'y') << row.command << " " << options[i] << ": " << result.err;
+        }
+    }
+
+    ASSERT_EQ(run({"make", "6", "12", "5", "4", "-o", "mea.txt"}).code, 0);
+    const std::string player = "3,8,12,17,21,25,30,33,38,41,44,49";
+    // fill takes --numbers as it takes the numbers as operands, not both.
+    const Outcome operands = run({"fill", "mea.txt", "3", "8", "12", "17", "21", "25", "30", "33", "38", "41", "44", "49"});
+    EXPECT_EQ(run({"fill", "mea.txt", "--numbers", player}).out, operands.out);
+    EXPECT_EQ(run({"fill", "mea.txt", "3", "--numbers", player}).code, exitUsage);
+    EXPECT_NE(run({"fill", "mea.txt", "--numbers", "3,8"}).err.find("--numbers: trebuie exact 12 numere, nu 2"),
+              std::string::npos);
+
+    // check --csv: a line per ticket, agreeing with the table of the text.
+    const Outcome text = run({"check", "mea.txt", "--numbers", player, "--draw", "8,12,17,30,33,44"});
+    const Outcome csv = run({"check", "mea.txt", "--numbers", player, "--draw", "8,12,17,30,33,44", "--csv"});
+    ASSERT_EQ(csv.code, 0) << csv.err;
+    std::istringstream rows(csv.out);
+    std::string row;
+    std::getline(rows, row);
+    EXPECT_EQ(row, "varianta,numarul 1,numarul 2,numarul 3,numarul 4,numarul 5,numarul 6,prinse,categoria");
+    std::array<int, 7> byMatches{};
+    int tickets = 0;
+    for (; std::getline(rows, row); ++tickets) {
+        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 8) << row;
+        const auto fields = row.substr(0, row.rfind(','));
+        ++byMatches[static_cast<std::size_t>(std::stoi(fields.substr(fields.rfind(',') + 1)))];
+        EXPECT_TRUE(row.starts_with(std::to_string(tickets + 1) + ",")) << row;
+    }
+    EXPECT_EQ(tickets, 15);
+    EXPECT_NE(csv.out.find(",5,II\n"), std::string::npos) << csv.out;
+    for (int j = 0; j <= 6; ++j) {
+        std::ostringstream line;
+        line << "  " << std::left << std::setw(10) << (j == 1 ? "1 numar:" : std::to_string(j) + " numere:")
+             << std::right << std::setw(7) << byMatches[static_cast<std::size_t>(j)] << "\n";
+        EXPECT_NE(text.out.find(line.str()), std::string::npos) << line.str() << "\n" << text.out;
+    }
+
+    // verify --csv: the best-match table of each guarantee; the exit code as without.
+    const Outcome verified = run({"verify", "mea.txt", "--also", "3/4", "--csv"});
+    EXPECT_EQ(verified.code, 0) << verified.err;
+    EXPECT_TRUE(verified.out.starts_with("garantia,numere prinse,combinatii\n4/5,5,")) << verified.out;
+    EXPECT_NE(verified.out.find("\n3/4,4,"), std::string::npos) << verified.out;
+    EXPECT_EQ(linesOf(verified.out), 1u + 6u + 5u);
+    const Outcome failing = run({"verify", "mea.txt", "--prize", "5", "--csv"});
+    EXPECT_EQ(failing.code, exitGuaranteeFails);
+    EXPECT_EQ(failing.out.find("Garantia"), std::string::npos);
+
+    // make takes --game, which must fit the tickets.
+    EXPECT_EQ(run({"make", "5", "10", "6", "4", "--game", "5/40", "--numbers", "31,32,33,34,35,36,37,38,39,40"}).code, 0);
+    EXPECT_EQ(run({"make", "6", "10", "6", "4", "--game", "5/40"}).err,
+              "wheeltool: --game: la Loto 5/40 o varianta are 5 numere, desfasurata are 6\n");
+}
+
+TEST_F(CommandLine, GuaranteesAreTypedPrizeFirstAndTheOldSpellingIsStillRead) {
+    const std::string reference = run({"make", "6", "15", "6", "4", "--also", "3/4", "--format", "roata"}).out;
+    ASSERT_NE(reference.find("garantie 3/4"), std::string::npos) << reference;
+    for (const std::string spelling : {"3 daca 4", "4:3"}) {
+        const Outcome made = run({"make", "6", "15", "6", "4", "--also", spelling, "--format", "roata"});
+        EXPECT_EQ(made.code, 0) << spelling << ": " << made.err;
+        EXPECT_EQ(made.out, reference) << spelling;
+    }
+    // verify reads them alike.
+    write("doua.roata", reference);
+    EXPECT_EQ(run({"verify", "doua.roata", "--condition", "6", "--also", "3/4"}).out,
+              run({"verify", "doua.roata", "--condition", "6", "--also", "4:3"}).out);
+    struct Bad {
+        std::string spelling;
+        std::string message;
+    };
+    for (const Bad& bad : std::vector<Bad>{{"3-4", "se asteapta CASTIG/CONDITIE, de exemplu --also 3/4"},
+                                           {"3/", "--also CONDITIE: \"\" nu este un numar intreg"},
+                                           {"x/4", "--also CASTIG: \"x\" nu este un numar intreg"},
+                                           {"4/3", "--also: "},
+                                           {"3/7", "--also: "}}) {
+        const Outcome result = run({"make", "6", "15", "6", "4", "--also", bad.spelling});
+        EXPECT_EQ(result.code, exitUsage) << bad.spelling;
+        EXPECT_EQ(linesOf(result.err), 1u) << result.err;
+        EXPECT_NE(result.err.find(bad.message), std::string::npos) << bad.spelling << ": " << result.err;
+    }
+}
+
+TEST_F(CommandLine, MakeWritesPlainLinesToStandardOutputAndTheCalculatorsBytesToFiles) {
+    for (const auto& parameters : std::vector<std::vector<std::string>>{
+             {"6", "12", "6", "4"}, {"6", "12", "5", "4"}, {"5", "10", "6", "3"}, {"6", "7", "6", "6"}}) {
+        const std::string name = parameters[0] + parameters[1] + parameters[2] + parameters[3];
+        std::vector<std::string> make = {"make"};
+        make.insert(make.end(), parameters.begin(), parameters.end());
+        const auto with = [&](std::vector<std::string> more) {
+            std::vector<std::string> arguments = make;
+            arguments.insert(arguments.end(), more.begin(), more.end());
+            return run(arguments);
+        };
+        ASSERT_EQ(with({"-o", name + ".txt"}).code, 0);
+        const std::string file = contentOf(name + ".txt");
+        const Outcome plain = with({});
+        ASSERT_EQ(plain.code, 0);
+        // The file: the calculator's bytes, CR LF and a blank after each number.
+        EXPECT_NE(file.find(" \r\n"), std::string::npos);
+        EXPECT_EQ(with({"--format", "calculator"}).out, file) << name;
+        EXPECT_EQ(with({"-o", "-", "--format", "calculator"}).out, file) << name;
+        // The terminal: the same lines, plain.
+        std::string expected = file;
+        std::erase(expected, '\r');
+        for (std::size_t at; (at = expected.find(" \n")) != std::string::npos;) {
+            expected.erase(at, 1);
+        }
+        EXPECT_EQ(plain.out, expected) << name;
+        EXPECT_FALSE(plain.out.ends_with("\n\n"));
+        EXPECT_EQ(with({"--format", "text", "-o", name + ".text"}).code, 0);
+        EXPECT_EQ(contentOf(name + ".text"), plain.out) << name;
+        // Both read back as the same wheel.
+        EXPECT_EQ(run({"verify", "-"}, plain.out).out, run({"verify", name + ".txt"}).out) << name;
+    }
+    EXPECT_NE(run({"make", "6", "12", "5", "4", "--format", "csv"}).err.find("--format: csv nu este un format"),
+              std::string::npos);
+}
+
+TEST_F(CommandLine, ThePlayersNumbersAreCheckedAlwaysAndWrittenOrRefused) {
+    const std::vector<std::string> make = {"make", "6", "15", "6", "4"};
+    struct Case {
+        std::vector<std::string> extra;
+        int code;
+        std::string message; // in standard error; empty when none
+        std::string created; // the file that must exist after, or ""
+    };
+    const std::string wrongCount = "wheeltool: --numbers: trebuie exact 15 numere, nu 3\n";
+    const std::string noNumbersInCalculatorFiles = "--numbers: formatul calculatorului are doar pozitiile 1..15";
+    const std::vector<Case> cases = {
+        {{"--numbers", "3,7,11"}, exitUsage, wrongCount, ""},
+        {{"--numbers", "3,7,11", "-o", "y.txt"}, exitUsage, wrongCount, ""},
+        {{"--numbers", "3,7,11", "-o", "y.roata"}, exitUsage, wrongCount, ""},
+        {{"--numbers", "3,7,11,14,19,22,25,28,31,33,36,40,42,45,50"}, exitUsage, "numarul 50 nu este intre 1 si 49", ""},
+        {{"--numbers", numbers15, "-o", "y.txt"}, exitUsage, noNumbersInCalculatorFiles, ""},
+        {{"--numbers", numbers15, "--format", "calculator"}, exitUsage, noNumbersInCalculatorFiles, ""},
+        {{"--numbers", numbers15, "-o", "y.roata"}, 0, "", "y.roata"},
+        {{"--numbers", numbers15, "--format", "text", "-o", "y.txt"}, 0, "", "y.txt"},
+        {{"--numbers", numbers15}, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = make;
+        arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+        const Outcome result = run(arguments);
+        const std::string what = c.extra.size() > 2 ? c.extra[2] + " " + c.extra.back() : c.extra[1];
+        EXPECT_EQ(result.code, c.code) << what << ": " << result.err;
+        EXPECT_EQ(c.message.empty(), result.err.empty()) << what << ": " << result.err;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << what << ": " << result.err;
+        EXPECT_LE(linesOf(result.err), 1u);
+        for (const char* file : {"y.txt", "y.roata"}) {
+            EXPECT_EQ(fs::exists(file), c.created == file) << what << ": " << file;
+        }
+        fs::remove("y.txt");
+        fs::remove("y.roata");
+    }
+    // Written: the filled wheel, as fill gives it; the document keeps the numbers.
+    const Outcome filled = run({"make", "6", "15", "6", "4", "--numbers", numbers15});
+    ASSERT_EQ(run({"make", "6", "15", "6", "4", "-o", "pozitii.txt"}).code, 0);
+    EXPECT_EQ(filled.out, run({"fill", "pozitii.txt", "--numbers", numbers15}).out);
+    EXPECT_EQ(run({"make", "6", "15", "6", "4", "--numbers", numbers15, "-o", "mea.roata"}).code, 0);
+    EXPECT_EQ(run({"fill", "mea.roata"}).out, filled.out);
+    // best and improve check them the same way, before any search.
+    EXPECT_EQ(run({"best", "6", "15", "6", "4", "--numbers", "3,7,11"}).err, wrongCount);
+    const Outcome improve = run({"improve", "6", "15", "6", "4", "--seconds", "600", "--numbers", "3,7,11"});
+    EXPECT_EQ(improve.err, wrongCount);
+}
+
+} // namespace

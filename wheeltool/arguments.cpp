@@ -1,0 +1,227 @@
+#include "arguments.h"
+
+#include "wheels/core/text.h"
+#include "wheels/cover/keys.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace wheeltool {
+
+std::string shown(std::string_view word) { return wheel::printableExcerpt(word); }
+
+bool Arguments::has(const std::string& name) const {
+    return std::any_of(options.begin(), options.end(), [&](const auto& o) { return o.first == name; });
+}
+
+std::vector<std::string> Arguments::values(const std::string& name) const {
+    std::vector<std::string> all;
+    for (const auto& option : options) {
+        if (option.first == name) {
+            all.push_back(option.second);
+        }
+    }
+    return all;
+}
+
+std::optional<std::string> Arguments::value(const std::string& name) const {
+    for (const auto& option : options) {
+        if (option.first == name) {
+            return option.second;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+const OptionSpec* findOption(std::span<const OptionSpec> specs, std::string_view word) {
+    for (const OptionSpec& spec : specs) {
+        if (std::find(spec.names.begin(), spec.names.end(), word) != spec.names.end()) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+bool looksNegative(std::string_view word) {
+    return word.size() > 1 && word[0] == '-' &&
+           std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+Arguments splitArguments(const std::vector<std::string>& words, std::span<const OptionSpec> specs) {
+    Arguments arguments;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "--") {
+            arguments.operands.insert(arguments.operands.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                      words.end());
+            break;
+        }
+        if (word.size() < 2 || !word.starts_with('-') || looksNegative(word)) {
+            arguments.operands.push_back(word); // "-" included: standard input or output
+            continue;
+        }
+        std::string name = word;
+        std::optional<std::string> value;
+        const OptionSpec* spec = nullptr;
+        if (word.starts_with("--")) {
+            if (const auto equals = word.find('='); equals != std::string::npos) {
+                value = word.substr(equals + 1);
+                name = word.substr(0, equals);
+            }
+            spec = findOption(specs, name);
+        } else if ((spec = findOption(specs, word)) == nullptr && word.size() > 2) {
+            // A short option with its value attached: -oFILE.
+            const OptionSpec* attached = findOption(specs, std::string_view(word).substr(0, 2));
+            if (attached != nullptr && attached->valued) {
+                spec = attached;
+                name = word.substr(0, 2);
+                value = word.substr(2);
+            }
+        }
+        if (spec == nullptr) {
+            throw UsageError("optiune necunoscuta: " + shown(name));
+        }
+        const std::string& first = spec->names.front();
+        if (arguments.has(first) && !spec->repeatable) {
+            throw UsageError("optiunea " + first + " este data de doua ori");
+        }
+        if (spec->valued && !value) {
+            if (i + 1 >= words.size()) {
+                throw UsageError("optiunea " + first + " cere o valoare");
+            }
+            value = words[++i];
+        } else if (!spec->valued && value) {
+            throw UsageError("optiunea " + first + " nu ia o valoare");
+        }
+        arguments.options.emplace_back(first, value.value_or(""));
+    }
+    return arguments;
+}
+
+bool asksForHelp(std::span<const std::string> words) {
+    for (const std::string& word : words) {
+        if (word == "--") {
+            return false;
+        }
+        if (word == "--help" || word == "-h") {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::int64_t wholeNumber(const std::string& text, const std::string& what, std::int64_t min, std::int64_t max) {
+    std::string_view digits = text;
+    const bool negative = digits.starts_with('-');
+    if (negative) {
+        digits.remove_prefix(1);
+    }
+    if (digits.empty() || digits.size() > 18 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        throw UsageError(what + ": \"" + shown(text) + "\" nu este un numar intreg");
+    }
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        value = value * 10 + (c - '0');
+    }
+    value = negative ? -value : value;
+    if (value < min || value > max) {
+        throw UsageError(what + ": " + shown(text) + " nu este intre " + wheel::decimalText(min) + " si " +
+                         wheel::decimalText(max));
+    }
+    return value;
+}
+
+std::int32_t parameterNumber(const std::string& text, const std::string& what) {
+    return static_cast<std::int32_t>(wholeNumber(text, what, -999'999'999, 999'999'999));
+}
+
+std::vector<int> numbersOf(std::string_view text, wheel::NumberRule rule, const std::string& what) {
+    std::string error;
+    auto numbers = wheel::parseNumbers(text, rule, error);
+    if (!numbers) {
+        throw UsageError(what + ": " + error);
+    }
+    return *numbers;
+}
+
+wheel::CoverParameters parametersOf(const std::vector<std::string>& operands) {
+    const wheel::CoverParameters p{parameterNumber(operands[0], "EXTRASE"), parameterNumber(operands[1], "JUCATE"),
+                                   parameterNumber(operands[2], "CONDITIE"), parameterNumber(operands[3], "CASTIG")};
+    if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
+        throw UsageError(error);
+    }
+    return p;
+}
+
+wheel::Guarantee guaranteeOf(const std::string& text, const std::string& what) {
+    const auto split = [&](std::string_view separator) -> std::optional<std::pair<std::string, std::string>> {
+        const auto at = text.find(separator);
+        if (at == std::string::npos) {
+            return std::nullopt;
+        }
+        return std::pair{text.substr(0, at), text.substr(at + separator.size())};
+    };
+    if (const auto parts = split("/")) {
+        return {parameterNumber(parts->second, what + " CONDITIE"), parameterNumber(parts->first, what + " CASTIG")};
+    }
+    if (const auto parts = split(" daca ")) {
+        return {parameterNumber(parts->second, what + " CONDITIE"), parameterNumber(parts->first, what + " CASTIG")};
+    }
+    if (const auto parts = split(":")) { // the older spelling, condition first
+        return {parameterNumber(parts->first, what + " CONDITIE"), parameterNumber(parts->second, what + " CASTIG")};
+    }
+    throw UsageError(what + ": se asteapta CASTIG/CONDITIE, de exemplu " + what + " 3/4 (3 daca 4), nu \"" +
+                     shown(text) + "\"");
+}
+
+void addFurtherGuarantees(const Arguments& arguments, wheel::CoverParameters& p) {
+    for (const std::string& text : arguments.values("--also")) {
+        p.also.push_back(guaranteeOf(text, "--also"));
+    }
+    if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
+        throw UsageError("--also: " + error);
+    }
+}
+
+wheel::TicketMask keysOf(const std::string& text, const wheel::CoverParameters& p) {
+    wheel::TicketMask keys = 0;
+    std::string spaced = text;
+    std::replace(spaced.begin(), spaced.end(), ',', ' ');
+    std::istringstream in(spaced);
+    for (std::string word; in >> word;) {
+        const auto position = wholeNumber(word, "--key", 1, p.played);
+        const wheel::TicketMask bit = wheel::TicketMask{1} << (position - 1);
+        if (keys & bit) {
+            throw UsageError("--key: pozitia " + word + " se repeta");
+        }
+        keys |= bit;
+    }
+    if (const std::string error = wheel::keyError(p, keys); !error.empty()) {
+        throw UsageError("--key: " + error);
+    }
+    return keys;
+}
+
+const wheel::Game& gameOf(const Arguments& arguments, int ticketSize, const wheel::Game& otherwise) {
+    const auto key = arguments.value("--game");
+    if (!key) {
+        return otherwise;
+    }
+    const wheel::Game* game = wheel::gameByKey(*key);
+    if (game == nullptr) {
+        throw UsageError("--game: " + shown(*key) + " nu este un joc cunoscut (6/49 sau 5/40)");
+    }
+    if (game->ticketSize != ticketSize) {
+        throw UsageError("--game: la " + std::string(game->name) + " o varianta are " +
+                         wheel::decimalText(game->ticketSize) + " numere, desfasurata are " +
+                         wheel::decimalText(ticketSize));
+    }
+    return *game;
+}
+
+} // namespace wheeltool

@@ -1,0 +1,92 @@
+#pragma once
+
+// The words of a wheeltool command line as a command takes them, after the
+// POSIX utility conventions: options before, between or after the operands,
+// "--" ending the options, "-" an operand (standard input or output), an
+// option's value in the next word or attached ("-oFILE", "--name=value").
+// Values are checked here, once, and every mistake is one UsageError line.
+
+#include "wheels/cover/cover.h"
+#include "wheels/player/game.h"
+#include "wheels/player/players.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace wheeltool {
+
+// A command-line mistake, an unreadable file or an output that cannot be
+// written: one line, exit code usage.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A word of the command line as it may be shown back.
+std::string shown(std::string_view word);
+
+// An option of a command: its names (the first is the one shown) and whether
+// it takes a value. Each may be given once, under any of its names, unless
+// it is repeatable.
+struct OptionSpec {
+    std::vector<std::string> names;
+    bool valued;
+    bool repeatable = false;
+};
+
+// Options and operands of one command, options under their first name.
+struct Arguments {
+    std::vector<std::string> operands;
+    std::vector<std::pair<std::string, std::string>> options;
+
+    bool has(const std::string& name) const;
+    std::vector<std::string> values(const std::string& name) const;
+    std::optional<std::string> value(const std::string& name) const;
+};
+
+// Splits the words after the command's name. An unknown option, a value
+// missing or given to an option without one, an option given twice: UsageError.
+// A word such as "-3" is an operand (a negative number checked later).
+Arguments splitArguments(const std::vector<std::string>& words, std::span<const OptionSpec> specs);
+
+// Whether `-h` or `--help` comes before any "--": the command's help is
+// wanted, whatever else the line holds.
+bool asksForHelp(std::span<const std::string> words);
+
+// The name that means standard input where a file is read, standard output
+// where one is written.
+inline constexpr std::string_view standardStream = "-";
+
+// A whole number within min..max, written in decimal digits ("-" first when negative).
+std::int64_t wholeNumber(const std::string& text, const std::string& what, std::int64_t min, std::int64_t max);
+
+// A whole number for a parameter checked later (range checks in coverParameterError).
+std::int32_t parameterNumber(const std::string& text, const std::string& what);
+
+// The player's numbers, in the order given, by `rule`.
+std::vector<int> numbersOf(std::string_view text, wheel::NumberRule rule, const std::string& what);
+
+// EXTRASE JUCATE CONDITIE CASTIG, checked together.
+wheel::CoverParameters parametersOf(const std::vector<std::string>& operands);
+
+// One guarantee as the player reads it, prize first: "3/4" or "3 daca 4"
+// ("3 if 4"); and the older "4:3" (condition first), still read for scripts.
+wheel::Guarantee guaranteeOf(const std::string& text, const std::string& what);
+
+// --also, repeatable: further guarantees of the wheel, checked with the first.
+void addFurtherGuarantees(const Arguments& arguments, wheel::CoverParameters& p);
+
+// --key: positions 1..played separated by commas or blanks, each once.
+wheel::TicketMask keysOf(const std::string& text, const wheel::CoverParameters& p);
+
+// The game of --game, which must have tickets of `ticketSize` numbers, or
+// `otherwise` when it is not given.
+const wheel::Game& gameOf(const Arguments& arguments, int ticketSize, const wheel::Game& otherwise);
+
+} // namespace wheeltool

@@ -1,0 +1,176 @@
+#include "commands.h"
+
+#include <algorithm>
+
+namespace wheeltool {
+
+namespace {
+
+// Where a wheel is written: make, best and improve alike.
+const std::vector<OptionSpec> writerOptions = {
+    {{"-o", "--output"}, true}, {{"--format"}, true}, {{"--numbers"}, true}, {{"--game"}, true}};
+
+std::vector<OptionSpec> with(std::vector<OptionSpec> first, const std::vector<OptionSpec>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+constexpr std::string_view conventions =
+    "O optiune se da o singura data (-o si --output sunt aceeasi optiune),\n"
+    "inainte sau dupa operanzi; valoarea ei urmeaza dupa un spatiu sau dupa =\n"
+    "(la -o si lipita). Un -- singur incheie optiunile: ce urmeaza sunt\n"
+    "operanzi, chiar daca incep cu -. Un FISIER (sau ISTORIC) - este intrarea\n"
+    "standard; -o - este iesirea standard.\n"
+    "Iesire: 0 reusita (la verify: garantia se respecta), 1 garantia nu se\n"
+    "respecta, 2 argumente gresite sau fisier ilizibil ori gresit.\n";
+
+} // namespace
+
+const std::vector<CommandSpec>& commandSpecs() {
+    static const std::vector<CommandSpec> table = {
+        {"make",
+         "  make EXTRASE JUCATE CONDITIE CASTIG [-o FISIER] [--format FORMAT]\n"
+         "       [--numbers N1,...] [--game 6/49|5/40] [--key P1,...]\n"
+         "       [--also CASTIG/CONDITIE]...\n"
+         "      Face o desfasurata cu garantia \"CASTIG daca CONDITIE\": orice CONDITIE\n"
+         "      pozitii din 1..JUCATE au cel putin CASTIG pozitii comune cu o varianta\n"
+         "      de EXTRASE pozitii. EXTRASE 5 sau 6 (numerele de pe o varianta: 5/40 sau\n"
+         "      6/49), JUCATE EXTRASE..30, CONDITIE 1..6 (la 5/40 se extrag 6), CASTIG\n"
+         "      1..CONDITIE si cel mult EXTRASE.\n"
+         "      La iesirea standard scrie text simplu: antetul, apoi cate o varianta\n"
+         "      pe linie. Intr-un FISIER scrie formatul calculatorului (octet cu octet\n"
+         "      ca wheelcalc); un FISIER care se termina in .roata este un document\n"
+         "      cu jocul, garantiile si numerele tale. --format text, calculator sau\n"
+         "      roata alege formatul oriunde.\n"
+         "      --numbers N1,N2,...: exact JUCATE numere ale jocului (--game, altfel\n"
+         "      jocul variantelor de EXTRASE numere), despartite prin virgule sau\n"
+         "      spatii; un document le pastreaza, textul da variantele in numerele\n"
+         "      tale (ca fill), formatul calculatorului nu le poate tine si e refuzat.\n"
+         "      --key P1,P2,...: pozitii pe fiecare varianta (chei); garantia tine\n"
+         "      atunci doar pentru extragerile care au toate cheile.\n"
+         "      --also CASTIG/CONDITIE (de cate ori vrei): inca o garantie pe care\n"
+         "      desfasurata o respecta si ea, de exemplu make 6 15 6 4 --also 3/4\n"
+         "      (4 daca 6 si 3 daca 4; se citeste si vechiul 4:3, CONDITIE:CASTIG).\n",
+         with(writerOptions, {{{"--key"}, true}, {{"--also"}, true, true}})},
+        {"best",
+         "  best EXTRASE JUCATE CONDITIE CASTIG [-o FISIER] [--format FORMAT]\n"
+         "       [--numbers N1,...] [--game 6/49|5/40]\n"
+         "      Da cea mai mica desfasurata pe care o ai pentru garantie: cea gasita\n"
+         "      de improve pe calculatorul tau sau cea din biblioteca, daca e mai\n"
+         "      mica, altfel cea a metodei lacome; spune de unde vine. Scrie ca make.\n",
+         writerOptions},
+        {"improve",
+         "  improve EXTRASE JUCATE CONDITIE CASTIG [-o FISIER] [--format FORMAT]\n"
+         "          [--numbers N1,...] [--game 6/49|5/40] [--from FISIER]\n"
+         "          [--seconds S] [--steps N] [--seed N] [--threads N]\n"
+         "          [--key P1,...] [--also CASTIG/CONDITIE]... [--stats]\n"
+         "      Cauta o desfasurata mai mica, cu aceeasi garantie, pornind de la cea\n"
+         "      data de best (sau din --from). Se opreste dupa S secunde (implicit\n"
+         "      60), dupa N pasi ai fiecarei cautari, la o marime dovedita minima sau\n"
+         "      la Ctrl-C, si scrie cea mai buna desfasurata gasita, verificata, ca\n"
+         "      make. --seed 0..4294967295; un fir (--threads 1), aceeasi samanta si\n"
+         "      --steps repeta exact o cautare. --threads cel mult cate nuclee are\n"
+         "      calculatorul. Cu --also, desfasurata gasita le respecta pe toate.\n"
+         "      --stats arata la sfarsit efortul cautarii (pasi, schimburi cantarite,\n"
+         "      ...).\n",
+         with(writerOptions, {{{"--key"}, true},
+                              {{"--also"}, true, true},
+                              {{"--from"}, true},
+                              {{"--seconds"}, true},
+                              {{"--steps"}, true},
+                              {{"--seed"}, true},
+                              {{"--threads"}, true},
+                              {{"--stats"}, false}})},
+        {"verify",
+         "  verify FISIER [--condition M] [--prize T] [--holes N] [--key P1,...]\n"
+         "         [--also CASTIG/CONDITIE]... [--numbers N1,...] [--game 6/49|5/40]\n"
+         "         [--csv]\n"
+         "      (FISIER: al calculatorului sau un document .roata, la fel mai jos)\n"
+         "      Verifica garantia unei desfasurate (din antet, daca nu se dau M si T),\n"
+         "      arata golurile (primele N, implicit 10; in numerele tale, daca le are\n"
+         "      documentul sau se dau cu --numbers) si cea mai buna potrivire pe un\n"
+         "      bilet pentru fiecare combinatie. Verifica si garantiile in plus ale\n"
+         "      unui document (nu si cand se dau M sau T) si pe cele date cu --also,\n"
+         "      fiecare pe rand; iesire 1 daca oricare nu se respecta. Cu --csv:\n"
+         "      garantia, numerele prinse, combinatiile.\n",
+         {{{"--condition"}, true},
+          {{"--prize"}, true},
+          {{"--holes"}, true},
+          {{"--key"}, true},
+          {{"--also"}, true, true},
+          {{"--numbers"}, true},
+          {{"--game"}, true},
+          {{"--csv"}, false}}},
+        {"fill",
+         "  fill FISIER [NUMAR...] [--numbers N1,...] [--game 6/49|5/40] [--csv]\n"
+         "      Scrie desfasurata cu numerele tale: pozitia i devine al i-lea NUMAR.\n"
+         "      Trebuie date exact JUCATE numere diferite ale jocului (1..49 sau 1..40),\n"
+         "      ca operanzi sau cu --numbers, afara de un document care le are.\n",
+         {{{"--csv"}, false}, {{"--game"}, true}, {{"--numbers"}, true}}},
+        {"history",
+         "  history FISIER --draws ISTORIC [--numbers N1,...] [--game 6/49|5/40]\n"
+         "          [--csv] [--strict]\n"
+         "      Verifica desfasurata cu extragerile din ISTORIC (text sau CSV, o\n"
+         "      extragere pe linie: o eticheta si o data, daca vrei, apoi numerele in\n"
+         "      ordinea extragerii, despartite prin virgule, punct si virgula sau\n"
+         "      spatii). Liniile goale, fara numere sau antetul sunt sarite si\n"
+         "      numarate; o linie cu numere care nu e o extragere a jocului e sarita,\n"
+         "      numarata si numita (primele cateva), iar cu --strict e refuzata. Arata\n"
+         "      pentru fiecare extragere (dupa data ei, daca fisierul o da, altfel\n"
+         "      dupa linie) cate variante au castigat la fiecare categorie, apoi\n"
+         "      totalurile; cu --csv: linia, data, cate o coloana pe categorie si o\n"
+         "      ultima linie total.\n",
+         {{{"--draws"}, true}, {{"--numbers"}, true}, {{"--game"}, true}, {{"--csv"}, false}, {{"--strict"}, false}}},
+        {"check",
+         "  check FISIER --draw D1,D2,... [--numbers N1,...] [--game 6/49|5/40]\n"
+         "        [--csv]\n"
+         "      Arata cate variante au prins 0, 1, ... numere la o extragere, cate au\n"
+         "      castigat la fiecare categorie a jocului si variantele cu cele mai\n"
+         "      multe numere prinse. Extragerea are toate numerele jocului, in ordinea\n"
+         "      extragerii (la 5/40: 6 numere, primele 5 pentru categoria I). Jocul\n"
+         "      este cel al variantelor desfasuratei (6 numere: 6/49, 5: 5/40).\n"
+         "      --numbers trebuie dat daca fisierul nu are numerele tale. Cu --csv:\n"
+         "      cate o linie pe varianta, cu numerele, cate sunt prinse si categoria.\n",
+         {{{"--numbers"}, true}, {{"--draw"}, true}, {{"--game"}, true}, {{"--csv"}, false}}},
+    };
+    return table;
+}
+
+const CommandSpec* findCommand(std::string_view name) {
+    const auto& table = commandSpecs();
+    const auto found = std::find_if(table.begin(), table.end(), [&](const CommandSpec& c) { return c.name == name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+std::string commandNames() {
+    const auto& table = commandSpecs();
+    std::string names;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == table.size() ? " sau " : ", ") + std::string(table[i].name);
+    }
+    return names;
+}
+
+std::string helpText() {
+    std::string text = "Folosire: wheeltool COMANDA ...\n\n";
+    for (const CommandSpec& command : commandSpecs()) {
+        text += command.help;
+    }
+    return text + "  help [COMANDA]\n"
+                  "      Ajutorul intreg sau al unei comenzi (la fel: wheeltool COMANDA --help).\n"
+                  "\n"
+                  "  -h, --help  acest text\n"
+                  "  --version   versiunea\n"
+                  "\n" +
+           std::string(conventions);
+}
+
+std::string commandHelp(const CommandSpec& command) {
+    return "Folosire: wheeltool " + std::string(command.name) + " ...\n\n" + std::string(command.help) +
+           "\n"
+           "  -h, --help  acest text\n"
+           "\n" +
+           std::string(conventions);
+}
+
+} // namespace wheeltool

@@ -1,0 +1,126 @@
+#include "streams.h"
+
+#include "wheels/files/wheelfile.h"
+#include "wheels/files/wheelread.h"
+
+#include <istream>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wheeltool {
+
+namespace {
+
+constexpr std::string_view standardInputName = "intrarea standard";
+// As much as the wheel readers take from a file.
+constexpr std::size_t largestInput = 64 << 20;
+
+} // namespace
+
+std::string shownFile(const std::string& name) {
+    return name == standardStream ? std::string(standardInputName) : shown(name);
+}
+
+std::string Input::text(const std::string& name) {
+    if (name != standardStream) {
+        return wheel::readWheelText(name);
+    }
+    if (used_) {
+        throw UsageError("intrarea standard (-) poate fi citita o singura data");
+    }
+    used_ = true;
+    if (standardInput_ == nullptr) {
+        throw UsageError("intrarea standard nu poate fi citita aici");
+    }
+    std::string text;
+    char buffer[1 << 16];
+    while (standardInput_->read(buffer, sizeof buffer) || standardInput_->gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(standardInput_->gcount()));
+        if (text.size() > largestInput) {
+            throw wheel::WheelReadError(std::string(standardInputName) + ": prea mare pentru o desfasurata");
+        }
+    }
+    if (standardInput_->bad()) {
+        throw wheel::WheelReadError(std::string(standardInputName) + ": nu pot citi");
+    }
+    return text;
+}
+
+wheel::WheelDocument Input::document(const std::string& name) {
+    if (name != standardStream) {
+        return wheel::readWheelDocument(name);
+    }
+    return wheel::parseWheelDocument(text(name), std::string(standardInputName));
+}
+
+std::optional<std::string> outputFile(const Arguments& arguments) {
+    const auto file = arguments.value("-o");
+    if (!file || *file == standardStream) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+WheelFormat outputFormat(const Arguments& arguments) {
+    if (const auto format = arguments.value("--format")) {
+        if (*format == "text") {
+            return WheelFormat::text;
+        }
+        if (*format == "calculator") {
+            return WheelFormat::calculator;
+        }
+        if (*format == "roata") {
+            return WheelFormat::document;
+        }
+        throw UsageError("--format: " + shown(*format) + " nu este un format (text, calculator sau roata)");
+    }
+    const auto file = outputFile(arguments);
+    if (!file) {
+        return WheelFormat::text;
+    }
+    return wheel::isDocumentName(*file) ? WheelFormat::document : WheelFormat::calculator;
+}
+
+std::string plainWheelText(const wheel::WheelState& state) {
+    std::string header = wheel::wheelHeader(state);
+    while (!header.empty() && (header.back() == '\n' || header.back() == '\r')) {
+        header.pop_back();
+    }
+    std::string text = header + '\n';
+    text.reserve(text.size() + static_cast<std::size_t>(state.ticketCount) * 18);
+    for (std::int32_t i = 1; i <= state.ticketCount; ++i) {
+        std::string line = wheel::ticketText(state.tickets[i]);
+        while (!line.empty() && line.back() == ' ') {
+            line.pop_back();
+        }
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string standardOutputProblem(int descriptor) {
+    if (descriptor < 0) {
+        return {};
+    }
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0) {
+        return "iesirea standard este inchisa";
+    }
+    if ((flags & O_ACCMODE) == O_RDONLY) {
+        return "iesirea standard este deschisa doar pentru citire";
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))) {
+        pollfd poll{descriptor, POLLOUT, 0};
+        if (::poll(&poll, 1, 0) == 1 && (poll.revents & (POLLERR | POLLHUP)) != 0) {
+            return "nimeni nu mai citeste iesirea standard";
+        }
+    }
+    return {};
+}
+
+} // namespace wheeltool

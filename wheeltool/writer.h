@@ -1,0 +1,53 @@
+#pragma once
+
+// How make, best and improve write the wheel they found: the format, the
+// game and the player's numbers, checked before any work; a file or
+// standard output; and a wheel that took long to find kept when writing fails.
+
+#include "arguments.h"
+#include "streams.h"
+
+#include "wheels/cover/cover.h"
+#include "wheels/player/document.h"
+
+#include <iosfwd>
+#include <vector>
+
+namespace wheeltool {
+
+class WheelWriter {
+public:
+    WheelWriter(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+    // The format, the game and the player's numbers: numbers that do not
+    // fit the game, or that the calculator's format cannot hold, are
+    // refused at once (UsageError). Called before write.
+    void prepare(const Arguments& arguments, const wheel::CoverParameters& p);
+
+    // Says at once, not after a long search, when the output cannot be
+    // written: the writer's own checks for -o, a look at standard output
+    // (`outputDescriptor`, -1 for none) otherwise. Throws UsageError.
+    void checkWritable(const Arguments& arguments, int outputDescriptor) const;
+
+    // Writes the wheel to -o FILE or standard output in the prepared
+    // format; text with the player's numbers, when given, as fill writes
+    // them; a document with `keys` and the numbers of --numbers, or else
+    // `otherNumbers` (those of a document the wheel came from). A wheel that
+    // took long to find is not lost when it cannot be written (`rescue`):
+    // from a file it goes to standard output, from standard output into a
+    // file of its own. Returns the exit code.
+    int write(const wheel::CoverParameters& p, const std::vector<wheel::TicketMask>& tickets, wheel::TicketMask keys,
+              const std::vector<int>& otherNumbers, const Arguments& arguments, bool rescue);
+
+private:
+    void noteFurtherGuarantees(const wheel::CoverParameters& p);
+    void rescueWheel(const wheel::WheelState& state);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    WheelFormat format_ = WheelFormat::text;
+    const wheel::Game* game_ = nullptr;
+    std::vector<int> numbers_; // of --numbers, in the order given; empty without
+};
+
+} // namespace wheeltool
