@@ -1,16 +1,24 @@
 // improvebench [--seconds S] [--seed N] [--threads N] [--kind mixed|flat|symmetric|subsets|tabu]
 //              [--only D-P-C-T[,D-P-C-T...]] [--constructions 0|1]
+// improvebench --constructed-library
 //
 // Runs the wheel improvement from the greedy wheel on published lotto-design
 // targets and prints, per case, the size reached against the best known size,
 // the seconds taken, and the steps the searches counted (SearchEffort) with
 // steps per second. --only runs the cases listed ("6-24-6-4": drawn, played,
 // condition, prize; commas between several).
+//
+// --constructed-library lists, for every wheel of the shipped library with a
+// prize of 3 or more, the cheapest construction from the pieces at hand
+// (the library's and the pieces folder's wheels, or the greedy's), the size
+// of the wheel built from it (pieces not searched further) against the
+// library's, and whether it is valid: which construction gives which wheel.
 
 #include "wheels/player/library.h"
 #include "wheels/cover/bestknown.h"
 #include "wheels/cover/cover.h"
 #include "wheels/cover/guarantee.h"
+#include "wheels/search/construct.h"
 #include "wheels/search/improve.h"
 
 #include <algorithm>
@@ -21,10 +29,47 @@
 #include <string>
 #include <thread>
 
+namespace {
+
+int listConstructedLibrary() {
+    std::printf("%-10s %7s %7s %7s  %s\n", "cell", "library", "greedy", "built", "construction");
+    const std::atomic<bool> never{false};
+    wheel::ImproveOptions pieces;
+    pieces.threads = 1;
+    pieces.steps = 1;
+    pieces.constructions = false;
+    pieces.readyWheels = [](const wheel::CoverParameters& cell) { return wheel::readyWheel(cell); };
+    for (const wheel::LibraryWheel& entry : wheel::libraryWheels()) {
+        const auto& p = entry.parameters;
+        if (p.prize < 3) {
+            continue;
+        }
+        const std::size_t greedy = wheel::makeWheel(p).size();
+        const auto construction = wheel::cheapestConstruction(p, greedy, pieces.readyWheels, [] { return false; });
+        const std::string cell = std::to_string(p.drawn) + "-" + std::to_string(p.played) + "-" +
+                                 std::to_string(p.condition) + "-" + std::to_string(p.prize);
+        if (!construction) {
+            std::printf("%-10s %7zu %7zu %7s  -\n", cell.c_str(), entry.tickets.size(), greedy, "-");
+            continue;
+        }
+        const auto built = wheel::buildConstruction(p, *construction, pieces, never);
+        const bool valid = wheel::checkGuarantee(p, built, 0).holes == 0;
+        std::printf("%-10s %7zu %7zu %7zu  %s%s\n", cell.c_str(), entry.tickets.size(), greedy, built.size(),
+                    wheel::constructionText(*construction).c_str(), valid ? "" : "  INVALID");
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--constructed-library") == 0) {
+        return listConstructedLibrary();
+    }
     wheel::ImproveOptions options;
     options.threads = wheel::maxUsefulThreads();
-    options.readyWheels = [](const wheel::CoverParameters& cell) { return wheel::libraryWheel(cell); };
+    options.readyWheels = [](const wheel::CoverParameters& cell) { return wheel::readyWheel(cell); };
     std::string only;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--seconds") == 0) {
