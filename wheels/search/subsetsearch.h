@@ -243,10 +243,7 @@ private:
         tabu_.forbid(index * 32 + static_cast<std::size_t>(std::countr_zero(y)), step_, tenure);
     }
 
-    bool isTabu(std::size_t index, TicketMask x, TicketMask y) const {
-        return tabu_.forbidden(index * 32 + static_cast<std::size_t>(std::countr_zero(x)), step_) ||
-               tabu_.forbidden(index * 32 + static_cast<std::size_t>(std::countr_zero(y)), step_);
-    }
+    bool isTabu(std::size_t index, TicketMask x, TicketMask y) const { return tabu_.forbidsSwap(index, x, y, step_); }
 
     // The estimated change of every swap x -> y of a ticket, x in `outs`, y
     // in `ins`, into gain[x][y]: what the t-subsets brought in gain, less
@@ -310,12 +307,7 @@ private:
         }
     }
 
-    struct Move {
-        std::int64_t gain = std::numeric_limits<std::int64_t>::min();
-        std::size_t index = 0;
-        TicketMask x = 0, y = 0;
-        std::uint32_t ties = 0;
-    };
+    using Move = SwapMove;
 
     // Every swap making a ticket hold a t-subset of `target`. False when stopped.
     bool considerTarget(TicketMask target, const Limits& limits, Move& best) {
@@ -336,24 +328,9 @@ private:
                 }
             }
             swapGains(ticket, outs, ins, gains_);
-            for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
-                const TicketMask x = xs & (0u - xs);
-                for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
-                    const TicketMask y = ys & (0u - ys);
-                    if (isTabu(index, x, y)) {
-                        continue;
-                    }
-                    const std::int64_t gain = gains_[static_cast<std::size_t>(std::countr_zero(x))]
-                                                    [static_cast<std::size_t>(std::countr_zero(y))];
-                    if (gain > best.gain) {
-                        best = {gain, index, x, y, 1};
-                    } else if (gain == best.gain && random_() % ++best.ties == 0) {
-                        best.index = index;
-                        best.x = x;
-                        best.y = y;
-                    }
-                }
-            }
+            offerSwaps(
+                index, outs, ins, gains_, [this](std::size_t i, TicketMask x, TicketMask y) { return isTabu(i, x, y); },
+                random_, best);
         }
         return true;
     }
