@@ -95,7 +95,7 @@ void StudioController::optimize(int seconds, bool stopAtKnown) {
     const bool current = optimizeKeepsWheel();
     wheel::ImproveOptions options;
     options.seconds = seconds;
-    options.readyWheels = [](const wheel::CoverParameters& cell) { return wheel::libraryWheel(cell); };
+    options.readyWheels = [](const wheel::CoverParameters& cell) { return wheel::readyWheel(cell); };
     // Every core: the searches run below the window's priority (see
     // WheelWorker), so it still answers at once.
     options.threads = wheel::maxUsefulThreads();

@@ -515,7 +515,7 @@ private:
             throw UsageError("improve cere EXTRASE JUCATE CONDITIE CASTIG, de exemplu: wheeltool improve 6 15 6 4");
         }
         ImproveRequest request{parametersOf(arguments.operands), {}};
-        request.options.readyWheels = [](const wheel::CoverParameters& cell) { return wheel::libraryWheel(cell); };
+        request.options.readyWheels = [](const wheel::CoverParameters& cell) { return wheel::readyWheel(cell); };
         addFurtherGuarantees(arguments, request.parameters);
         keys_ = arguments.has("--key") ? keysOf(*arguments.value("--key"), request.parameters) : 0;
         writer_.prepare(arguments, request.parameters);

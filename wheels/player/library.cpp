@@ -47,6 +47,16 @@ std::filesystem::path libraryDirectory() {
     return (program.parent_path() / ".." / "share" / "lotosuite" / "wheels").lexically_normal();
 }
 
+std::filesystem::path piecesDirectory() {
+    const std::filesystem::path library = libraryDirectory();
+    return library.empty() ? library : library.parent_path() / "pieces";
+}
+
+std::vector<TicketMask> readyWheel(const CoverParameters& p) {
+    std::vector<TicketMask> tickets = libraryWheel(p);
+    return tickets.empty() ? libraryWheel(p, piecesDirectory()) : tickets;
+}
+
 std::string libraryFileName(const CoverParameters& p) {
     return decimalText(p.drawn) + "-" + decimalText(p.played) + "-" + decimalText(p.condition) + "-" +
            decimalText(p.prize) + ".txt";

@@ -35,6 +35,18 @@ std::string libraryFileName(const CoverParameters& parameters);
 std::vector<TicketMask> libraryWheel(const CoverParameters& parameters,
                                      const std::filesystem::path& directory = libraryDirectory());
 
+// The folder of the pieces: the small "t if t" and "t if m" wheels the
+// constructions of wheels/search/construct.h take (scripts/make-pieces.sh,
+// table in wheels/player/pieces/table.tsv), most of them cells of no
+// library family: ../share/lotosuite/pieces from the running program's
+// folder, laid out and read as the library's; empty when the path is unknown.
+std::filesystem::path piecesDirectory();
+
+// The wheel at hand for a construction's piece: the library's, or else the
+// pieces folder's, each checked exactly; empty when neither has one. What
+// the programs give ImproveOptions::readyWheels.
+std::vector<TicketMask> readyWheel(const CoverParameters& parameters);
+
 // Every wheel of the library in `directory`, in the order of their file
 // names, each read as it stands (not checked): for tests, tools and a view
 // of the whole library. Files that do not read as a wheel are left out.

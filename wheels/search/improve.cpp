@@ -13,6 +13,7 @@
 #include "wheels/search/localsearch.h"
 #include "wheels/search/orbitcover.h"
 #include "wheels/search/plane.h"
+#include "wheels/search/subsetsearch.h"
 #include "wheels/search/tuning.h"
 
 #include <algorithm>
@@ -129,18 +130,52 @@ bool runAnnealing(const CoverParameters& p, std::vector<TicketMask> from, std::u
     return published;
 }
 
-// The flat search of one thread. Beside symmetric ones (`adopt`) it goes on
-// from each wheel they publish: their wheels have a structure the flat
-// search does not find by itself, and it may shrink them further. With
-// Shared::annealer it anneals each wheel they complete, and goes on from
-// what that publishes.
-void runFlat(const CoverParameters& p, const std::vector<TicketMask>& start, std::uint32_t seed, bool adopt,
-             Shared& shared, std::int64_t lowerBound, const Limits& limits) {
+// Which one-ticket-at-a-time search a flat thread runs.
+enum class FlatMethod {
+    weighted, // Search<false>: every swap weighed over the targets it touches
+    subsets,  // SubsetSearch, weighted: swaps weighed over t-subsets
+    tabu,     // SubsetSearch, unweighted tabu
+};
+
+// The flat method of `kind` on this cell: the searches over t-subsets only
+// where a target has more positions than the prize (one guarantee); a
+// mixed search's first thread runs the unweighted tabu where the condition
+// is tuning::tabuConditionAbovePrize above the prize (research log).
+FlatMethod flatMethodFor(const CoverParameters& p, SearchKind kind) {
+    if (!SubsetSearch::appliesTo(p)) {
+        return FlatMethod::weighted;
+    }
+    switch (kind) {
+    case SearchKind::subsets:
+        return FlatMethod::subsets;
+    case SearchKind::tabu:
+        return FlatMethod::tabu;
+    case SearchKind::mixed: {
+        const Guarantee g = essentialGuarantees(p).front();
+        return tuning::tabuConditionAbovePrize != 0 && g.condition == g.prize + tuning::tabuConditionAbovePrize
+                   ? FlatMethod::tabu
+                   : FlatMethod::weighted;
+    }
+    case SearchKind::flat:
+    case SearchKind::symmetric:
+        break;
+    }
+    return FlatMethod::weighted;
+}
+
+// The flat search of one thread, made by `make(tickets, seed)`. Beside
+// symmetric ones (`adopt`) it goes on from each wheel they publish: their
+// wheels have a structure the flat search does not find by itself, and it
+// may shrink them further. With Shared::annealer it anneals each wheel they
+// complete, and goes on from what that publishes.
+template <typename Make>
+void runFlatWith(Make make, const CoverParameters& p, const std::vector<TicketMask>& start, std::uint32_t seed,
+                 bool adopt, Shared& shared, std::int64_t lowerBound, const Limits& limits) {
     std::vector<TicketMask> from = start;
     std::uint64_t stepsLeft = limits.steps;
     std::uint32_t annealings = 0;
     for (std::uint32_t turn = 0;; ++turn) {
-        Search<false> search(p, std::move(from), seed + turn);
+        auto search = make(std::move(from), seed + turn);
         if (!search.initialise(limits)) {
             return;
         }
@@ -168,13 +203,27 @@ void runFlat(const CoverParameters& p, const std::vector<TicketMask>& start, std
     }
 }
 
+void runFlat(const CoverParameters& p, const std::vector<TicketMask>& start, std::uint32_t seed, bool adopt,
+             FlatMethod method, Shared& shared, std::int64_t lowerBound, const Limits& limits) {
+    if (method == FlatMethod::weighted) {
+        runFlatWith([&](std::vector<TicketMask> tickets, std::uint32_t s) { return Search<false>(p, std::move(tickets), s); },
+                    p, start, seed, adopt, shared, lowerBound, limits);
+    } else {
+        const bool weighted = method == FlatMethod::subsets;
+        runFlatWith([&](std::vector<TicketMask> tickets, std::uint32_t s) {
+                        return SubsetSearch(p, std::move(tickets), s, weighted);
+                    },
+                    p, start, seed, adopt, shared, lowerBound, limits);
+    }
+}
+
 // The symmetric searches of one thread: each symmetry in turn (the i-th
 // symmetric thread starts at the i-th), from the orbits of the start wheel,
 // until it stalls; the step budget is shared by all of them. When a round of
 // every symmetry published no wheel (on small cells a union of orbits is
 // rarely the smallest), the thread searches flat for the rest of the time.
 void runSymmetric(const CoverParameters& p, const std::vector<TicketMask>& start, std::uint32_t seed, int thread,
-                  Shared& shared, std::int64_t lowerBound, const Limits& limits) {
+                  FlatMethod method, Shared& shared, std::int64_t lowerBound, const Limits& limits) {
     const std::vector<Permutation> symmetries = symmetriesFor(p.played, start.size());
     std::uint64_t stepsLeft = limits.steps;
     std::uint64_t publishedBefore = shared.symmetricWheels.load();
@@ -208,7 +257,7 @@ void runSymmetric(const CoverParameters& p, const std::vector<TicketMask>& start
         std::lock_guard lock(shared.mutex);
         from = shared.best;
     }
-    runFlat(p, from, seed, false, shared, lowerBound, own);
+    runFlat(p, from, seed, false, method, shared, lowerBound, own);
 }
 
 // The wheel built from smaller ones when a construction promises fewer than
@@ -324,6 +373,7 @@ std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vec
     const int threadCount = std::clamp(options.threads, 1, maxUsefulThreads());
     shared.annealer = options.kind == SearchKind::mixed && threadCount >= 2;
     shared.running.store(threadCount);
+    const FlatMethod method = flatMethodFor(parameters, options.kind);
     std::vector<std::thread> threads;
     for (int i = 0; i < threadCount; ++i) {
         const bool symmetric = options.kind == SearchKind::symmetric || (options.kind == SearchKind::mixed && i > 0);
@@ -332,9 +382,9 @@ std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vec
             if (symmetric) {
                 // The first symmetric thread starts with the first symmetry.
                 const int turn = options.kind == SearchKind::mixed ? i - 1 : i;
-                runSymmetric(parameters, start, seed, turn, shared, lowerBound, limits);
+                runSymmetric(parameters, start, seed, turn, method, shared, lowerBound, limits);
             } else {
-                runFlat(parameters, start, seed, options.kind == SearchKind::mixed, shared, lowerBound, limits);
+                runFlat(parameters, start, seed, options.kind == SearchKind::mixed, method, shared, lowerBound, limits);
             }
             shared.running.fetch_sub(1);
         });

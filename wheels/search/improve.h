@@ -18,9 +18,13 @@ namespace wheel {
 // themselves and moves a whole orbit of tickets at once (docs/improve.md).
 enum class SearchKind {
     mixed,     // the first thread flat, the others symmetric; with two threads or more the
-               // flat one also anneals the wheels the symmetric ones complete
+               // flat one also anneals the wheels the symmetric ones complete. On "t if m"
+               // cells with m = t + tuning::tabuConditionAbovePrize the first thread is tabu's
     flat,      // every thread flat
     symmetric, // every thread symmetric
+    subsets,   // every thread the flat weighted search weighing swaps over t-subsets, on "t if m"
+               // cells with m > t (one guarantee); elsewhere flat
+    tabu,      // every thread an unweighted tabu search over t-subsets, on the same cells; elsewhere flat
 };
 
 // Wheels at hand for a cell (the shipped library's, the player's own), or

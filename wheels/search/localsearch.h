@@ -336,10 +336,7 @@ private:
         tabu_.forbid(index * 32 + static_cast<std::size_t>(std::countr_zero(y)), step_, tenure); // not out again
     }
 
-    bool isTabu(std::size_t index, TicketMask x, TicketMask y) const {
-        return tabu_.forbidden(index * 32 + static_cast<std::size_t>(std::countr_zero(x)), step_) ||
-               tabu_.forbidden(index * 32 + static_cast<std::size_t>(std::countr_zero(y)), step_);
-    }
+    bool isTabu(std::size_t index, TicketMask x, TicketMask y) const { return tabu_.forbidsSwap(index, x, y, step_); }
 
     // Adds `w` to gain[x][y] for every swap with x outside and y inside the
     // uncovered target `u` when u shares prize - 1 positions with the ticket.
@@ -437,12 +434,7 @@ private:
 
     // The best move found so far in a step: ticket, swap, gain, and how
     // many moves tied with it (one of them is taken at random).
-    struct Move {
-        std::int64_t gain = std::numeric_limits<std::int64_t>::min();
-        std::size_t index = 0;
-        TicketMask x = 0, y = 0;
-        std::uint32_t ties = 0;
-    };
+    using Move = SwapMove;
 
     // Looks at every swap that makes a ticket cover `target`. False when
     // stopped meanwhile.
@@ -460,24 +452,9 @@ private:
             const TicketMask ins = target & ~ticket;
             effort_.swapsWeighed += static_cast<std::uint64_t>(bitCount(outs) * bitCount(ins));
             swapGains(index, outs, ins, gains_);
-            for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
-                const TicketMask x = xs & (0u - xs);
-                for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
-                    const TicketMask y = ys & (0u - ys);
-                    if (isTabu(index, x, y)) {
-                        continue;
-                    }
-                    const std::int64_t gain = gains_[static_cast<std::size_t>(std::countr_zero(x))]
-                                                    [static_cast<std::size_t>(std::countr_zero(y))];
-                    if (gain > best.gain) {
-                        best = {gain, index, x, y, 1};
-                    } else if (gain == best.gain && random_() % ++best.ties == 0) {
-                        best.index = index;
-                        best.x = x;
-                        best.y = y;
-                    }
-                }
-            }
+            offerSwaps(
+                index, outs, ins, gains_, [this](std::size_t i, TicketMask x, TicketMask y) { return isTabu(i, x, y); },
+                random_, best);
         }
         return true;
     }

@@ -21,6 +21,13 @@
       "a step's walk over the tickets looks at the stop this often: a fraction of a second on 6/30")               \
     X(ticketsPerCountStopCheck, std::size_t, 64, 1, 1'000'000,                                                     \
       "walks counting tickets' covers (start tables, bases, annealing's drop) look at the stop this often")        \
+    /* The search over t-subsets ("t if m", m > t: subsetsearch.h) */                                            \
+    X(unweightedTabuShortest, std::uint64_t, 4, 1, 1000,                                                           \
+      "steps a swapped position stays put in the unweighted tabu search, at least (research log)")                \
+    X(unweightedTabuSpread, std::uint32_t, 4, 1, 1000, "its tenure adds 0..unweightedTabuSpread-1 steps")          \
+    X(tabuConditionAbovePrize, int, 0, 0, 6,                                                                       \
+      "a mixed search's first thread runs the unweighted tabu where condition = prize + this (0: never). Alone "  \
+      "it beat the flat search on every 4-if-5 cell; beside a symmetric thread it did not (research log)")        \
     /* Threads and reports */                                                                                      \
     X(threadSeedStride, std::uint32_t, 7919, 1, 4'294'967'295u, "thread i searches from seed + i * stride")        \
     X(reportEveryMilliseconds, int, 200, 10, 10'000, "progress while nothing changes")                             \

@@ -9,10 +9,12 @@
 #include "wheels/search/keysearch.h"
 #include "wheels/search/orbitcover.h"
 #include "wheels/search/plane.h"
+#include "wheels/search/subsetsearch.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -43,6 +45,17 @@ std::string cellText(const wheel::CoverParameters& p) {
         text += ", " + std::to_string(g.prize) + " if " + std::to_string(g.condition);
     }
     return text;
+}
+
+// Independent of checkGuarantee: every target against every ticket, by
+// counting shared positions (one guarantee).
+std::int64_t holesByPairs(const wheel::CoverParameters& p, const std::vector<TicketMask>& tickets) {
+    std::int64_t holes = 0;
+    for (TicketMask target = (1u << p.condition) - 1; target < (1u << p.played); target = wheel::nextCombination(target)) {
+        holes += std::none_of(tickets.begin(), tickets.end(),
+                              [&](TicketMask t) { return std::popcount(t & target) >= p.prize; });
+    }
+    return holes;
 }
 
 } // namespace
@@ -188,4 +201,76 @@ TEST(SearchStops, AStopEndsAMixedSearchOnALargeCellWithAValidWheel) {
     EXPECT_EQ(wheel::checkGuarantee(p, best, 0).holes, 0);
     EXPECT_GT(last.steps, 0u);
     EXPECT_EQ(last.searches, static_cast<std::uint64_t>(options.threads)) << "one search a thread, none restarted yet";
+}
+
+// The searches over t-subsets ("t if m", m > t), weighted and unweighted
+// tabu, step-limited on one thread: the run repeats ticket for ticket,
+// shrinks the greedy's wheel, and what it returns holds the guarantee by
+// the exact check and by every target against every ticket. 5/40's
+// condition above the ticket ("4 if 6" with tickets of 5) included.
+TEST(SubsetSearch, AStepLimitedRunShrinksTheWheelTheSameWayTwiceAndHolds) {
+    struct Case {
+        wheel::CoverParameters p;
+        wheel::SearchKind kind;
+        std::uint32_t seed;
+        std::uint64_t steps;
+    };
+    using wheel::SearchKind;
+    const std::vector<Case> cases{
+        {{6, 18, 5, 4}, SearchKind::subsets, 1, 4000},
+        {{6, 18, 5, 4}, SearchKind::tabu, 2, 4000},
+        {{5, 16, 5, 4}, SearchKind::subsets, 3, 4000},
+        {{5, 14, 6, 4}, SearchKind::tabu, 4, 3000},
+        {{6, 16, 6, 3}, SearchKind::subsets, 5, 3000},
+    };
+    const std::atomic<bool> never{false};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(cellText(c.p) + ", seed " + std::to_string(c.seed));
+        ASSERT_TRUE(wheel::SubsetSearch::appliesTo(c.p));
+        wheel::ImproveOptions options;
+        options.kind = c.kind;
+        options.threads = 1;
+        options.seed = c.seed;
+        options.steps = c.steps;
+        options.seconds = 600;
+        options.constructions = false;
+        const auto start = wheel::makeWheel(c.p);
+        wheel::SearchEffort effort;
+        const auto first =
+            wheel::improveWheel(c.p, start, options, never, [&](const wheel::ImproveProgress& now) { effort = now.effort; });
+        const auto second = wheel::improveWheel(c.p, start, options, never);
+        EXPECT_EQ(first, second);
+        EXPECT_LT(first.size(), start.size());
+        EXPECT_EQ(effort.steps, c.steps) << "the one search made every step it was allowed";
+        EXPECT_EQ(wheel::checkGuarantee(c.p, first, 0).holes, 0);
+        EXPECT_EQ(holesByPairs(c.p, first), 0);
+    }
+}
+
+// The state behind the estimates is exact: driven below the start wheel
+// (the shared best set lower, so it drops tickets) and then for a number of
+// steps, the search's count of uncovered targets is the count of holes of
+// its tickets, by the exact check and pair by pair.
+TEST(SubsetSearch, ItsCountOfUncoveredTargetsIsTheWheelsHoles) {
+    for (const bool weighted : {true, false}) {
+        for (const wheel::CoverParameters& p : {wheel::CoverParameters{6, 17, 5, 4}, wheel::CoverParameters{5, 13, 6, 3}}) {
+            SCOPED_TRACE(cellText(p) + (weighted ? ", weighted" : ", tabu"));
+            const auto start = wheel::makeWheel(p);
+            const std::atomic<bool> never{false};
+            wheel::Shared shared;
+            shared.best = start;
+            shared.bestSize.store(start.size() - 4);
+            for (const std::uint64_t steps : {0, 1, 50, 700}) {
+                wheel::SubsetSearch search(p, start, 7, weighted);
+                const wheel::Limits limits{never, shared, wheel::Clock::now() + std::chrono::hours(1), steps == 0 ? 1 : steps};
+                ASSERT_TRUE(search.initialise(limits));
+                EXPECT_EQ(search.uncovered(), 0u);
+                if (steps > 0) {
+                    search.run(shared, 1, limits);
+                }
+                EXPECT_EQ(static_cast<std::int64_t>(search.uncovered()), wheel::checkGuarantee(p, search.tickets(), 0).holes);
+                EXPECT_EQ(static_cast<std::int64_t>(search.uncovered()), holesByPairs(p, search.tickets()));
+            }
+        }
+    }
 }
