@@ -112,7 +112,10 @@ term() {
 }
 session_head() { head -3 "$session" | tr '\n' '|'; }
 
-# A saved document open: the session names it, saved.
+# A saved document open: the session names it, saved. The kills above may
+# have left a session naming it already: without it, the wait below is for
+# this run's own, and the signal never comes before its handler is set.
+rm -f "$session"
 term "$work/mica.roata" "^variante 28$"
 if [ "$code" != 0 ] || [ "$(field document "$session")" != "$work/mica.roata" ] || ! grep -q "^nesalvata 0$" "$session"; then
     echo "SIGTERM with a saved document: exit $code; session: $(session_head)"
