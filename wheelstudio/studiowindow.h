@@ -101,6 +101,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The note of an empty window, and a game as the settings name it.
+    static QString firstNote();
+    static QString gameKey(const wheel::Game& game);
     void createActions();
     void buildMenus();
     QWidget* buildChoicesColumn();
