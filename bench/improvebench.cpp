@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     options.threads = wheel::maxUsefulThreads();
     options.readyWheels = [](const wheel::CoverParameters& cell) { return wheel::readyWheel(cell); };
     std::string only;
+    bool fromLibrary = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--seconds") == 0) {
             options.seconds = std::atof(argv[i + 1]);
@@ -87,16 +88,18 @@ int main(int argc, char** argv) {
             only = std::string(",") + argv[i + 1] + ",";
         } else if (std::strcmp(argv[i], "--constructions") == 0) {
             options.constructions = std::atoi(argv[i + 1]) != 0;
+        } else if (std::strcmp(argv[i], "--start") == 0) {
+            fromLibrary = std::strcmp(argv[i + 1], "library") == 0;
         } else if (std::strcmp(argv[i], "--threads") == 0) {
             options.threads = std::clamp(std::atoi(argv[i + 1]), 1, wheel::maxUsefulThreads());
         } else {
             std::fprintf(stderr, "usage: improvebench [--seconds S] [--seed N] [--threads N] "
                                  "[--kind mixed|flat|symmetric|subsets|tabu] [--only D-P-C-T,...] "
-                                 "[--constructions 0|1]\n");
+                                 "[--constructions 0|1] [--start greedy|library]\n");
             return 2;
         }
     }
-    std::printf("%-10s %7s %7s %10s %7s %8s %12s %10s\n", "case", "greedy", "reached", "best known", "ratio", "seconds",
+    std::printf("%-10s %7s %7s %10s %7s %8s %12s %10s\n", "case", fromLibrary ? "start" : "greedy", "reached", "best known", "ratio", "seconds",
                 "steps", "steps/s");
     const std::atomic<bool> never{false};
     for (const wheel::KnownWheel& c : wheel::knownWheels()) {
@@ -106,7 +109,11 @@ int main(int argc, char** argv) {
         if (!only.empty() && only.find("," + cell + ",") == std::string::npos) {
             continue;
         }
-        const auto start = wheel::makeWheel(p);
+        // The shipped library's wheel where asked and present: longer runs go on from it.
+        std::vector<wheel::TicketMask> start = fromLibrary ? wheel::libraryWheel(p) : std::vector<wheel::TicketMask>{};
+        if (start.empty()) {
+            start = wheel::makeWheel(p);
+        }
         const auto begun = std::chrono::steady_clock::now();
         wheel::SearchEffort effort;
         const auto best = wheel::improveWheel(p, start, options, never,

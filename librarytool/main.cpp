@@ -9,7 +9,9 @@
 // cell with a prize of 3 or more takes the wheel of its cheapest
 // construction (wheels/search/construct.h: pieces laid on blocks of its
 // numbers, the pieces from the library, the pieces folder or the greedy,
-// not searched further) when that is smaller. Then a cell takes the smaller
+// not searched further) or the wheel of one number fewer beside the cell of
+// tickets one shorter with the new number on each (wheels/cover/derive.h,
+// withOneMore), when that is smaller. Then a cell takes the smaller
 // of its own wheel and those derived from its neighbours
 // (wheels/cover/derive.h): the wheel for one more played number with one
 // position dropped, and the wheel of every stronger guarantee of the same
@@ -98,8 +100,9 @@ int close(const std::filesystem::path& folder) {
         }
     }
     int changed = 0;
-    // Constructions, from the fewest played up: a piece read from the
-    // folder may be a cell made smaller a moment ago.
+    // Constructions and one number more, from the fewest played up: a piece
+    // read from the folder, or the cell of one fewer, may be a cell made
+    // smaller a moment ago.
     const std::atomic<bool> never{false};
     wheel::ImproveOptions pieces;
     pieces.threads = 1;
@@ -115,23 +118,33 @@ int close(const std::filesystem::path& folder) {
             if (p.played != played || p.prize < 3) {
                 continue;
             }
-            const auto construction =
-                wheel::cheapestConstruction(p, row.tickets.size(), pieces.readyWheels, [] { return false; });
-            if (!construction) {
-                continue;
-            }
-            std::vector<wheel::TicketMask> built = wheel::buildConstruction(p, *construction, pieces, never);
-            if (built.empty() || built.size() >= row.tickets.size() || !wheel::meetsEveryGuarantee(p, built)) {
-                continue;
-            }
-            std::cout << cellName(cell) << ": " << row.tickets.size() << " -> " << built.size() << " ("
-                      << wheel::constructionText(*construction) << ")" << std::endl;
-            row.tickets = std::move(built);
-            row.source = "constructie";
-            ++changed;
             // Written at once, so that larger cells take it as a piece.
-            wheel::writeWheelFile(*wheel::wheelStateOf(p, row.tickets), (folder / wheel::libraryFileName(p)).string());
-            row.library = row.tickets.size();
+            const auto keep = [&](std::vector<wheel::TicketMask> tickets, const std::string& how,
+                                  const std::string& source) {
+                if (tickets.empty() || tickets.size() >= row.tickets.size() || !wheel::meetsEveryGuarantee(p, tickets)) {
+                    return;
+                }
+                std::cout << cellName(cell) << ": " << row.tickets.size() << " -> " << tickets.size() << " (" << how
+                          << ")" << std::endl;
+                row.tickets = std::move(tickets);
+                row.source = source;
+                ++changed;
+                wheel::writeWheelFile(*wheel::wheelStateOf(p, row.tickets),
+                                      (folder / wheel::libraryFileName(p)).string());
+                row.library = row.tickets.size();
+            };
+            if (const auto construction =
+                    wheel::cheapestConstruction(p, row.tickets.size(), pieces.readyWheels, [] { return false; })) {
+                keep(wheel::buildConstruction(p, *construction, pieces, never), wheel::constructionText(*construction),
+                     "constructie");
+            }
+            // One number more: the cell with one fewer beside the shorter tickets' cell with the new number.
+            const Cell same{p.drawn, played - 1, p.condition, p.prize};
+            const Cell shorter{p.drawn - 1, played - 1, p.condition - 1, p.prize - 1};
+            if (rows.contains(same) && rows.contains(shorter)) {
+                keep(wheel::withOneMore(p, rows.at(same).tickets, rows.at(shorter).tickets),
+                     "din " + cellName(same) + " si " + cellName(shorter), "din " + cellName(same) + " si " + cellName(shorter));
+            }
         }
     }
     // From the most played down: a cell's neighbour with one more played

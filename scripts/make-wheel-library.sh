@@ -8,7 +8,8 @@
 # smaller than the shipped one (and than the greedy's), so a run never makes
 # a cell larger. A cell already made for at least SECONDS is skipped, so an
 # interrupted run resumes where it stopped. Last, librarytool gives cells the
-# wheels of their constructions where smaller and makes the
+# wheels of their constructions, or of one number fewer beside the shorter
+# tickets' cell with the new number, where smaller, and makes the
 # library consistent with itself: a cell takes the wheel of one more played
 # number with a position dropped, or of a stronger guarantee, when that is
 # smaller (wheels/cover/derive.h). The table wheels/player/library/table.tsv

@@ -58,6 +58,18 @@ std::vector<TicketMask> pruneRedundant(const CoverParameters& p, std::vector<Tic
     return tickets;
 }
 
+std::vector<TicketMask> withOneMore(const CoverParameters& p, std::span<const TicketMask> same,
+                                    std::span<const TicketMask> shorter) {
+    assert(p.also.empty() && p.prize >= 2 && p.prize <= p.condition && p.drawn < p.played && p.played <= maxPlayed);
+    const TicketMask added = TicketMask{1} << (p.played - 1);
+    std::vector<TicketMask> tickets(same.begin(), same.end());
+    for (const TicketMask ticket : shorter) {
+        assert((ticket & added) == 0);
+        tickets.push_back(ticket | added);
+    }
+    return pruneRedundant(p, std::move(tickets));
+}
+
 std::vector<TicketMask> smallestWithOneFewer(const CoverParameters& p, std::span<const TicketMask> tickets) {
     std::vector<TicketMask> best;
     for (std::int32_t dropped = 1; dropped <= p.played + 1; ++dropped) {

@@ -31,6 +31,15 @@ std::vector<TicketMask> dropPosition(std::span<const TicketMask> tickets, std::i
 // over parameters.played + 1 positions.
 std::vector<TicketMask> smallestWithOneFewer(const CoverParameters& parameters, std::span<const TicketMask> tickets);
 
+// The wheel over parameters.played positions made of `same` (tickets of
+// parameters.drawn over 1..played - 1, meeting the guarantee "prize if
+// condition" there) and `shorter` (tickets of drawn - 1 positions over
+// 1..played - 1 meeting "prize-1 if condition-1"), each ticket of `shorter`
+// taking position `played`; then pruned. Preconditions: one guarantee,
+// 2 <= prize <= condition, drawn < played, and the two wheels as said.
+std::vector<TicketMask> withOneMore(const CoverParameters& parameters, std::span<const TicketMask> same,
+                                    std::span<const TicketMask> shorter);
+
 // `tickets` less the tickets every target of whose is covered by another
 // ticket too, taken out one at a time from the last; meets every guarantee
 // of `parameters` when `tickets` did.

@@ -57,6 +57,24 @@ TEST(Derive, OneFewerPlayedKeepsTheGuarantee) {
     }
 }
 
+TEST(Derive, OneMorePlayedFromTheSameAndTheShorterWheel) {
+    const std::vector<wheel::CoverParameters> cells = {
+        {6, 13, 5, 4}, {6, 12, 6, 4}, {6, 14, 4, 3}, {6, 11, 3, 3}, {6, 10, 6, 5},
+    };
+    for (const wheel::CoverParameters& p : cells) {
+        SCOPED_TRACE(std::to_string(p.played) + " " + std::to_string(p.prize) + " if " + std::to_string(p.condition));
+        const std::vector<TicketMask> same = wheel::makeWheel({p.drawn, p.played - 1, p.condition, p.prize});
+        const std::vector<TicketMask> shorter =
+            wheel::makeWheel({p.drawn - 1, p.played - 1, p.condition - 1, p.prize - 1});
+        const std::vector<TicketMask> made = wheel::withOneMore(p, same, shorter);
+        EXPECT_TRUE(wellFormed(p, made));
+        EXPECT_TRUE(holdsByPairs(p, made));
+        EXPECT_LE(made.size(), same.size() + shorter.size());
+        // Without the shorter wheel the targets holding the new position are not all served.
+        EXPECT_FALSE(holdsByPairs(p, same));
+    }
+}
+
 TEST(Derive, PruningTakesOutOnlySpareTickets) {
     const struct {
         wheel::CoverParameters weaker;
