@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("%-10s %7s %7s %10s %7s %8s %12s %10s\n", "case", fromLibrary ? "start" : "greedy", "reached", "best known", "ratio", "seconds",
-                "steps", "steps/s");
+    std::printf("%-10s %7s %7s %10s %7s %8s %12s %10s\n", "case", fromLibrary ? "start" : "greedy", "reached",
+                "best known", "ratio", "seconds", "steps", "steps/s");
     const std::atomic<bool> never{false};
     for (const wheel::KnownWheel& c : wheel::knownWheels()) {
         const auto& p = c.parameters;

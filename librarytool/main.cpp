@@ -142,8 +142,8 @@ int close(const std::filesystem::path& folder) {
             const Cell same{p.drawn, played - 1, p.condition, p.prize};
             const Cell shorter{p.drawn - 1, played - 1, p.condition - 1, p.prize - 1};
             if (rows.contains(same) && rows.contains(shorter)) {
-                keep(wheel::withOneMore(p, rows.at(same).tickets, rows.at(shorter).tickets),
-                     "din " + cellName(same) + " si " + cellName(shorter), "din " + cellName(same) + " si " + cellName(shorter));
+                const std::string from = "din " + cellName(same) + " si " + cellName(shorter);
+                keep(wheel::withOneMore(p, rows.at(same).tickets, rows.at(shorter).tickets), from, from);
             }
         }
     }
