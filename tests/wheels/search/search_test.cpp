@@ -63,10 +63,11 @@ std::int64_t holesByPairs(const wheel::CoverParameters& p, const std::vector<Tic
 // A fixed seed, one thread and a step limit make one run: these wheels are
 // those the search gave when its parts were last rewritten, ticket for
 // ticket, over the flat and symmetric searches (completions by single
-// tickets included), the wheels built from smaller ones, the circles with
-// their orbits, key wheels, several guarantees and 5/40's conditions above
-// the ticket. A change that alters any move of the search shows here; one
-// that only reorganises it does not.
+// tickets included), the searches over t-subsets (weighted and tabu), the
+// wheels built from smaller ones, the circles with their orbits, key wheels,
+// several guarantees and 5/40's conditions above the ticket. A change that
+// alters any move of the search shows here; one that only reorganises it
+// does not.
 TEST(SearchRuns, AFixedSeedAndStepLimitGiveTheSameWheelTicketForTicket) {
     struct Case {
         wheel::CoverParameters p;
@@ -92,6 +93,9 @@ TEST(SearchRuns, AFixedSeedAndStepLimitGiveTheSameWheelTicketForTicket) {
         {{6, 16, 6, 4}, SearchKind::flat, 2, 10000, false, 0b11, 5, 6409370211530869827ull},
         {{6, 26, 6, 4}, SearchKind::flat, 3, 1000, true, 0, 258, 1969778245912302494ull},
         {{5, 17, 5, 4}, SearchKind::symmetric, 2, 3000, true, 0, 204, 9514654319324070781ull},
+        {{6, 18, 5, 4}, SearchKind::subsets, 1, 4000, false, 0, 109, 2587162286333186915ull},
+        {{5, 16, 5, 4}, SearchKind::subsets, 3, 4000, false, 0, 161, 4953887647434557860ull},
+        {{5, 14, 6, 4}, SearchKind::tabu, 4, 3000, false, 0, 38, 13412220412055314890ull},
     };
     const std::atomic<bool> never{false};
     for (const Case& c : cases) {
