@@ -180,10 +180,10 @@ private:
 
 // The choice. Candidates are the first `count` sets of `size` positions in
 // mask order (colex, so a set's place is its rank), each with a score that
-// never rises. chooseBest takes two scorers returning
-// std::optional<BucketScore>, nothing for a candidate no longer live: one
-// for the first walk, given the rank and the mask (a liveness bitmap reads
-// the rank), and one given the mask alone.
+// never rises. chooseBest is told, for the first walk, whether the
+// candidate of a rank is live (a bitmap reads the rank) and the score of a
+// live one's mask, and afterwards, given a mask alone, its score or nothing
+// when it is no longer live.
 class LazyChoice {
 public:
     // Every candidate starts in one top bucket at `bound`, a score none
@@ -194,16 +194,17 @@ public:
     // The live candidate with the highest score (lowest mask on ties), or 0
     // when the highest score is 0. It stays where it is: the next call
     // rescores it first.
-    template <typename FirstScore, typename LiveScore>
-    TicketMask chooseBest(FirstScore firstScore, LiveScore liveScore) {
+    template <typename IsLive, typename Score, typename LiveScore>
+    TicketMask chooseBest(IsLive isLive, Score score, LiveScore liveScore) {
         for (;;) {
             if (firstTop_) {
                 for (; firstRank_ < count_; ++firstRank_, firstMask_ = nextCombination(firstMask_)) {
-                    if (const std::optional<BucketScore> current = firstScore(firstRank_, firstMask_)) {
-                        if (*current == topScore_) {
-                            return *current > 0 ? firstMask_ : 0;
+                    if (isLive(firstRank_)) {
+                        const BucketScore current = score(firstMask_);
+                        if (current == topScore_) {
+                            return current > 0 ? firstMask_ : 0;
                         }
-                        lower_.push(*current, firstMask_);
+                        lower_.push(current, firstMask_);
                     }
                 }
                 firstTop_ = false;

@@ -284,11 +284,9 @@ private:
     // when the highest score is 0 (buckets.h). The first top bucket after
     // the kinds is every live candidate, walked straight from the bitmap.
     TicketMask chooseBest() {
-        return choice_->chooseBest(
-            [&](Rank rank, TicketMask mask) {
-                return isLive(rank) ? std::optional<Score>(score(termsOf(mask))) : std::nullopt;
-            },
-            [&](TicketMask mask) { return liveScore(mask); });
+        return choice_->chooseBest([&](Rank rank) { return isLive(rank); },
+                                   [&](TicketMask mask) { return score(termsOf(mask)); },
+                                   [&](TicketMask mask) { return liveScore(mask); });
     }
 
     bool isLive(Rank rank) const { return (live_[rank >> 6] >> (rank & 63)) & 1; }

@@ -241,11 +241,11 @@ public:
         }
         LazyChoice choice(top, ticketCount, ticketCount, drawn_);
         // Every ticket stays a candidate; one covering nothing more scores 0.
-        const auto scoreOf = [&](TicketMask ticket) { return std::optional<BucketScore>(score(ticket)); };
         std::vector<TicketMask> wheel;
         while (covered() < targetCount_) {
             const TicketMask ticket =
-                choice.chooseBest([&](std::size_t, TicketMask mask) { return scoreOf(mask); }, scoreOf);
+                choice.chooseBest([](std::size_t) { return true; }, [&](TicketMask mask) { return score(mask); },
+                                  [&](TicketMask mask) { return std::optional<BucketScore>(score(mask)); });
             assert(ticket != 0 && "a live target is covered by any ticket holding it");
             for (TargetFamily& family : families_) {
                 family.coverBy(ticket, played_);
