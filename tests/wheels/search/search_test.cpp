@@ -10,6 +10,7 @@
 #include "wheels/search/orbitcover.h"
 #include "wheels/search/plane.h"
 #include "wheels/search/subsetsearch.h"
+#include "wheels/search/tuning.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -276,5 +280,18 @@ TEST(SubsetSearch, ItsCountOfUncoveredTargetsIsTheWheelsHoles) {
                 EXPECT_EQ(static_cast<std::int64_t>(search.uncovered()), holesByPairs(p, search.tickets()));
             }
         }
+    }
+}
+
+// Every tunable of the table is named in the design note, which says where
+// each acts: a row added without a word there, or renamed, shows here.
+TEST(Tunables, EveryOneIsNamedInTheDesignNote) {
+    std::ifstream file(WHEEL_DESIGN_NOTE);
+    ASSERT_TRUE(file) << WHEEL_DESIGN_NOTE;
+    std::stringstream note;
+    note << file.rdbuf();
+    for (const wheel::tuning::Tunable& tunable : wheel::tuning::all) {
+        EXPECT_TRUE(std::regex_search(note.str(), std::regex(std::string("`") + tunable.name + "\\b")))
+            << tunable.name;
     }
 }
