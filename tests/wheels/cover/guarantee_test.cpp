@@ -19,6 +19,8 @@
 
 namespace {
 
+using oracle::cellText;
+
 bool holdsByFullCheck(const wheel::CoverParameters& p, const std::vector<wheel::TicketMask>& tickets) {
     for (const wheel::GuaranteeReport& report : wheel::checkEveryGuarantee(p, tickets, 0)) {
         if (report.holes != 0) {
@@ -26,15 +28,6 @@ bool holdsByFullCheck(const wheel::CoverParameters& p, const std::vector<wheel::
         }
     }
     return true;
-}
-
-std::string cellText(const wheel::CoverParameters& p) {
-    std::string text = std::to_string(p.drawn) + "/" + std::to_string(p.played) + " " + std::to_string(p.prize) +
-                       " if " + std::to_string(p.condition);
-    for (const wheel::Guarantee g : p.also) {
-        text += ", " + std::to_string(g.prize) + " if " + std::to_string(g.condition);
-    }
-    return text;
 }
 
 TEST(Guarantee, QuickCheckAgreesWithTheFullOne) {

@@ -1,6 +1,7 @@
 // The search's own tests: the wheels of step-limited single-thread runs
 // pinned ticket for ticket, and the stop honoured inside annealing.
 
+#include "oracles.h"
 #include "wheels/core/combinatorics.h"
 #include "wheels/cover/guarantee.h"
 #include "wheels/cover/keys.h"
@@ -28,6 +29,7 @@
 
 namespace {
 
+using oracle::cellText;
 using wheel::TicketMask;
 
 // FNV-1a over the tickets in order: equal for equal wheels, ticket for ticket.
@@ -40,15 +42,6 @@ std::uint64_t fingerprint(const std::vector<TicketMask>& tickets) {
         }
     }
     return hash;
-}
-
-std::string cellText(const wheel::CoverParameters& p) {
-    std::string text = std::to_string(p.drawn) + "/" + std::to_string(p.played) + " " + std::to_string(p.prize) +
-                       " if " + std::to_string(p.condition);
-    for (const wheel::Guarantee g : p.also) {
-        text += ", " + std::to_string(g.prize) + " if " + std::to_string(g.condition);
-    }
-    return text;
 }
 
 // Independent of checkGuarantee: every target against every ticket, by
