@@ -86,4 +86,13 @@ void forEveryDraw(int highest, int drawn, const std::function<void(const std::ve
     extend(1);
 }
 
+std::string cellText(const wheel::CoverParameters& p) {
+    std::string text = std::to_string(p.drawn) + "/" + std::to_string(p.played) + " " + std::to_string(p.prize) +
+                       " if " + std::to_string(p.condition);
+    for (const wheel::Guarantee g : p.also) {
+        text += ", " + std::to_string(g.prize) + " if " + std::to_string(g.condition);
+    }
+    return text;
+}
+
 } // namespace oracle

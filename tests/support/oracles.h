@@ -8,6 +8,7 @@
 #include "wheels/cover/cover.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace oracle {
@@ -30,5 +31,8 @@ std::vector<wheel::TicketMask> plainGreedy(const wheel::CoverParameters& p, whee
 // each ascending, in lexicographic order: every draw of a small game, for
 // figures checked against a plain count.
 void forEveryDraw(int highest, int drawn, const std::function<void(const std::vector<int>& draw)>& visit);
+
+// "6/15 4 if 5, 3 if 3": the cell and its guarantees, for the traces of tests.
+std::string cellText(const wheel::CoverParameters& p);
 
 } // namespace oracle

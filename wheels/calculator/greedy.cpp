@@ -15,7 +15,8 @@
 //    engine is compiled per (drawn, prize), so these walks unroll.
 // 2. Scores are lazy. Live sets only shrink, so scores only fall. Candidates
 //    wait in buckets by a score that bounds theirs; only the top bucket is
-//    rescored, in index order, until one keeps its score.
+//    rescored, in index order, until one keeps its score (buckets.h, which
+//    the greedy over "prize if condition" targets shares).
 // 3. Symmetry. While few tickets exist, candidates fall into a few kinds with
 //    equal scores, live or dead together (see refineAtoms): a pass then
 //    scores one candidate of each kind, before any bucket exists.
@@ -29,28 +30,17 @@
 
 #include "wheels/calculator/greedy.h"
 
+#include "wheels/calculator/buckets.h"
 #include "wheels/core/combinatorics.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <limits>
-#include <memory>
-#include <new>
 #include <optional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-// The subset walks must unroll into their callers to be fast.
-#if defined(__GNUC__)
-#define WHEEL_INLINE [[gnu::always_inline]] inline
-#define WHEEL_LAMBDA_INLINE __attribute__((always_inline))
-#else
-#define WHEEL_INLINE inline
-#define WHEEL_LAMBDA_INLINE
-#endif
 
 namespace wheel {
 namespace {
@@ -59,7 +49,7 @@ namespace {
 // is a set's colex rank among the sets of its size, below C(30, 6) =
 // 593,775; a score counts candidates, so it is below that too.
 using Rank = std::size_t;
-using Score = std::size_t;
+using Score = BucketScore;
 
 // rankTerms[q][i] = C(q, i) for the positions q 0..29 and orders i 0..6:
 // the terms of a colex rank.
@@ -133,138 +123,6 @@ WHEEL_INLINE void visitExtensions(const SlotTerms<Drawn>& term, Rank rank, Visit
     }(std::make_integer_sequence<int, (Drawn > From ? Drawn - From : 0)>{});
 }
 
-// An array of trivial values that starts all zero without being written:
-// large zero allocations come as fresh pages, and only the pages used are
-// ever touched.
-template <typename T>
-class ZeroedArray {
-public:
-    explicit ZeroedArray(std::size_t size)
-        : data_(static_cast<T*>(std::calloc(std::max<std::size_t>(size, 1), sizeof(T)))) {
-        static_assert(std::is_trivial_v<T>);
-        if (data_ == nullptr) {
-            throw std::bad_alloc();
-        }
-    }
-    T& operator[](std::size_t index) { return data_.get()[index]; }
-    const T& operator[](std::size_t index) const { return data_.get()[index]; }
-
-private:
-    struct Free {
-        void operator()(T* data) const { std::free(data); }
-    };
-    std::unique_ptr<T, Free> data_;
-};
-
-// The buckets below the top one, holding candidate masks. A rescored
-// candidate is pushed to the bucket of its new score, anywhere among
-// thousands, and a bucket is read once, when it becomes the top one: so each
-// bucket is a chain of cache-line chunks in one arena, and its header is 16
-// bytes. A bucket's chunks are read ahead of their use.
-class ChunkedBuckets {
-public:
-    // `values`: how many values the buckets may hold at once, to reserve
-    // their room (reserved, not touched).
-    ChunkedBuckets(std::size_t buckets, std::size_t values)
-        : headers_(buckets), nonempty_((buckets + 63) / 64), arena_(chunkSize) { // chunk 0: "none"
-        arena_.reserve((values / chunkEntries + buckets / 8 + 2) * chunkSize);
-    }
-
-    WHEEL_INLINE void push(Score bucket, TicketMask value) {
-        assert(value != 0);
-        Header& header = headers_[bucket];
-        if (header.head == none) {
-            header.head = header.tail = newChunk();
-            nonempty_[bucket >> 6] |= std::uint64_t{1} << (bucket & 63);
-        } else if (header.fill == chunkEntries) {
-            const std::uint32_t chunk = newChunk();
-            arena_[std::size_t{header.tail} * chunkSize] = chunk;
-            header.tail = chunk;
-            header.fill = 0;
-        }
-        header.unsorted |= static_cast<std::uint16_t>(value < header.last);
-        header.last = value;
-        arena_[std::size_t{header.tail} * chunkSize + 1 + header.fill++] = value;
-    }
-
-    // Empties a bucket, calling visit(value) for each value in the order
-    // pushed; visit may push to other buckets. True when that order was
-    // increasing.
-    template <typename Visit>
-    bool drain(Score bucket, Visit visit) {
-        const Header header = headers_[bucket];
-        headers_[bucket] = Header{};
-        nonempty_[bucket >> 6] &= ~(std::uint64_t{1} << (bucket & 63));
-        std::array<TicketMask, chunkEntries> values;
-        for (std::uint32_t chunk = header.head; chunk != none;) {
-            const std::size_t base = std::size_t{chunk} * chunkSize;
-            const std::uint32_t next = arena_[base];
-            prefetch(arena_.data() + std::size_t{next} * chunkSize);
-            const std::uint32_t count = chunk == header.tail ? header.fill : chunkEntries;
-            // A whole chunk, unused slots too: a fixed-size copy is a few moves.
-            std::copy_n(arena_.begin() + static_cast<std::ptrdiff_t>(base + 1), chunkEntries,
-                        values.begin());
-            arena_[base] = free_;
-            free_ = chunk;
-            for (std::uint32_t i = 0; i < count; ++i) {
-                visit(values[i]);
-            }
-            chunk = next;
-        }
-        return header.unsorted == 0;
-    }
-
-    // The highest nonempty bucket below `bucket`; there must be one.
-    Score highestBelow(Score bucket) const {
-        assert(bucket > 0);
-        std::size_t word = (bucket - 1) >> 6;
-        std::uint64_t bits = nonempty_[word] & (~std::uint64_t{0} >> (63 - ((bucket - 1) & 63)));
-        while (bits == 0) {
-            assert(word > 0 && "a live candidate is always in a bucket");
-            bits = nonempty_[--word];
-        }
-        return word * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits));
-    }
-
-private:
-    static constexpr std::uint32_t none = 0;
-    static constexpr std::size_t chunkSize = 16; // one cache line: a link and 15 values
-    static constexpr std::uint32_t chunkEntries = chunkSize - 1;
-
-    // All zero: an empty bucket.
-    struct Header {
-        std::uint32_t head;     // first chunk, or none
-        std::uint32_t tail;     // last chunk
-        TicketMask last;        // the value pushed last
-        std::uint16_t fill;     // values in the last chunk
-        std::uint16_t unsorted; // 1 once a value came after a larger one
-    };
-
-    // A chunk with no link yet.
-    std::uint32_t newChunk() {
-        std::uint32_t chunk = free_;
-        if (chunk != none) {
-            free_ = arena_[std::size_t{chunk} * chunkSize];
-        } else {
-            chunk = static_cast<std::uint32_t>(arena_.size() / chunkSize);
-            arena_.resize(arena_.size() + chunkSize);
-        }
-        arena_[std::size_t{chunk} * chunkSize] = none;
-        return chunk;
-    }
-
-    static void prefetch([[maybe_unused]] const void* address) {
-#if defined(__GNUC__)
-        __builtin_prefetch(address);
-#endif
-    }
-
-    ZeroedArray<Header> headers_;
-    ZeroedArray<std::uint64_t> nonempty_; // a bit per bucket
-    std::vector<std::uint32_t> arena_;    // chunks: [link, value x 15]
-    std::uint32_t free_ = none;           // chain of chunks to reuse
-};
-
 // Calls visit(mask, rank) for the sets of `size` positions whose ranks are
 // marked in a bitmap (bit r of word r / 64), in rank order. Masks come by
 // Gosper's step from the previous one, or by unranking across a gap.
@@ -316,11 +174,11 @@ public:
     template <typename OnTicket, typename OnPass>
     void run(OnTicket onTicket, OnPass onPass) {
         while (removedCount_ < candidateCount_) {
-            const TicketMask ticket = lower_ ? chooseBest() : chooseByKinds();
+            const TicketMask ticket = choice_ ? chooseBest() : chooseByKinds();
             if (ticket != 0) {
                 const Rank removedBefore = removedCount_;
                 removeCoveredBy(ticket); // the ticket among them
-                if (!lower_) {
+                if (!choice_) {
                     refineAtoms(ticket);
                     if (kindsCostMore(removedCount_ - removedBefore)) {
                         leaveKinds();
@@ -420,70 +278,15 @@ private:
     // Leaves the kinds for buckets. No live candidate scores above the last
     // pass's best, so they all start in one top bucket at that bound, in
     // rank order, without being stored.
-    void leaveKinds() {
-        lower_.emplace(bound_ + 1, candidateCount_ - removedCount_);
-        topScore_ = bound_;
-        firstTop_ = true;
-        firstRank_ = 0;
-        firstMask_ = (1u << Drawn) - 1;
-    }
+    void leaveKinds() { choice_.emplace(bound_, candidateCount_ - removedCount_, candidateCount_, Drawn); }
 
     // The live candidate with the highest score (lowest rank on ties), or 0
-    // when the highest score is 0.
-    //
-    // Every live candidate sits in the bucket of its bound, a score it had
-    // once; scores only fall, so bounds stay above or at the true scores and
-    // the highest nonempty bucket only moves down. When a bucket becomes the
-    // top one, all its candidates are rescored: those that fell go down, and
-    // those that keep the bucket's score stay in top_, in rank order. Of
-    // these, the first wins. In later passes top_ is rescored from where it
-    // was left, in rank order: the first whose score still equals the
-    // bucket's wins, since those before it fell and every other candidate's
-    // score is at most its bound. The first top bucket after the kinds is
-    // every live candidate, walked the same way straight from the bitmap.
+    // when the highest score is 0 (buckets.h). The first top bucket after
+    // the kinds is every live candidate, walked straight from the bitmap.
     TicketMask chooseBest() {
-        for (;;) {
-            if (firstTop_) {
-                for (; firstRank_ < candidateCount_;
-                     ++firstRank_, firstMask_ = nextCombination(firstMask_)) {
-                    if (isLive(firstRank_)) {
-                        const Score current = score(termsOf(firstMask_));
-                        if (current == topScore_) {
-                            return current > 0 ? firstMask_ : 0;
-                        }
-                        lower_->push(current, firstMask_);
-                    }
-                }
-                firstTop_ = false;
-            }
-            for (; cursor_ < top_.size(); ++cursor_) {
-                const TicketMask mask = top_[cursor_];
-                if (const auto current = liveScore(mask)) {
-                    if (*current == topScore_) {
-                        return topScore_ > 0 ? mask : 0;
-                    }
-                    lower_->push(*current, mask);
-                }
-            }
-            topScore_ = lower_->highestBelow(topScore_);
-            top_.clear();
-            cursor_ = 0;
-            const bool inOrder = lower_->drain(topScore_, [&](TicketMask mask) {
-                if (const auto current = liveScore(mask)) {
-                    if (*current == topScore_) {
-                        top_.push_back(mask);
-                    } else {
-                        lower_->push(*current, mask);
-                    }
-                }
-            });
-            if (!top_.empty()) {
-                if (!inOrder) {
-                    std::sort(top_.begin(), top_.end()); // mask order is rank order
-                }
-                return topScore_ > 0 ? top_.front() : 0;
-            }
-        }
+        return choice_->chooseBest([&](Rank rank) { return isLive(rank); },
+                                   [&](TicketMask mask) { return score(termsOf(mask)); },
+                                   [&](TicketMask mask) { return liveScore(mask); });
     }
 
     bool isLive(Rank rank) const { return (live_[rank >> 6] >> (rank & 63)) & 1; }
@@ -715,13 +518,7 @@ private:
     decltype(makeTables(std::make_index_sequence<Drawn>{})) counts_;
     std::vector<std::int32_t> sums_;       // recount's sums before dividing
     Score bound_ = 0;                      // by kinds: the best score of the last pass
-    std::optional<ChunkedBuckets> lower_;  // once past kinds: the buckets below the top one
-    bool firstTop_ = false;                // the top bucket is the first one: every live candidate
-    Rank firstRank_ = 0;                   // its next entry, and that entry's mask
-    TicketMask firstMask_ = 0;
-    std::vector<TicketMask> top_;          // the top bucket's candidates that kept its score
-    std::size_t cursor_ = 0;               // next entry of top_
-    Score topScore_ = 0;                   // highest bound of a live candidate
+    std::optional<LazyChoice> choice_;     // once past kinds: the candidates in buckets
     std::vector<TicketMask> atoms_;        // positions grouped by the tickets holding them
     const ChunkedColexRank& rank_ = chunkedColexRank();
 };

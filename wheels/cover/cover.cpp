@@ -13,15 +13,18 @@
 // - Lazy scores. Targets only die, so scores only fall. Tickets wait in
 //   buckets by a bound of their score; the top bucket is rescored in mask
 //   order until one ticket still has the bucket's score. That ticket has the
-//   highest score, and the lowest index among those that have it.
+//   highest score, and the lowest mask among those that have it: the
+//   calculator's own choice (wheels/calculator/buckets.h).
 
 #include "wheels/cover/cover.h"
 
-#include "wheels/core/combinatorics.h"
+#include "wheels/calculator/buckets.h"
 #include "wheels/calculator/greedy.h"
+#include "wheels/core/combinatorics.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace wheel {
 
@@ -231,29 +234,20 @@ public:
     }
 
     std::vector<TicketMask> run(const CoverProgress& progress) {
-        const auto ticketCount = static_cast<std::int32_t>(choose(played_, drawn_));
-        tickets_.resize(static_cast<std::size_t>(ticketCount));
-        TicketMask mask = (1u << drawn_) - 1;
-        for (auto& ticket : tickets_) {
-            ticket = mask;
-            mask = nextCombination(mask);
-        }
+        const auto ticketCount = static_cast<std::size_t>(choose(played_, drawn_));
         // By symmetry every ticket starts with the same score.
-        top_ = 0;
+        BucketScore top = 0;
         for (const TargetFamily& family : families_) {
-            top_ += static_cast<std::int32_t>(family.neighbourhood);
+            top += static_cast<BucketScore>(family.neighbourhood);
         }
-        buckets_.assign(static_cast<std::size_t>(top_) + 1, {});
-        unsorted_.assign(buckets_.size(), false);
-        auto& first = buckets_[static_cast<std::size_t>(top_)];
-        first.resize(tickets_.size());
-        for (std::int32_t index = 0; index < ticketCount; ++index) {
-            first[static_cast<std::size_t>(index)] = index;
-        }
-
+        LazyChoice choice(top, ticketCount, ticketCount, drawn_);
+        // Every ticket stays a candidate; one covering nothing more scores 0.
         std::vector<TicketMask> wheel;
         while (covered() < targetCount_) {
-            const TicketMask ticket = tickets_[static_cast<std::size_t>(chooseBest())];
+            const TicketMask ticket =
+                choice.chooseBest([](std::size_t) { return true; }, [&](TicketMask mask) { return score(mask); },
+                                  [&](TicketMask mask) { return std::optional<BucketScore>(score(mask)); });
+            assert(ticket != 0 && "a live target is covered by any ticket holding it");
             for (TargetFamily& family : families_) {
                 family.coverBy(ticket, played_);
             }
@@ -274,53 +268,18 @@ private:
         return total;
     }
 
-    // Index of the ticket with the highest score, lowest index on ties.
-    std::int32_t chooseBest() {
-        for (;;) {
-            auto& bucket = buckets_[static_cast<std::size_t>(top_)];
-            if (unsorted_[static_cast<std::size_t>(top_)]) {
-                // Filled from higher buckets while they were on top; from now
-                // on nothing is added to it.
-                std::sort(bucket.begin(), bucket.end());
-                unsorted_[static_cast<std::size_t>(top_)] = false;
-            }
-            while (cursor_ < bucket.size()) {
-                const std::int32_t index = bucket[cursor_];
-                const std::int32_t current = score(tickets_[static_cast<std::size_t>(index)]);
-                if (current == top_) {
-                    return index; // stays here; its next rescoring moves it down
-                }
-                auto& lower = buckets_[static_cast<std::size_t>(current)];
-                if (!lower.empty() && lower.back() > index) {
-                    unsorted_[static_cast<std::size_t>(current)] = true;
-                }
-                lower.push_back(index);
-                ++cursor_;
-            }
-            std::vector<std::int32_t>().swap(bucket);
-            assert(top_ > 1 && "a live target is covered by any ticket holding it");
-            --top_;
-            cursor_ = 0;
-        }
-    }
-
-    std::int32_t score(TicketMask ticket) const {
+    BucketScore score(TicketMask ticket) const {
         const Slots slots(ticket);
         std::int64_t total = 0;
         for (const TargetFamily& family : families_) {
             total += family.score(slots);
         }
-        return static_cast<std::int32_t>(total);
+        return static_cast<BucketScore>(total);
     }
 
     std::int32_t drawn_, played_;
     std::vector<TargetFamily> families_;
-    std::int64_t targetCount_ = 0;                   // of all families
-    std::vector<TicketMask> tickets_;                 // every drawn-set, in mask order
-    std::vector<std::vector<std::int32_t>> buckets_; // by score bound: ticket indices
-    std::vector<bool> unsorted_;
-    std::int32_t top_ = 0;
-    std::size_t cursor_ = 0;
+    std::int64_t targetCount_ = 0; // of all families
 };
 
 } // namespace

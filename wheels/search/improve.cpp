@@ -1,5 +1,5 @@
-// Smaller wheels: the threads of the weighted local search
-// (wheels/search/localsearch.h), flat and symmetric, the annealing of the
+// Smaller wheels: the threads of the local search (wheels/search/localsearch.h)
+// over targets, flat and symmetric, and over t-subsets, the annealing of the
 // wheels symmetric searches complete (wheels/search/anneal.h), and the
 // wheels built first from smaller ones or from the circles of a plane.
 // docs/improve.md explains each.
@@ -10,10 +10,10 @@
 #include "wheels/cover/guarantee.h"
 #include "wheels/search/anneal.h"
 #include "wheels/search/construct.h"
-#include "wheels/search/localsearch.h"
 #include "wheels/search/orbitcover.h"
 #include "wheels/search/plane.h"
 #include "wheels/search/subsetsearch.h"
+#include "wheels/search/targetsearch.h"
 #include "wheels/search/tuning.h"
 
 #include <algorithm>

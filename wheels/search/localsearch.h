@@ -1,100 +1,79 @@
 #pragma once
 
-// The weighted local search of improveWheel, flat or over the orbits of a
-// permutation; docs/improve.md explains it.
+// The one local search of improveWheel, over a model of what a ticket
+// covers; docs/improve.md explains it. Two models: the targets themselves,
+// flat or as orbits of a permutation (targetsearch.h), and on "t if m"
+// cells with m > t the t-subsets of the tickets (subsetsearch.h).
 //
-// The search holds b tickets and, for every target, how many tickets cover
-// it and a weight. While some targets are uncovered it picks one at random
-// and looks at every one-position swap (x out, y in) of a ticket that would
-// then cover it, taking the swap with the best weighted change: the weight of
-// the targets it newly covers less that of those it leaves uncovered. A swap
-// that was just made is not undone for a while (tabu). When no swap helps,
-// the weights of all uncovered targets grow, so the search is pushed off the
-// spots where it keeps getting stuck. With nothing uncovered the b tickets
-// are a wheel: it is kept, and the ticket whose loss uncovers the least
-// weight is dropped to try b - 1.
+// The search holds b tickets (with orbits: base tickets) and the model
+// holds, for every target, whether some ticket covers it and a weight.
+// While some targets are uncovered it picks one at random and looks at
+// every one-position swap (x out, y in) of a ticket that would then cover
+// it, taking the swap the model scores best: the weight of the targets it
+// newly covers less that of those it leaves uncovered. A swap that was just
+// made is not undone for a while (tabu). When no swap helps, the weights of
+// all uncovered targets grow, so the search is pushed off the spots where
+// it keeps getting stuck. With nothing uncovered the b tickets are a wheel:
+// it is kept, and the ticket whose loss uncovers the least weight is dropped
+// to try b - 1. Unweighted (a plain tabu search) every weight stays 1, the
+// tenure is longer, and the best swap is taken gain or not.
 //
-// A swap changes only targets sharing exactly `prize - 1` positions with the
-// ticket's other positions, and x or y: those are enumerated
-// (TargetSpace::forEachSwapped), never the whole space.
+// A model M gives, for the search to call:
+//   static constexpr bool symmetric;        // its wheels are unions of orbits
+//   static constexpr bool completes;        // it has complete(), below
+//   bool initialise(const Limits&);         // its tables from its tickets; false when stopped
+//   const std::vector<TicketMask>& tickets() const; // the tickets moved (with orbits, the bases)
+//   std::size_t size() const;               // tickets of the wheel they stand for
+//   std::vector<TicketMask> wheel() const;  // that wheel
+//   const UncoveredTargets& uncovered() const;
+//   TicketMask pickedTarget(std::size_t uncovered, std::mt19937&) const; // the set a step aims at
+//   bool forEachAim(std::size_t uncovered, TicketMask picked, F consider); // the sets whose covers
+//                                           // cover it; false when `consider` returned false
+//   std::int32_t prizeOf(TicketMask target) const;
+//   void swapGains(std::size_t index, TicketMask outs, TicketMask ins, Gains&); // adds to zeroed gains
+//   bool allows(std::size_t index, TicketMask x, TicketMask y) const;
+//   void swap(std::size_t index, TicketMask x, TicketMask y);
+//   void growWeights();                     // every uncovered target's weight by weightStep
+//   std::size_t dropCheapestTicket();       // the place freed, which the last ticket took
+//   SearchEffort& effort();                 // what it counted itself (targets touched, completions)
+//   bool complete(Shared&, std::int64_t lowerBound, const Limits&, std::uint64_t step);
+//                                           // true when it published a smaller wheel
 
-#include "wheels/search/aloneweights.h"
-#include "wheels/search/orbits.h"
-#include "wheels/search/runloop.h"
 #include "wheels/search/shared.h"
-#include "wheels/search/singles.h"
 #include "wheels/search/tabu.h"
 #include "wheels/search/targets.h"
 #include "wheels/search/tuning.h"
 
 #include <array>
 #include <bit>
-#include <cassert>
+#include <cstdint>
 #include <limits>
-#include <map>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace wheel {
 
-// The search. Flat (Orbits = false): tickets are the wheel's tickets and
-// targets its targets. Symmetric (Orbits = true): each ticket is the base of
-// its orbit under a Symmetry, which stands for all its images in the wheel,
-// and each target is an orbit of targets; a move changes a whole orbit of
-// tickets for the cost of one. A target orbit's count is the number of
-// (base ticket, member target) pairs that cover; for an orbit counted once,
-// ownerXor_ names the base and memberXor_ the member it covers.
-template <bool Orbits>
-class Search {
+// Per swap x -> y of one ticket (positions 0-based): its score.
+using SwapGains = std::array<std::array<std::int64_t, 32>, 32>;
+
+template <typename Model>
+class LocalSearch {
 public:
-    Search(const CoverParameters& p, std::vector<TicketMask> tickets, std::uint32_t seed,
-           const Permutation& symmetry = {})
-        : space_(p), tickets_(std::move(tickets)), random_(seed), symmetry_(symmetry) {
+    LocalSearch(Model model, std::uint32_t seed, bool weighted)
+        : model_(std::move(model)), random_(seed), weighted_(weighted),
+          tabu_(weighted ? tuning::tabuShortest : tuning::unweightedTabuShortest,
+                weighted ? tuning::tabuSpread : tuning::unweightedTabuSpread) {
         ++effort_.searches;
     }
 
     // Counts every target's covers: a walk over every ticket's neighbourhood,
     // which for a large start wheel takes long. False when stopped meanwhile.
     bool initialise(const Limits& limits) {
-        flatMasks_ = space_.masks();
-        if constexpr (Orbits) {
-            orbits_ = TargetOrbits(space_, flatMasks_, symmetry_);
-            if (!chooseBases(limits)) {
-                return false;
-            }
+        if (!model_.initialise(limits)) {
+            return false;
         }
-        const std::size_t targetCount = Orbits ? orbits_.size() : flatMasks_.size();
-        count_.assign(targetCount, 0);
-        weight_.assign(targetCount, 1);
-        uncovered_.reset(targetCount);
-        ownerXor_.assign(targetCount, 0);
-        memberXor_.assign(Orbits ? targetCount : 0, 0);
-        listedIn_.assign(targetCount, 0);
-        seen_.assign(targetCount, 0);
-        uniques_.resize(tickets_.size());
-        alone_.resize(tickets_.size());
-        for (std::size_t index = 0; index < tickets_.size(); ++index) {
-            if (index % tuning::ticketsPerCountStopCheck == 0 && limits.reached()) {
-                return false;
-            }
-            space_.forEachCovered(tickets_[index], [&](std::int32_t flat) {
-                const auto target = static_cast<std::size_t>(targetOf(flat));
-                ++count_[target];
-                ownerXor_[target] ^= idOf(index);
-                if constexpr (Orbits) {
-                    memberXor_[target] ^= flat + 1;
-                }
-            });
-        }
-        for (std::size_t target = 0; target < targetCount; ++target) {
-            if (count_[target] == 0) {
-                uncovered_.add(static_cast<std::int32_t>(target));
-            } else if (count_[target] == 1) {
-                alone_.add(indexOf(ownerXor_[target]), weight_[target]);
-                listUnique(static_cast<std::int32_t>(target));
-            }
-        }
-        tabu_.reset(tickets_.size() * 32);
+        tabu_.reset(model_.tickets().size() * 32);
         return true;
     }
 
@@ -112,491 +91,176 @@ public:
     void run(Shared& shared, std::int64_t lowerBound, const Limits& limits, std::uint64_t stall = 0,
              bool adopt = false) {
         runUntilDone(shared, lowerBound, limits, stall, adopt);
-        shared.effort.add(effort_);
-        effort_ = {};
+        flushEffort(shared);
     }
 
     std::uint64_t steps() const { return step_; }
     bool paused() const { return paused_; }
+    const std::vector<TicketMask>& tickets() const { return model_.tickets(); }
+    std::size_t uncovered() const { return model_.uncovered().size(); }
 
 private:
     void runUntilDone(Shared& shared, std::int64_t lowerBound, const Limits& limits, std::uint64_t stall,
                       bool adopt) {
         const std::uint64_t symmetricWheels = shared.symmetricWheels.load();
-        const bool anneals = !Orbits && adopt && shared.annealer;
+        const bool anneals = !Model::symmetric && adopt && shared.annealer;
         paused_ = false;
         for (;;) {
-            if (runEnds(shared, limits, step_, lastBetter_, stall, adopt, symmetricWheels)) {
+            if (runEnds(shared, limits, stall, adopt, symmetricWheels)) {
                 return;
             }
-            if (pausesToAnneal(shared, anneals, completionsSeen_)) {
+            if (anneals && shared.completions.load() != completionsSeen_) {
+                // A symmetric search posted a completed wheel: anneal it first.
+                completionsSeen_ = shared.completions.load();
                 paused_ = true;
                 return;
             }
-            if (uncovered_.empty()) {
-                if (size() < ownBest_) {
-                    ownBest_ = size();
+            if (model_.uncovered().empty()) {
+                if (model_.size() < ownBest_) {
+                    ownBest_ = model_.size();
                     lastBetter_ = step_;
                 }
-                publish(shared, lowerBound);
+                offer(shared, model_.size(), lowerBound, [&] { return model_.wheel(); }, Model::symmetric);
                 if (shared.done.load()) {
                     return;
                 }
             }
             // Another thread may have found a smaller wheel: catch up.
-            while (size() >= shared.bestSize.load() && tickets_.size() > 1) {
+            while (model_.size() >= shared.bestSize.load() && model_.tickets().size() > 1) {
                 dropCheapestTicket();
                 if (limits.reached()) {
                     return;
                 }
             }
-            if (uncovered_.empty()) {
-                if (size() >= shared.bestSize.load()) {
+            if (model_.uncovered().empty()) {
+                if (model_.size() >= shared.bestSize.load()) {
                     return; // one base left, its orbit no smaller than the best: nothing left to try
                 }
                 continue; // the dropped ticket covered nothing alone: a smaller wheel already
             }
             step(limits);
-            if constexpr (Orbits) {
-                tryCompletion(shared, lowerBound, limits);
-            }
-            flushEffortEvery(shared, step_, effort_);
-        }
-    }
-
-    // Tickets in the wheel: with orbits, the images of every base.
-    std::size_t size() const {
-        if constexpr (Orbits) {
-            return ticketCount_;
-        }
-        return tickets_.size();
-    }
-
-    // A wheel of whole orbits that leaves a few target orbits uncovered,
-    // completed by single tickets, may be smaller than any union of orbits
-    // the search reaches (docs/improve.md, "Completed symmetric wheels").
-    // Tried when the uncovered orbits are fewest so far at this number of
-    // bases, or as few again completeAgainAfter steps later; the tickets
-    // added are chosen greedily, each covering the most uncovered targets
-    // among those that cover the first one. Published when smaller than
-    // the best; posted to the flat thread to anneal (Shared::annealer) in
-    // any case, cut one ticket below the best when it would reach it.
-    void tryCompletion(Shared& shared, std::int64_t lowerBound, const Limits& limits) {
-        const std::size_t most = shared.bestSize.load();
-        if (uncovered_.empty() || uncovered_.size() > tuning::completeAtMost || ticketCount_ >= most) {
-            return;
-        }
-        std::size_t& fewest = fewestUncovered_[tickets_.size()];
-        if (fewest != 0 &&
-            (uncovered_.size() > fewest ||
-             (uncovered_.size() == fewest && step_ - lastCompletion_ < tuning::completeAgainAfter))) {
-            return;
-        }
-        fewest = uncovered_.size();
-        lastCompletion_ = step_;
-        ++effort_.completions;
-        std::vector<std::int32_t> left;
-        for (const std::int32_t orbit : uncovered_) {
-            const auto members = orbits_.members(static_cast<std::size_t>(orbit));
-            left.insert(left.end(), members.begin(), members.end());
-        }
-        const SingleTickets singles =
-            completeBySingleTickets(space_, left, SingleTicketChoice::coveringFirstLeft, most - ticketCount_ - 1,
-                                    [&] { return limits.reached(); });
-        if (singles.stopped) {
-            return;
-        }
-        std::vector<TicketMask> whole = wheel();
-        whole.insert(whole.end(), singles.tickets.begin(), singles.tickets.end());
-        if (!singles.complete) {
-            if (shared.annealer) {
-                post(shared, std::move(whole)); // one ticket below the best, the rest left to annealing
-            }
-            return;
-        }
-        if (offer(shared, whole.size(), lowerBound, [&] { return whole; }, Orbits)) {
-            lastBetter_ = step_; // a smaller wheel of its own: not stalled
-        }
-        if (shared.annealer) {
-            post(shared, std::move(whole));
-        }
-    }
-
-    // The wheel: with orbits, every image of every base.
-    std::vector<TicketMask> wheel() const {
-        if constexpr (!Orbits) {
-            return tickets_;
-        }
-        std::vector<TicketMask> all;
-        all.reserve(ticketCount_);
-        for (const TicketMask base : tickets_) {
-            symmetry_.forEachImage(base, [&](TicketMask image) { all.push_back(image); });
-        }
-        return all;
-    }
-
-    void publish(Shared& shared, std::int64_t lowerBound) {
-        offer(shared, size(), lowerBound, [&] { return wheel(); }, Orbits);
-    }
-
-    // The target (flat) or target orbit of a target's flat rank.
-    std::int32_t targetOf(std::int32_t flat) const {
-        if constexpr (Orbits) {
-            return orbits_.orbitOf(flat);
-        }
-        return flat;
-    }
-
-    // The bases: the start wheel's tickets in its order, each while it
-    // covers a target orbit the ones before do not. Its orbit then covers
-    // the whole target orbit, so the bases' orbits are a wheel.
-    bool chooseBases(const Limits& limits) {
-        std::vector<std::uint8_t> covered(orbits_.size(), 0);
-        std::size_t left = covered.size();
-        std::vector<TicketMask> start;
-        start.swap(tickets_);
-        for (std::size_t i = 0; i < start.size() && left > 0; ++i) {
-            if (i % tuning::ticketsPerCountStopCheck == 0 && limits.reached()) {
-                return false;
-            }
-            std::size_t newly = 0;
-            space_.forEachCovered(start[i], [&](std::int32_t flat) {
-                auto& flag = covered[static_cast<std::size_t>(targetOf(flat))];
-                newly += flag == 0;
-                flag = 1;
-            });
-            if (newly > 0) {
-                tickets_.push_back(start[i]);
-                orbitSize_.push_back(symmetry_.orbitSize(start[i]));
-                ticketCount_ += static_cast<std::size_t>(orbitSize_.back());
-                left -= newly;
-            }
-        }
-        assert(left == 0 && "the start wheel covers every target");
-        return true;
-    }
-
-    // Ticket `id` no longer covers the target of flat rank `flat`.
-    void loseCover(std::int32_t flat, std::int32_t id) {
-        ++effort_.targetsTouched;
-        const std::int32_t target = targetOf(flat);
-        const auto at = static_cast<std::size_t>(target);
-        ownerXor_[at] ^= id;
-        if constexpr (Orbits) {
-            memberXor_[at] ^= flat + 1;
-        }
-        const auto left = --count_[at];
-        if (left == 0) {
-            alone_.add(indexOf(id), -static_cast<std::int64_t>(weight_[at]));
-            uncovered_.add(target);
-        } else if (left == 1) {
-            alone_.add(indexOf(ownerXor_[at]), weight_[at]); // the one left covers it alone now
-            listUnique(target);
-        }
-    }
-
-    // Ticket `id` starts covering the target of flat rank `flat`.
-    void gainCover(std::int32_t flat, std::int32_t id) {
-        ++effort_.targetsTouched;
-        const std::int32_t target = targetOf(flat);
-        const auto at = static_cast<std::size_t>(target);
-        const auto before = count_[at]++;
-        if (before == 0) {
-            alone_.add(indexOf(id), weight_[at]);
-            uncovered_.remove(target);
-        } else if (before == 1) {
-            alone_.add(indexOf(ownerXor_[at]), -static_cast<std::int64_t>(weight_[at])); // no longer alone
-        }
-        ownerXor_[at] ^= id;
-        if constexpr (Orbits) {
-            memberXor_[at] ^= flat + 1;
-        }
-        if (before == 0) {
-            listUnique(target);
-        }
-    }
-
-    void swap(std::size_t index, TicketMask x, TicketMask y) {
-        const TicketMask ticket = tickets_[index];
-        const std::int32_t id = idOf(index);
-        space_.forEachSwappedRank(ticket, x, y, scratch_, [&](std::int32_t lost, std::int32_t gained) {
-            loseCover(lost, id);
-            gainCover(gained, id);
-        });
-        tickets_[index] = (ticket & ~x) | y;
-        // Short tabu: longer ones measured worse on every case tried.
-        const std::uint64_t tenure = tabu_.tenure(random_);
-        tabu_.forbid(index * 32 + static_cast<std::size_t>(std::countr_zero(x)), step_, tenure); // not back in
-        tabu_.forbid(index * 32 + static_cast<std::size_t>(std::countr_zero(y)), step_, tenure); // not out again
-    }
-
-    bool isTabu(std::size_t index, TicketMask x, TicketMask y) const { return tabu_.forbidsSwap(index, x, y, step_); }
-
-    // Adds `w` to gain[x][y] for every swap with x outside and y inside the
-    // uncovered target `u` when u shares prize - 1 positions with the ticket.
-    void addGained(TicketMask u, TicketMask ticket, TicketMask outs, TicketMask ins, std::int64_t w,
-                   std::array<std::array<std::int64_t, 32>, 32>& gain) const {
-        if (bitCount(u & ticket) != space_.prizeOf(u) - 1) {
-            return;
-        }
-        for (TicketMask xs = outs & ~u; xs != 0; xs &= xs - 1) {
-            auto& row = gain[static_cast<std::size_t>(std::countr_zero(xs))];
-            for (TicketMask ys = ins & u; ys != 0; ys &= ys - 1) {
-                row[static_cast<std::size_t>(std::countr_zero(ys))] += w;
-            }
-        }
-    }
-
-    // The weighted change of every swap x -> y of a ticket with x outside
-    // `target` and y inside it, into gain[x][y] (positions 0-based): the
-    // weight of the uncovered targets the swap covers, less that of the
-    // targets only this ticket covers and the swap gives up.
-    //   A target U is gained when uncovered, y in U, x not in U and U shares
-    //   prize - 1 positions with the ticket.
-    //   A target V is lost when only this ticket covers it, V shares exactly
-    //   prize positions with it, x in V and y not in V.
-    // With orbits a target orbit counts for each member the swap covers, and
-    // only the member the ticket covers counts as lost.
-    void swapGains(std::size_t index, TicketMask outs, TicketMask ins,
-                   std::array<std::array<std::int64_t, 32>, 32>& gain) {
-        const TicketMask ticket = tickets_[index];
-        std::array<std::int64_t, 32> lostWith{}; // [x]: lost if x goes, whatever comes in
-        for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
-            const auto x = static_cast<std::size_t>(std::countr_zero(xs));
-            for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
-                gain[x][static_cast<std::size_t>(std::countr_zero(ys))] = 0;
-            }
-        }
-        for (const std::int32_t uncovered : uncovered_) {
-            const std::int64_t w = weight_[static_cast<std::size_t>(uncovered)];
-            if constexpr (Orbits) {
-                for (const std::int32_t member : orbits_.members(static_cast<std::size_t>(uncovered))) {
-                    addGained(flatMasks_[static_cast<std::size_t>(member)], ticket, outs, ins, w, gain);
-                }
-            } else {
-                addGained(flatMasks_[static_cast<std::size_t>(uncovered)], ticket, outs, ins, w, gain);
-            }
-        }
-        // The targets only this ticket covers, from its list; stale entries
-        // (covered again by another, or uncovered) and repeats drop out here.
-        const std::int32_t id = idOf(index);
-        auto& uniques = uniques_[index];
-        ++stamp_;
-        std::size_t kept = 0;
-        for (const std::int32_t v : uniques) {
-            const auto at = static_cast<std::size_t>(v);
-            if (count_[at] != 1 || ownerXor_[at] != id || seen_[at] == stamp_) {
-                if (listedIn_[at] == id && seen_[at] != stamp_) {
-                    listedIn_[at] = 0;
-                }
-                continue;
-            }
-            seen_[at] = stamp_;
-            uniques[kept++] = v;
-            const TicketMask mask = coveredMember(at);
-            const TicketMask a = mask & ticket;
-            if (bitCount(a) != space_.prizeOf(mask) || (a & outs) == 0) {
-                continue; // not given up by any swap in question
-            }
-            const TicketMask b = mask & ~ticket;
-            const std::int64_t w = weight_[at];
-            for (TicketMask xs = a & outs; xs != 0; xs &= xs - 1) {
-                const auto x = static_cast<std::size_t>(std::countr_zero(xs));
-                lostWith[x] += w;
-                for (TicketMask ys = b & ins; ys != 0; ys &= ys - 1) {
-                    gain[x][static_cast<std::size_t>(std::countr_zero(ys))] += w; // y keeps it
+            if constexpr (Model::completes) {
+                if (model_.complete(shared, lowerBound, limits, step_)) {
+                    lastBetter_ = step_; // a smaller wheel of its own: not stalled
                 }
             }
-        }
-        uniques.resize(kept);
-        for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
-            const auto x = static_cast<std::size_t>(std::countr_zero(xs));
-            for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
-                gain[x][static_cast<std::size_t>(std::countr_zero(ys))] -= lostWith[x];
+            if (step_ % tuning::effortFlushSteps == 0) {
+                flushEffort(shared);
             }
         }
     }
 
-    // The target a target covered once is covered through: itself, or with
-    // orbits the member its one pair names.
-    TicketMask coveredMember(std::size_t target) const {
-        if constexpr (Orbits) {
-            return flatMasks_[static_cast<std::size_t>(memberXor_[target] - 1)];
-        }
-        return flatMasks_[target];
+    // Whether the run ends: a limit reached, its own step budget spent,
+    // `stall` steps (when not 0) since its own last smaller wheel, or, told
+    // `adopt`, a symmetric wheel published since the run began (when there
+    // were `symmetricWheelsAtStart`) and adoptAfter steps without a smaller
+    // one of its own, to go on from that wheel.
+    bool runEnds(const Shared& shared, const Limits& limits, std::uint64_t stall, bool adopt,
+                 std::uint64_t symmetricWheelsAtStart) const {
+        return limits.reached() || (limits.steps != 0 && step_ >= limits.steps) ||
+               (stall != 0 && step_ - lastBetter_ > stall) ||
+               (adopt && shared.symmetricWheels.load() != symmetricWheelsAtStart &&
+                step_ - lastBetter_ > tuning::adoptAfter);
     }
 
-    // The best move found so far in a step: ticket, swap, gain, and how
-    // many moves tied with it (one of them is taken at random).
-    using Move = SwapMove;
+    // Adds what was counted since the last time to the shared effort.
+    void flushEffort(Shared& shared) {
+        effort_ += std::exchange(model_.effort(), SearchEffort{});
+        shared.effort.add(effort_);
+        effort_ = {};
+    }
 
     // Looks at every swap that makes a ticket cover `target`. False when
     // stopped meanwhile.
-    bool considerTarget(TicketMask target, const Limits& limits, Move& best) {
-        const std::int32_t prize = space_.prizeOf(target);
-        for (std::size_t index = 0; index < tickets_.size(); ++index) {
+    bool considerTarget(TicketMask target, const Limits& limits, SwapMove& best) {
+        const std::int32_t prize = model_.prizeOf(target);
+        const std::vector<TicketMask>& tickets = model_.tickets();
+        for (std::size_t index = 0; index < tickets.size(); ++index) {
             if (index % tuning::ticketsPerStopCheck == tuning::ticketsPerStopCheck - 1 && limits.reached()) {
                 return false;
             }
-            const TicketMask ticket = tickets_[index];
+            const TicketMask ticket = tickets[index];
             if (bitCount(ticket & target) != prize - 1) {
                 continue;
             }
             const TicketMask outs = ticket & ~target;
             const TicketMask ins = target & ~ticket;
             effort_.swapsWeighed += static_cast<std::uint64_t>(bitCount(outs) * bitCount(ins));
-            swapGains(index, outs, ins, gains_);
+            for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
+                auto& row = gains_[static_cast<std::size_t>(std::countr_zero(xs))];
+                for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
+                    row[static_cast<std::size_t>(std::countr_zero(ys))] = 0;
+                }
+            }
+            model_.swapGains(index, outs, ins, gains_);
             offerSwaps(
-                index, outs, ins, gains_, [this](std::size_t i, TicketMask x, TicketMask y) { return isTabu(i, x, y); },
+                index, outs, ins, gains_,
+                [this](std::size_t i, TicketMask x, TicketMask y) { return tabu_.forbidsSwap(i, x, y, step_); },
                 random_, best);
         }
         return true;
     }
 
-    // One move towards covering an uncovered target picked at random; with
-    // orbits, a target orbit, any member of which a base may come to cover.
+    // One move towards covering an uncovered target picked at random.
     void step(const Limits& limits) {
         ++step_;
         ++effort_.steps;
-        const auto picked = static_cast<std::size_t>(uncovered_[random_() % uncovered_.size()]);
-        Move best;
-        TicketMask target = flatMasks_[picked];
-        if constexpr (Orbits) {
-            const auto members = orbits_.members(picked);
-            target = flatMasks_[static_cast<std::size_t>(members[random_() % members.size()])];
-            for (const std::int32_t member : members) {
-                if (!considerTarget(flatMasks_[static_cast<std::size_t>(member)], limits, best)) {
-                    return; // the step is left unmade
-                }
-            }
-        } else if (!considerTarget(target, limits, best)) {
-            return;
+        const UncoveredTargets& uncovered = model_.uncovered();
+        const auto picked = static_cast<std::size_t>(uncovered[random_() % uncovered.size()]);
+        const TicketMask target = model_.pickedTarget(picked, random_);
+        SwapMove best;
+        if (!model_.forEachAim(picked, target,
+                               [&](TicketMask aim) { return considerTarget(aim, limits, best); })) {
+            return; // stopped: the step is left unmade
         }
-        std::int64_t bestGain = best.gain;
-        std::size_t bestIndex = best.index;
-        TicketMask bestX = best.x, bestY = best.y;
-        const std::uint32_t ties = best.ties;
-        if (ties == 0) {
+        if (best.ties == 0) {
             // No ticket is one swap from covering the target, or every such
             // swap is tabu: move a random ticket one position towards it.
-            bestIndex = random_() % tickets_.size();
-            const TicketMask ticket = tickets_[bestIndex];
-            bestX = randomBitOf(ticket & ~target, random_);
-            bestY = randomBitOf(target & ~ticket, random_);
-            if (bestX == 0 || bestY == 0) {
+            best.index = random_() % model_.tickets().size();
+            const TicketMask ticket = model_.tickets()[best.index];
+            best.x = randomBitOf(ticket & ~target, random_);
+            best.y = randomBitOf(target & ~ticket, random_);
+            if (best.x == 0 || best.y == 0) {
                 return;
             }
-            bestGain = 0;
+            best.gain = 0;
         }
-        if (keepsOrbitSize(bestIndex, bestX, bestY)) {
-            swap(bestIndex, bestX, bestY);
+        if (model_.allows(best.index, best.x, best.y)) {
+            swap(best.index, best.x, best.y);
         } else {
-            bestGain = 0; // refused: as if stuck
+            best.gain = 0; // refused: as if stuck
         }
-        if (bestGain <= 0) {
-            // Uncovered targets count in no ticket's alone weight.
-            for (const std::int32_t uncovered : uncovered_) {
-                weight_[static_cast<std::size_t>(uncovered)] += tuning::weightStep;
-            }
+        if (weighted_ && best.gain <= 0) {
+            model_.growWeights();
         }
     }
 
-    // With orbits a move must keep the base's orbit size: the wheel's size
-    // then changes only when a base is dropped.
-    bool keepsOrbitSize(std::size_t index, TicketMask x, TicketMask y) const {
-        if constexpr (Orbits) {
-            return symmetry_.orbitSize((tickets_[index] & ~x) | y) == orbitSize_[index];
-        }
-        return true;
+    void swap(std::size_t index, TicketMask x, TicketMask y) {
+        model_.swap(index, x, y);
+        // Short tabu: longer ones measured worse on every case tried.
+        const std::uint64_t tenure = tabu_.tenure(random_);
+        tabu_.forbid(index * 32 + static_cast<std::size_t>(std::countr_zero(x)), step_, tenure); // not back in
+        tabu_.forbid(index * 32 + static_cast<std::size_t>(std::countr_zero(y)), step_, tenure); // not out again
     }
 
-    // Drops the ticket (with orbits: the base and its images) whose loss
-    // uncovers the least weight, the first such.
+    // The last ticket takes the dropped one's place, and its tenures with it.
     void dropCheapestTicket() {
         ++effort_.ticketsDropped;
-        const std::size_t cheapest = alone_.cheapest();
-        const std::int32_t gone = idOf(cheapest);
-        space_.forEachCovered(tickets_[cheapest], [&](std::int32_t flat) { loseCover(flat, gone); });
-        assert(alone_.of(cheapest) == 0);
-        // The dropped ticket's list goes; nothing is on it any more.
-        for (const std::int32_t v : uniques_[cheapest]) {
-            if (listedIn_[static_cast<std::size_t>(v)] == gone) {
-                listedIn_[static_cast<std::size_t>(v)] = 0;
-            }
-        }
-        // The last ticket takes the freed place, and with it that id.
-        const std::size_t last = tickets_.size() - 1;
-        tickets_[cheapest] = tickets_[last];
-        uniques_[cheapest] = std::move(uniques_[last]);
-        alone_.moveLastTo(cheapest);
-        tabu_.copy(last * 32, cheapest * 32, 32);
-        tickets_.pop_back();
-        uniques_.pop_back();
-        if constexpr (Orbits) {
-            ticketCount_ -= static_cast<std::size_t>(orbitSize_[cheapest]);
-            orbitSize_[cheapest] = orbitSize_[last];
-            orbitSize_.pop_back();
-        }
-        if (cheapest != last) {
-            space_.forEachCovered(tickets_[cheapest], [&](std::int32_t flat) {
-                const std::int32_t target = targetOf(flat);
-                ownerXor_[static_cast<std::size_t>(target)] ^= idOf(last) ^ gone;
-                if (count_[static_cast<std::size_t>(target)] == 1) {
-                    listUnique(target);
-                }
-            });
-        }
+        const std::size_t freed = model_.dropCheapestTicket();
+        tabu_.copy(model_.tickets().size() * 32, freed * 32, 32);
     }
 
-    static std::int32_t idOf(std::size_t index) { return static_cast<std::int32_t>(index) + 1; }
-    static std::size_t indexOf(std::int32_t id) { return static_cast<std::size_t>(id - 1); }
-
-    // Puts a target that one ticket alone covers on that ticket's list.
-    void listUnique(std::int32_t target) {
-        const auto at = static_cast<std::size_t>(target);
-        const std::int32_t owner = ownerXor_[at];
-        if (listedIn_[at] != owner) {
-            listedIn_[at] = owner;
-            uniques_[indexOf(owner)].push_back(target);
-        }
-    }
-
-    TargetSpace space_;
-    std::vector<TicketMask> tickets_;                  // with orbits: the bases
-    std::vector<TicketMask> flatMasks_;                // every target by flat rank: family, then colex rank
-    // Below, "target" is a flat rank, or with orbits a target orbit.
-    // Covers of each target: at most the tickets, which a wheel file holds up
-    // to MaskArray::capacity (800,000) of; with orbits, pairs of a base and a
-    // member, at most as many.
-    std::vector<std::uint32_t> count_;
-    AloneWeights alone_;                    // per ticket: weight of the targets it alone covers
-    std::vector<std::uint32_t> weight_;     // grows while a target stays uncovered
-    UncoveredTargets uncovered_;            // targets no ticket covers
-    // Tickets have ids 1..b (their place + 1). For a target covered once,
-    // ownerXor_ is its ticket's id (the XOR of the ids of all its tickets).
-    std::vector<std::int32_t> ownerXor_;
-    std::vector<std::vector<std::int32_t>> uniques_; // per ticket: targets it alone covers, and stale ones
-    std::vector<std::int32_t> listedIn_;  // the id of the list a target was last put on, 0 for none
-    std::vector<std::uint32_t> seen_;     // stamp_ when a list walk last met the target
-    std::uint32_t stamp_ = 0;
-    Tabu tabu_{tuning::tabuShortest, tuning::tabuSpread}; // [ticket * 32 + position]
-    TargetSpace::Scratch scratch_;
+    Model model_;
     std::mt19937 random_;
-    std::array<std::array<std::int64_t, 32>, 32> gains_{}; // scratch of step
+    bool weighted_;
+    Tabu tabu_; // [ticket * 32 + position]
+    SwapGains gains_{}; // scratch of considerTarget
     std::uint64_t step_ = 0;
     std::size_t ownBest_ = std::numeric_limits<std::size_t>::max(); // smallest wheel this search made
     std::uint64_t lastBetter_ = 0;                                  // the step it made it
     bool paused_ = false;                                           // the last run returned to anneal
     std::uint64_t completionsSeen_ = 0;                             // Shared::completions when it last paused
     SearchEffort effort_;                                           // counted since last added to the shared one
-    // With orbits only:
-    Permutation symmetry_;
-    TargetOrbits orbits_;
-    std::vector<std::int32_t> memberXor_;    // per orbit: XOR of (flat rank + 1) of the members covered, per pair
-    std::vector<std::int32_t> orbitSize_;    // per base: tickets in its orbit, 1..length
-    std::size_t ticketCount_ = 0;            // tickets of the wheel: the sum of orbitSize_
-    std::map<std::size_t, std::size_t> fewestUncovered_; // per number of bases: fewest uncovered orbits completed
-    std::uint64_t lastCompletion_ = 0;       // the step of the last completion tried
 };
 
 } // namespace wheel

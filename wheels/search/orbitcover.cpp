@@ -93,7 +93,7 @@ public:
         TicketMask ticket = (1u << space_.drawn()) - 1;
         std::vector<std::int32_t> covers;
         for (std::int64_t rank = 0; rank < choose(space_.played(), space_.drawn()); ++rank, ticket = nextCombination(ticket)) {
-            if (rank % 1024 == 0 && stopped()) {
+            if (rank % tuning::orbitTicketsPerStopCheck == 0 && stopped()) {
                 return false;
             }
             std::int32_t size = 0;

@@ -1,9 +1,10 @@
 #pragma once
 
-// The search over prize-subsets for "t if m" cells with m > t: the same
-// moves as the flat weighted search (localsearch.h), weighed at the level of
-// the t-subsets a swap brings into a ticket or takes out of it, instead of
-// over every m-set it touches. docs/improve.md, "Weighing over t-subsets".
+// The model of the local search (localsearch.h) for "t if m" cells with
+// m > t: the same moves as over the targets (targetsearch.h), weighed at the
+// level of the t-subsets a swap brings into a ticket or takes out of it,
+// instead of over every m-set it touches. docs/improve.md, "Weighing over
+// t-subsets".
 //
 // A target (a set of `condition` positions, m of them) is covered exactly
 // when one of its t-subsets (t = prize) lies in some ticket. The state is
@@ -18,7 +19,7 @@
 // keeps its cover through a subset brought in still counts as lost), while
 // the move, once chosen, is applied exactly.
 //
-// Weighted (as the flat search): the weights of the uncovered targets grow
+// Weighted (as over the targets): the weights of the uncovered targets grow
 // when no swap gains, and a swap is tabu for a short tenure. Unweighted:
 // every weight stays 1 and the best swap not tabu is taken, gain or not,
 // under a longer tenure (a plain tabu search over the number uncovered).
@@ -26,9 +27,8 @@
 #include "wheels/core/combinatorics.h"
 #include "wheels/cover/cover.h"
 #include "wheels/cover/guarantee.h"
-#include "wheels/search/runloop.h"
+#include "wheels/search/localsearch.h"
 #include "wheels/search/shared.h"
-#include "wheels/search/tabu.h"
 #include "wheels/search/targets.h"
 #include "wheels/search/tuning.h"
 
@@ -43,25 +43,24 @@
 
 namespace wheel {
 
-class SubsetSearch {
+class SubsetModel {
 public:
-    // Cells the search applies to: one essential guarantee "t if m" with m > t.
+    static constexpr bool symmetric = false;
+    static constexpr bool completes = false;
+
+    // Cells the model applies to: one essential guarantee "t if m" with m > t.
     static bool appliesTo(const CoverParameters& p) {
         const std::vector<Guarantee> essential = essentialGuarantees(p);
         return essential.size() == 1 && essential.front().condition > essential.front().prize;
     }
 
-    SubsetSearch(const CoverParameters& p, std::vector<TicketMask> tickets, std::uint32_t seed, bool weighted)
-        : tickets_(std::move(tickets)), random_(seed), weighted_(weighted),
-          tabu_(weighted ? tuning::tabuShortest : tuning::unweightedTabuShortest,
-                weighted ? tuning::tabuSpread : tuning::unweightedTabuSpread) {
+    SubsetModel(const CoverParameters& p, std::vector<TicketMask> tickets) : tickets_(std::move(tickets)) {
         assert(appliesTo(p));
         const Guarantee g = essentialGuarantees(p).front();
         played_ = p.played;
         condition_ = g.condition;
         prize_ = g.prize;
         all_ = (1u << p.played) - 1;
-        ++effort_.searches;
     }
 
     // Counts every t-subset's tickets and every target's present subsets.
@@ -82,7 +81,7 @@ public:
         }
         TicketMask target = (1u << condition_) - 1;
         for (std::size_t rank = 0; rank < targets; ++rank, target = nextCombination(target)) {
-            if (rank % (tuning::ticketsPerCountStopCheck * 1024) == 0 && limits.reached()) {
+            if (rank % tuning::targetsPerCountStopCheck == 0 && limits.reached()) {
                 return false;
             }
             std::uint8_t count = 0;
@@ -101,63 +100,137 @@ public:
                 lossOut_[at(sole)] += 1;
             }
         }
-        tabu_.reset(tickets_.size() * 32);
         return true;
     }
 
-    // As Search<false>::run: until a limit, `stall` steps without a smaller
-    // wheel of its own, or (told `adopt`) a symmetric wheel to go on from;
-    // pauses for an annealing when Shared::annealer says so.
-    void run(Shared& shared, std::int64_t lowerBound, const Limits& limits, std::uint64_t stall = 0,
-             bool adopt = false) {
-        runUntilDone(shared, lowerBound, limits, stall, adopt);
-        shared.effort.add(effort_);
-        effort_ = {};
-    }
-
-    std::uint64_t steps() const { return step_; }
-    bool paused() const { return paused_; }
     const std::vector<TicketMask>& tickets() const { return tickets_; }
-    std::size_t uncovered() const { return uncovered_.size(); }
+    std::size_t size() const { return tickets_.size(); }
+    std::vector<TicketMask> wheel() const { return tickets_; }
+    const UncoveredTargets& uncovered() const { return uncovered_; }
+    SearchEffort& effort() { return effort_; }
 
-private:
-    void runUntilDone(Shared& shared, std::int64_t lowerBound, const Limits& limits, std::uint64_t stall,
-                      bool adopt) {
-        const std::uint64_t symmetricWheels = shared.symmetricWheels.load();
-        const bool anneals = adopt && shared.annealer;
-        paused_ = false;
-        for (;;) {
-            if (runEnds(shared, limits, step_, lastBetter_, stall, adopt, symmetricWheels)) {
-                return;
+    TicketMask pickedTarget(std::size_t picked, std::mt19937&) const {
+        return colexUnrank(static_cast<std::int64_t>(picked), condition_);
+    }
+    template <typename Consider>
+    bool forEachAim(std::size_t, TicketMask target, Consider consider) const {
+        return consider(target);
+    }
+    std::int32_t prizeOf(TicketMask) const { return prize_; }
+
+    // The estimated change of every swap x -> y of a ticket, x in `outs`, y
+    // in `ins`, added to gain[x][y]: what the t-subsets brought in gain, less
+    // what those taken out (held by this ticket alone) lose. The ticket's
+    // t- and (t-1)-subsets are listed once, not once a swap.
+    void swapGains(std::size_t index, TicketMask outs, TicketMask ins, SwapGains& gain) {
+        const TicketMask ticket = tickets_[index];
+        std::array<std::int64_t, 32> lostWith; // [x]: lost when x goes
+        for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
+            lostWith[static_cast<std::size_t>(std::countr_zero(xs))] = 0;
+        }
+        std::size_t count = 0;
+        forEachSubsetOfSize(ticket, prize_, [&](TicketMask s) { subsets_[count++] = s; });
+        for (std::size_t i = 0; i < count; ++i) {
+            const TicketMask s = subsets_[i];
+            if ((s & outs) == 0) {
+                continue;
             }
-            if (pausesToAnneal(shared, anneals, completionsSeen_)) {
-                paused_ = true;
-                return;
+            const std::size_t rank = at(s);
+            if (holders_[rank] != 1 || lossOut_[rank] == 0) {
+                continue;
             }
-            if (uncovered_.empty()) {
-                if (tickets_.size() < ownBest_) {
-                    ownBest_ = tickets_.size();
-                    lastBetter_ = step_;
+            for (TicketMask xs = s & outs; xs != 0; xs &= xs - 1) {
+                const auto x = static_cast<std::size_t>(std::countr_zero(xs));
+                lostWith[x] += lossOut_[rank];
+                if (condition_ == prize_ + 1) {
+                    // The one target s | y keeps its cover through s - x + y.
+                    for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
+                        const std::size_t target = at(s | (ys & (0u - ys)));
+                        if (present_[target] == 1) {
+                            gain[x][static_cast<std::size_t>(std::countr_zero(ys))] += weight_[target];
+                        }
+                    }
                 }
-                offer(shared, tickets_.size(), lowerBound, [&] { return tickets_; }, false);
-                if (shared.done.load()) {
-                    return;
+            }
+        }
+        count = 0;
+        forEachSubsetOfSize(ticket, prize_ - 1, [&](TicketMask a) { subsets_[count++] = a; });
+        for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
+            const TicketMask y = ys & (0u - ys);
+            const auto yAt = static_cast<std::size_t>(std::countr_zero(y));
+            std::int64_t total = 0;
+            std::array<std::int64_t, 32> without; // [x]: of the total, what subsets holding x bring
+            for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
+                without[static_cast<std::size_t>(std::countr_zero(xs))] = 0;
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::size_t rank = at(subsets_[i] | y);
+                if (holders_[rank] != 0 || gainIn_[rank] == 0) {
+                    continue;
+                }
+                total += gainIn_[rank];
+                for (TicketMask xs = subsets_[i] & outs; xs != 0; xs &= xs - 1) {
+                    without[static_cast<std::size_t>(std::countr_zero(xs))] += gainIn_[rank];
                 }
             }
-            while (tickets_.size() >= shared.bestSize.load() && tickets_.size() > 1) {
-                dropCheapestTicket();
-                if (limits.reached()) {
-                    return;
-                }
+            for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
+                const auto x = static_cast<std::size_t>(std::countr_zero(xs));
+                gain[x][yAt] += total - without[x] - lostWith[x];
             }
-            if (uncovered_.empty()) {
-                continue; // the dropped ticket covered nothing alone
-            }
-            step(limits);
-            flushEffortEvery(shared, step_, effort_);
         }
     }
 
+    // Swaps x out of ticket `index` and y in, exactly: the t-subsets with y
+    // come in first, so a target that keeps its cover through one is never
+    // counted uncovered on the way.
+    void swap(std::size_t index, TicketMask x, TicketMask y) {
+        const TicketMask ticket = tickets_[index];
+        const TicketMask after = (ticket & ~x) | y;
+        addTicketSubsets(after, y);
+        removeTicketSubsets(ticket, x);
+        tickets_[index] = after;
+    }
+
+    bool allows(std::size_t, TicketMask, TicketMask) const { return true; }
+
+    void growWeights() {
+        for (const std::int32_t u : uncovered_) {
+            const auto rank = static_cast<std::size_t>(u);
+            weight_[rank] += tuning::weightStep;
+            forEachSubsetOfSize(colexUnrank(u, condition_), prize_,
+                                [&](TicketMask s) { gainIn_[at(s)] += tuning::weightStep; });
+        }
+    }
+
+    // Drops the ticket whose t-subsets held by it alone lose the least
+    // (an estimate of the weight only it covers), the first such; exactly.
+    // The last ticket takes its place.
+    std::size_t dropCheapestTicket() {
+        std::size_t cheapest = 0;
+        std::int64_t least = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t index = 0; index < tickets_.size() && least > 0; ++index) {
+            std::int64_t loss = 0;
+            forEachSubsetOfSize(tickets_[index], prize_, [&](TicketMask s) {
+                const std::size_t rank = at(s);
+                loss += holders_[rank] == 1 ? lossOut_[rank] : 0;
+            });
+            if (loss < least) {
+                least = loss;
+                cheapest = index;
+            }
+        }
+        forEachSubsetOfSize(tickets_[cheapest], prize_, [&](TicketMask s) {
+            if (--holders_[at(s)] == 0) {
+                becameAbsent(s);
+            }
+        });
+        const std::size_t last = tickets_.size() - 1;
+        tickets_[cheapest] = tickets_[last];
+        tickets_.pop_back();
+        return cheapest;
+    }
+
+private:
     std::size_t at(TicketMask subset) const { return static_cast<std::size_t>(rank_(subset)); }
 
     // A t-subset became present (its first ticket) or absent (its last
@@ -223,172 +296,6 @@ private:
         });
     }
 
-    // Swaps x out of ticket `index` and y in, exactly: the t-subsets with y
-    // come in first, so a target that keeps its cover through one is never
-    // counted uncovered on the way.
-    void swap(std::size_t index, TicketMask x, TicketMask y) {
-        const TicketMask ticket = tickets_[index];
-        const TicketMask after = (ticket & ~x) | y;
-        addTicketSubsets(after, y);
-        removeTicketSubsets(ticket, x);
-        tickets_[index] = after;
-        const std::uint64_t tenure = tabu_.tenure(random_);
-        tabu_.forbid(index * 32 + static_cast<std::size_t>(std::countr_zero(x)), step_, tenure);
-        tabu_.forbid(index * 32 + static_cast<std::size_t>(std::countr_zero(y)), step_, tenure);
-    }
-
-    bool isTabu(std::size_t index, TicketMask x, TicketMask y) const { return tabu_.forbidsSwap(index, x, y, step_); }
-
-    // The estimated change of every swap x -> y of a ticket, x in `outs`, y
-    // in `ins`, into gain[x][y]: what the t-subsets brought in gain, less
-    // what those taken out (held by this ticket alone) lose. The ticket's
-    // t- and (t-1)-subsets are listed once, not once a swap.
-    void swapGains(TicketMask ticket, TicketMask outs, TicketMask ins,
-                   std::array<std::array<std::int64_t, 32>, 32>& gain) {
-        std::array<std::int64_t, 32> lostWith; // [x]: lost when x goes
-        for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
-            lostWith[static_cast<std::size_t>(std::countr_zero(xs))] = 0;
-        }
-        std::size_t count = 0;
-        forEachSubsetOfSize(ticket, prize_, [&](TicketMask s) { subsets_[count++] = s; });
-        for (std::size_t i = 0; i < count; ++i) {
-            const TicketMask s = subsets_[i];
-            if ((s & outs) == 0) {
-                continue;
-            }
-            const std::size_t rank = at(s);
-            if (holders_[rank] != 1 || lossOut_[rank] == 0) {
-                continue;
-            }
-            for (TicketMask xs = s & outs; xs != 0; xs &= xs - 1) {
-                const auto x = static_cast<std::size_t>(std::countr_zero(xs));
-                lostWith[x] += lossOut_[rank];
-                if (condition_ == prize_ + 1) {
-                    // The one target s | y keeps its cover through s - x + y.
-                    for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
-                        const std::size_t target = at(s | (ys & (0u - ys)));
-                        if (present_[target] == 1) {
-                            gain[x][static_cast<std::size_t>(std::countr_zero(ys))] += weight_[target];
-                        }
-                    }
-                }
-            }
-        }
-        count = 0;
-        forEachSubsetOfSize(ticket, prize_ - 1, [&](TicketMask a) { subsets_[count++] = a; });
-        for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
-            const TicketMask y = ys & (0u - ys);
-            const auto yAt = static_cast<std::size_t>(std::countr_zero(y));
-            std::int64_t total = 0;
-            std::array<std::int64_t, 32> without; // [x]: of the total, what subsets holding x bring
-            for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
-                without[static_cast<std::size_t>(std::countr_zero(xs))] = 0;
-            }
-            for (std::size_t i = 0; i < count; ++i) {
-                const std::size_t rank = at(subsets_[i] | y);
-                if (holders_[rank] != 0 || gainIn_[rank] == 0) {
-                    continue;
-                }
-                total += gainIn_[rank];
-                for (TicketMask xs = subsets_[i] & outs; xs != 0; xs &= xs - 1) {
-                    without[static_cast<std::size_t>(std::countr_zero(xs))] += gainIn_[rank];
-                }
-            }
-            for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
-                const auto x = static_cast<std::size_t>(std::countr_zero(xs));
-                gain[x][yAt] += total - without[x] - lostWith[x];
-            }
-        }
-    }
-
-    using Move = SwapMove;
-
-    // Every swap making a ticket hold a t-subset of `target`. False when stopped.
-    bool considerTarget(TicketMask target, const Limits& limits, Move& best) {
-        for (std::size_t index = 0; index < tickets_.size(); ++index) {
-            if (index % tuning::ticketsPerStopCheck == tuning::ticketsPerStopCheck - 1 && limits.reached()) {
-                return false;
-            }
-            const TicketMask ticket = tickets_[index];
-            if (bitCount(ticket & target) != prize_ - 1) {
-                continue;
-            }
-            const TicketMask outs = ticket & ~target;
-            const TicketMask ins = target & ~ticket;
-            effort_.swapsWeighed += static_cast<std::uint64_t>(bitCount(outs) * bitCount(ins));
-            for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
-                for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
-                    gains_[static_cast<std::size_t>(std::countr_zero(xs))][static_cast<std::size_t>(std::countr_zero(ys))] = 0;
-                }
-            }
-            swapGains(ticket, outs, ins, gains_);
-            offerSwaps(
-                index, outs, ins, gains_, [this](std::size_t i, TicketMask x, TicketMask y) { return isTabu(i, x, y); },
-                random_, best);
-        }
-        return true;
-    }
-
-    void step(const Limits& limits) {
-        ++step_;
-        ++effort_.steps;
-        const auto picked = static_cast<std::size_t>(uncovered_[random_() % uncovered_.size()]);
-        const TicketMask target = colexUnrank(static_cast<std::int64_t>(picked), condition_);
-        Move best;
-        if (!considerTarget(target, limits, best)) {
-            return;
-        }
-        if (best.ties == 0) {
-            // No ticket is one swap from holding a t-subset of the target, or
-            // every such swap is tabu: move a random ticket one position towards it.
-            best.index = random_() % tickets_.size();
-            const TicketMask ticket = tickets_[best.index];
-            best.x = randomBitOf(ticket & ~target, random_);
-            best.y = randomBitOf(target & ~ticket, random_);
-            if (best.x == 0 || best.y == 0) {
-                return;
-            }
-            best.gain = 0;
-        }
-        swap(best.index, best.x, best.y);
-        if (weighted_ && best.gain <= 0) {
-            for (const std::int32_t u : uncovered_) {
-                const auto rank = static_cast<std::size_t>(u);
-                weight_[rank] += tuning::weightStep;
-                forEachSubsetOfSize(colexUnrank(u, condition_), prize_,
-                                    [&](TicketMask s) { gainIn_[at(s)] += tuning::weightStep; });
-            }
-        }
-    }
-
-    // Drops the ticket whose t-subsets held by it alone lose the least
-    // (an estimate of the weight only it covers), the first such; exactly.
-    void dropCheapestTicket() {
-        ++effort_.ticketsDropped;
-        std::size_t cheapest = 0;
-        std::int64_t least = std::numeric_limits<std::int64_t>::max();
-        for (std::size_t index = 0; index < tickets_.size() && least > 0; ++index) {
-            std::int64_t loss = 0;
-            forEachSubsetOfSize(tickets_[index], prize_, [&](TicketMask s) {
-                const std::size_t rank = at(s);
-                loss += holders_[rank] == 1 ? lossOut_[rank] : 0;
-            });
-            if (loss < least) {
-                least = loss;
-                cheapest = index;
-            }
-        }
-        forEachSubsetOfSize(tickets_[cheapest], prize_, [&](TicketMask s) {
-            if (--holders_[at(s)] == 0) {
-                becameAbsent(s);
-            }
-        });
-        const std::size_t last = tickets_.size() - 1;
-        tickets_[cheapest] = tickets_[last];
-        tabu_.copy(last * 32, cheapest * 32, 32);
-        tickets_.pop_back();
-    }
-
     std::vector<TicketMask> tickets_;
     int played_ = 0, condition_ = 0, prize_ = 0;
     TicketMask all_ = 0;
@@ -398,18 +305,18 @@ private:
     std::vector<std::uint8_t> present_;   // per target: its t-subsets some ticket holds, at most C(6, 3)
     std::vector<std::uint32_t> weight_;   // per target: grows while it stays uncovered (weighted only)
     UncoveredTargets uncovered_;          // targets with no present t-subset
-    std::mt19937 random_;
-    bool weighted_;
-    Tabu tabu_; // [ticket * 32 + position]
-    std::array<std::array<std::int64_t, 32>, 32> gains_{};
     std::array<TicketMask, 20> subsets_{}; // scratch of swapGains: a ticket's subsets of one size, C(6, 3) at most
-    std::uint64_t step_ = 0;
-    std::size_t ownBest_ = std::numeric_limits<std::size_t>::max();
-    std::uint64_t lastBetter_ = 0;
-    bool paused_ = false;
-    std::uint64_t completionsSeen_ = 0;
-    SearchEffort effort_;
+    SearchEffort effort_;                 // targets touched, for the search to collect
     const ChunkedColexRank& rank_ = chunkedColexRank();
+};
+
+// The search over t-subsets, weighted or an unweighted tabu search.
+class SubsetSearch : public LocalSearch<SubsetModel> {
+public:
+    static bool appliesTo(const CoverParameters& p) { return SubsetModel::appliesTo(p); }
+
+    SubsetSearch(const CoverParameters& p, std::vector<TicketMask> tickets, std::uint32_t seed, bool weighted)
+        : LocalSearch<SubsetModel>(SubsetModel(p, std::move(tickets)), seed, weighted) {}
 };
 
 } // namespace wheel

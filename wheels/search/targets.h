@@ -145,7 +145,6 @@ public:
         where_[static_cast<std::size_t>(target)] = -1;
         return static_cast<std::size_t>(at);
     }
-    const std::vector<std::int32_t>& list() const { return list_; }
     std::size_t size() const { return list_.size(); }
     bool empty() const { return list_.empty(); }
     std::int32_t operator[](std::size_t i) const { return list_[i]; }

@@ -21,6 +21,9 @@
       "a step's walk over the tickets looks at the stop this often: a fraction of a second on 6/30")               \
     X(ticketsPerCountStopCheck, std::size_t, 64, 1, 1'000'000,                                                     \
       "walks counting tickets' covers (start tables, bases, annealing's drop) look at the stop this often")        \
+    X(targetsPerCountStopCheck, std::size_t, 65'536, 1, 1'000'000'000,                                             \
+      "the walk over every target counting its present t-subsets (the search over t-subsets' start) looks at "     \
+      "the stop this often: a target costs C(m, t) look-ups, a ticket's covers far more")                          \
     /* The search over t-subsets ("t if m", m > t: subsetsearch.h) */                                            \
     X(unweightedTabuShortest, std::uint64_t, 4, 1, 1000,                                                           \
       "steps a swapped position stays put in the unweighted tabu search, at least (research log)")                \
@@ -60,6 +63,8 @@
     X(orbitTabuShortest, std::uint64_t, 10, 1, 1000, "swaps an orbit taken out stays out, at least")              \
     X(orbitTabuSpread, std::uint32_t, 10, 1, 1000, "the orbit tenure adds 0..orbitTabuSpread-1 swaps at random")   \
     X(orbitMovesPerStopCheck, std::uint64_t, 64, 1, 1'000'000, "orbit swaps between looks at the stop")            \
+    X(orbitTicketsPerStopCheck, std::int64_t, 1024, 1, 1'000'000,                                                  \
+      "the walk over every ticket for the orbits to choose from looks at the stop this often (593,775 on 6/30)")   \
     /* Wheels built from smaller ones */                                                                           \
     X(constructionNodeLimit, std::uint64_t, 200'000, 1, 1'000'000'000,                                             \
       "nodes of the cover of splits per block count: well under a second")                                         \

@@ -1,6 +1,7 @@
 // The search's own tests: the wheels of step-limited single-thread runs
 // pinned ticket for ticket, and the stop honoured inside annealing.
 
+#include "oracles.h"
 #include "wheels/core/combinatorics.h"
 #include "wheels/cover/guarantee.h"
 #include "wheels/cover/keys.h"
@@ -10,6 +11,7 @@
 #include "wheels/search/orbitcover.h"
 #include "wheels/search/plane.h"
 #include "wheels/search/subsetsearch.h"
+#include "wheels/search/tuning.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +20,16 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
+using oracle::cellText;
 using wheel::TicketMask;
 
 // FNV-1a over the tickets in order: equal for equal wheels, ticket for ticket.
@@ -36,15 +42,6 @@ std::uint64_t fingerprint(const std::vector<TicketMask>& tickets) {
         }
     }
     return hash;
-}
-
-std::string cellText(const wheel::CoverParameters& p) {
-    std::string text = std::to_string(p.drawn) + "/" + std::to_string(p.played) + " " + std::to_string(p.prize) +
-                       " if " + std::to_string(p.condition);
-    for (const wheel::Guarantee g : p.also) {
-        text += ", " + std::to_string(g.prize) + " if " + std::to_string(g.condition);
-    }
-    return text;
 }
 
 // Independent of checkGuarantee: every target against every ticket, by
@@ -63,10 +60,11 @@ std::int64_t holesByPairs(const wheel::CoverParameters& p, const std::vector<Tic
 // A fixed seed, one thread and a step limit make one run: these wheels are
 // those the search gave when its parts were last rewritten, ticket for
 // ticket, over the flat and symmetric searches (completions by single
-// tickets included), the wheels built from smaller ones, the circles with
-// their orbits, key wheels, several guarantees and 5/40's conditions above
-// the ticket. A change that alters any move of the search shows here; one
-// that only reorganises it does not.
+// tickets included), the searches over t-subsets (weighted and tabu), the
+// wheels built from smaller ones, the circles with their orbits, key wheels,
+// several guarantees and 5/40's conditions above the ticket. A change that
+// alters any move of the search shows here; one that only reorganises it
+// does not.
 TEST(SearchRuns, AFixedSeedAndStepLimitGiveTheSameWheelTicketForTicket) {
     struct Case {
         wheel::CoverParameters p;
@@ -92,6 +90,9 @@ TEST(SearchRuns, AFixedSeedAndStepLimitGiveTheSameWheelTicketForTicket) {
         {{6, 16, 6, 4}, SearchKind::flat, 2, 10000, false, 0b11, 5, 6409370211530869827ull},
         {{6, 26, 6, 4}, SearchKind::flat, 3, 1000, true, 0, 258, 1969778245912302494ull},
         {{5, 17, 5, 4}, SearchKind::symmetric, 2, 3000, true, 0, 204, 9514654319324070781ull},
+        {{6, 18, 5, 4}, SearchKind::subsets, 1, 4000, false, 0, 109, 2587162286333186915ull},
+        {{5, 16, 5, 4}, SearchKind::subsets, 3, 4000, false, 0, 161, 4953887647434557860ull},
+        {{5, 14, 6, 4}, SearchKind::tabu, 4, 3000, false, 0, 38, 13412220412055314890ull},
     };
     const std::atomic<bool> never{false};
     for (const Case& c : cases) {
@@ -272,5 +273,18 @@ TEST(SubsetSearch, ItsCountOfUncoveredTargetsIsTheWheelsHoles) {
                 EXPECT_EQ(static_cast<std::int64_t>(search.uncovered()), holesByPairs(p, search.tickets()));
             }
         }
+    }
+}
+
+// Every tunable of the table is named in the design note, which says where
+// each acts: a row added without a word there, or renamed, shows here.
+TEST(Tunables, EveryOneIsNamedInTheDesignNote) {
+    std::ifstream file(WHEEL_DESIGN_NOTE);
+    ASSERT_TRUE(file) << WHEEL_DESIGN_NOTE;
+    std::stringstream note;
+    note << file.rdbuf();
+    for (const wheel::tuning::Tunable& tunable : wheel::tuning::all) {
+        EXPECT_TRUE(std::regex_search(note.str(), std::regex(std::string("`") + tunable.name + "\\b")))
+            << tunable.name;
     }
 }
