@@ -277,7 +277,7 @@ int main(int argc, char** argv) {
     }
     try {
         return std::string(argv[1]) == "ratios" ? ratios(argv[2]) : close(argv[2]);
-    } catch (const wheel::WheelFileError& error) {
+    } catch (const wheel::FileWriteError& error) {
         std::cerr << "librarytool: " << wheel::fileErrorText(error) << "\n";
         return 1;
     }

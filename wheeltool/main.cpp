@@ -16,9 +16,13 @@ int main(int argc, char** argv) {
     const int code = runWheelTool({argv + 1, argv + argc}, std::cout, std::cerr,
                                    ToolTerminal{::isatty(STDERR_FILENO) == 1, STDOUT_FILENO, &std::cin});
     std::cout.flush();
-    if (!std::cout) {
+    const bool written = static_cast<bool>(std::cout);
+    if (!written) {
         std::cerr << "wheeltool: nu pot scrie la iesirea standard\n";
-        return exitUsage;
     }
-    return code;
+    if (const int signal = endingSignal()) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    return written ? code : exitUsage;
 }

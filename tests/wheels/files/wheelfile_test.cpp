@@ -127,18 +127,18 @@ TEST_F(WheelFile, FailuresRaiseAndLeaveTheOldFileAlone) {
 
     // No such folder.
     EXPECT_THROW(wheel::writeWheelFile(*state, (folder / "missing" / "w.txt").string()),
-                 wheel::WheelFileError);
+                 wheel::FileWriteError);
     // A folder as the name.
     fs::create_directory(folder / "sub");
-    EXPECT_THROW(wheel::writeWheelFile(*state, (folder / "sub").string()), wheel::WheelFileError);
+    EXPECT_THROW(wheel::writeWheelFile(*state, (folder / "sub").string()), wheel::FileWriteError);
     EXPECT_TRUE(fs::is_directory(folder / "sub"));
     // An empty name.
-    EXPECT_THROW(wheel::writeWheelFile(*state, ""), wheel::WheelFileError);
+    EXPECT_THROW(wheel::writeWheelFile(*state, ""), wheel::FileWriteError);
     // A read-only file keeps its content.
     const auto readOnly = folder / "readonly.txt";
     writeText(readOnly, "keep me");
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_THROW(wheel::writeWheelFile(*state, readOnly.string()), wheel::WheelFileError);
+    EXPECT_THROW(wheel::writeWheelFile(*state, readOnly.string()), wheel::FileWriteError);
     EXPECT_EQ(readFile(readOnly), "keep me");
 
     EXPECT_EQ(strayFiles({"sub", "readonly.txt"}), std::vector<std::string>{});
@@ -174,7 +174,7 @@ TEST_F(WheelFile, FolderWithoutWriteAccess) {
                   try {
                       wheel::writeWheelFile(*state, (folder / "new.txt").string());
                       return 1;
-                  } catch (const wheel::WheelFileError&) {
+                  } catch (const wheel::FileWriteError&) {
                       return 0;
                   }
               }),
@@ -201,7 +201,7 @@ TEST_F(WheelFile, WriteFailingPartWayKeepsTheOldContentAndNoTemporaryFile) {
     rlimit small = old;
     small.rlim_cur = 100'000;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(wheel::writeWheelFile(*state, path.string()), wheel::WheelFileError);
+    EXPECT_THROW(wheel::writeWheelFile(*state, path.string()), wheel::FileWriteError);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
     std::signal(SIGXFSZ, SIG_DFL);
 
@@ -217,7 +217,7 @@ TEST_F(WheelFile, WriteFailingPartWayKeepsTheOldContentAndNoTemporaryFile) {
 TEST_F(WheelFile, DevicesAreWrittenInPlace) {
     const auto state = computed({"6", "12", "6", "4"});
     if (fs::exists("/dev/full")) {
-        EXPECT_THROW(wheel::writeWheelFile(*state, "/dev/full"), wheel::WheelFileError);
+        EXPECT_THROW(wheel::writeWheelFile(*state, "/dev/full"), wheel::FileWriteError);
         EXPECT_TRUE(fs::is_character_file("/dev/full"));
     }
     wheel::writeWheelFile(*state, "/dev/null");

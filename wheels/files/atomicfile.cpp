@@ -1,0 +1,876 @@
+#include "wheels/files/atomicfile.h"
+
+#include "wheels/core/text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <random>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace wheel {
+
+namespace {
+
+const char* stepWords(FileWriteError::Step step) {
+    switch (step) {
+    case FileWriteError::Step::noName: return "No file name given";
+    case FileWriteError::Step::open: return "Cannot open";
+    case FileWriteError::Step::create: return "Cannot create";
+    case FileWriteError::Step::write: return "Cannot write";
+    case FileWriteError::Step::flush: return "Cannot flush";
+    case FileWriteError::Step::close: return "Cannot close";
+    case FileWriteError::Step::replace: return "Cannot replace";
+    case FileWriteError::Step::permissions: return "Cannot set permissions of";
+    }
+    return "Cannot write";
+}
+
+std::string developerText(FileWriteError::Step step, const std::string& fileName, int error,
+                          const std::string& keptCopy) {
+    if (step == FileWriteError::Step::noName) {
+        return stepWords(step);
+    }
+    std::string text = std::string(stepWords(step)) + " " + fileName + ": " + std::strerror(error);
+    if (!keptCopy.empty()) {
+        text += " (left incomplete; the new content is in " + keptCopy + ")";
+    }
+    return text;
+}
+
+} // namespace
+
+FileWriteError::FileWriteError(Step step, std::string fileName, int systemError, std::string keptCopy)
+    : std::runtime_error(developerText(step, fileName, systemError, keptCopy)), step_(step),
+      fileName_(std::move(fileName)), systemError_(systemError), keptCopy_(std::move(keptCopy)) {}
+
+namespace {
+
+using Step = FileWriteError::Step;
+
+[[noreturn]] void fail(Step step, const std::string& fileName, int error, const std::string& keptCopy = {}) {
+    throw FileWriteError(step, fileName, error, keptCopy);
+}
+
+// Owns a file descriptor; closes it on every way out.
+class FileHandle {
+public:
+    explicit FileHandle(int descriptor = -1) : descriptor_(descriptor) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() { reset(-1); }
+    int get() const { return descriptor_; }
+    void reset(int descriptor) {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+        descriptor_ = descriptor;
+    }
+    // Closes now and reports the result, since a deferred write error may show here.
+    int close() {
+        const int result = ::close(descriptor_);
+        descriptor_ = -1;
+        return result;
+    }
+
+private:
+    int descriptor_;
+};
+
+void writeAll(int descriptor, const char* data, std::size_t size, const std::string& fileName) {
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(Step::write, fileName, errno);
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+void writeContent(const ByteSource& content, int descriptor, const std::string& fileName) {
+    content([&](const char* data, std::size_t size) { writeAll(descriptor, data, size, fileName); });
+}
+
+// Writes the content and makes sure it is on disk.
+void writeComplete(const ByteSource& content, int descriptor, const std::string& fileName) {
+    writeContent(content, descriptor, fileName);
+    if (::fsync(descriptor) != 0) {
+        fail(Step::flush, fileName, errno);
+    }
+}
+
+off_t sizeOf(const ByteSource& content) {
+    off_t size = 0;
+    content([&](const char*, std::size_t piece) { size += static_cast<off_t>(piece); });
+    return size;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
+// Follows symbolic links so that replacing the file keeps the link.
+std::string resolveLinks(const std::string& path) {
+    std::string current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return current;
+        }
+        std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0) {
+            return current;
+        }
+        target.resize(static_cast<std::size_t>(length));
+        current = target.starts_with('/') ? target : folderOf(current) + "/" + target;
+    }
+    return current;
+}
+
+// Keeps a SIGPIPE raised by writing into a pipe whose reader has gone from
+// ending the process: the write then fails with EPIPE like any other write.
+// The signal is blocked in this thread only, and one it raised is taken back.
+class PipeSignalGuard {
+public:
+    PipeSignalGuard() {
+        sigemptyset(&pipeOnly_);
+        sigaddset(&pipeOnly_, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipeOnly_, &previous_);
+    }
+    PipeSignalGuard(const PipeSignalGuard&) = delete;
+    PipeSignalGuard& operator=(const PipeSignalGuard&) = delete;
+    ~PipeSignalGuard() {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!wasPending_ && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{0, 0};
+            while (sigtimedwait(&pipeOnly_, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+
+private:
+    sigset_t pipeOnly_{};
+    sigset_t previous_{};
+    bool wasPending_ = false;
+};
+
+// Holds back the signals that end a program from a terminal or a session
+// (Ctrl-C, kill, a closed terminal, Ctrl-\) in this thread while a file is
+// given its name or rewritten in place, so that one arriving then ends the
+// program only afterwards, with no temporary name and no cut file left.
+class TerminationSignalGuard {
+public:
+    TerminationSignalGuard() {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+            sigaddset(&blocked, signal);
+        }
+        pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
+    }
+    TerminationSignalGuard(const TerminationSignalGuard&) = delete;
+    TerminationSignalGuard& operator=(const TerminationSignalGuard&) = delete;
+    ~TerminationSignalGuard() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+
+private:
+    sigset_t previous_{};
+};
+
+std::string hexWord(std::random_device& entropy) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(entropy()));
+    return digits;
+}
+
+// A short name of fixed length, so that any name the folder allows for the
+// target leaves room for the temporary one.
+std::string temporaryName(const std::string& folder, std::random_device& entropy) {
+    return inFolder(folder, ".wheel-" + hexWord(entropy) + ".tmp");
+}
+
+// Whether a name is one temporaryName makes: ".wheel-" eight hex digits ".tmp".
+bool isTemporaryName(std::string_view name) {
+    constexpr std::string_view prefix = ".wheel-", suffix = ".tmp";
+    if (name.size() != prefix.size() + 8 + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) {
+        return false;
+    }
+    const std::string_view digits = name.substr(prefix.size(), 8);
+    return std::all_of(digits.begin(), digits.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
+}
+
+// A writer holds an exclusive advisory lock on its temporary file for as long
+// as the file has that name; the system drops it when the writer dies, even
+// by SIGKILL. A temporary file nobody holds is the leftover of a writer that
+// was killed before it could remove it.
+bool lockTemporary(int descriptor) {
+    while (::flock(descriptor, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            return false; // no locks here (some network file systems): the age decides
+        }
+    }
+    return true;
+}
+
+// Removes the leftovers of killed writers from `folder`: files of our own
+// temporary pattern, owned by this user, that no writer holds, or, where the
+// file system has no locks, that nobody has written for a minute. Nothing else
+// is touched, and a failure only leaves a leftover where it was.
+void removeStaleTemporaries(const std::string& folder) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    const int folderDescriptor = ::dirfd(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!isTemporaryName(entry->d_name)) {
+            continue;
+        }
+        const int descriptor =
+            ::openat(folderDescriptor, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (descriptor < 0) {
+            continue;
+        }
+        struct stat status {};
+        bool stale = false;
+        if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {
+            if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+                stale = true; // its writer is gone (the lock is held until the name is removed)
+            } else if (errno != EWOULDBLOCK && errno != EINTR) {
+                stale = ::time(nullptr) - status.st_mtime > 60;
+            }
+        }
+        if (stale) {
+            ::unlinkat(folderDescriptor, entry->d_name, 0);
+        }
+        ::close(descriptor);
+    }
+    ::closedir(listing);
+}
+
+// Unnamed files are linked into place through /proc/self/fd.
+bool unnamedFilesLinkable() {
+    static const bool linkable = ::access("/proc/self/fd", X_OK) == 0;
+    return linkable;
+}
+
+enum class Naming { done, taken, unsupported };
+
+// A new file in a folder, written before it has the name it is meant for:
+// unnamed where the file system has such files, else under a locked
+// temporary name that it loses again unless it is given its own.
+class PendingFile {
+public:
+    PendingFile(const std::string& folder, bool unnamed, mode_t mode, const std::string& fileName)
+        : folder_(folder), fileName_(fileName) {
+        if (unnamed) {
+            file_.reset(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
+            if (file_.get() < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+                fail(Step::create, fileName, errno);
+            }
+            return; // not created: no unnamed files here
+        }
+        std::random_device entropy;
+        for (int attempt = 0; attempt < 100 && file_.get() < 0; ++attempt) {
+            temporary_ = temporaryName(folder, entropy);
+            file_.reset(::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            if (file_.get() < 0 && errno != EEXIST) {
+                temporary_.clear();
+                fail(Step::create, fileName, errno);
+            }
+            if (file_.get() >= 0 && lockTemporary(file_.get())) {
+                // Another writer clearing leftovers may have taken it for one
+                // between the creation and the lock: then it has no name any more.
+                struct stat status {};
+                if (::fstat(file_.get(), &status) != 0 || status.st_nlink == 0) {
+                    file_.reset(-1);
+                }
+            }
+        }
+        if (file_.get() < 0) {
+            temporary_.clear();
+            fail(Step::create, fileName, EEXIST);
+        }
+    }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile() {
+        if (!temporary_.empty()) {
+            ::unlink(temporary_.c_str());
+        }
+    }
+
+    bool created() const { return file_.get() >= 0; }
+    int descriptor() const { return file_.get(); }
+    const std::string& folder() const { return folder_; }
+
+    // Closes the complete file, reporting a deferred write error; a copy of
+    // the descriptor keeps the file (an unnamed one would go) and its lock
+    // until it is named.
+    void close() {
+        const int copy = ::dup(file_.get());
+        if (copy < 0) {
+            fail(Step::close, fileName_, errno);
+        }
+        if (file_.close() != 0) {
+            const int error = errno;
+            ::close(copy);
+            fail(Step::close, fileName_, error);
+        }
+        file_.reset(copy);
+    }
+
+    // Gives the file the name `path` if no file has it.
+    Naming linkAs(const std::string& path) {
+        if (temporary_.empty()) {
+            if (::linkat(AT_FDCWD, self().c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                return Naming::done;
+            }
+            // No /proc, or a file system that will not link it: written again, named.
+            return errno == EEXIST ? Naming::taken : Naming::unsupported;
+        }
+        // A file system without exclusive renames: a second link, then the first one dropped.
+        const bool renamed = ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
+        if (!renamed && (errno == EINVAL || errno == ENOSYS) && ::link(temporary_.c_str(), path.c_str()) == 0) {
+            ::unlink(temporary_.c_str());
+        } else if (!renamed) {
+            if (errno == EEXIST) {
+                return Naming::taken;
+            }
+            fail(Step::create, fileName_, errno);
+        }
+        temporary_.clear();
+        return Naming::done;
+    }
+
+    // Puts the file in the place of `path`, replacing what is there.
+    Naming renameOver(const std::string& path) {
+        if (temporary_.empty()) {
+            // Unnamed: linked under a temporary name first, held as any.
+            lockTemporary(file_.get());
+            std::random_device entropy;
+            for (int attempt = 0; attempt < 100 && temporary_.empty(); ++attempt) {
+                const std::string candidate = temporaryName(folder_, entropy);
+                if (::linkat(AT_FDCWD, self().c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                    temporary_ = candidate;
+                } else if (errno != EEXIST) {
+                    return Naming::unsupported;
+                }
+            }
+            if (temporary_.empty()) {
+                fail(Step::create, fileName_, EEXIST);
+            }
+        }
+        if (::rename(temporary_.c_str(), path.c_str()) != 0) {
+            fail(Step::replace, fileName_, errno);
+        }
+        temporary_.clear();
+        return Naming::done;
+    }
+
+private:
+    std::string self() const { return "/proc/self/fd/" + std::to_string(file_.get()); }
+
+    std::string folder_;
+    std::string fileName_;
+    FileHandle file_;
+    std::string temporary_; // the name it has while written; empty when unnamed or named for good
+};
+
+// Gives an existing file the group and permissions of the file it replaces.
+// False when the group cannot be kept (the caller then writes in place).
+bool takeOver(int descriptor, const struct stat* existing, const std::string& fileName) {
+    if (existing == nullptr) {
+        return true; // a new file: 0666 less the umask
+    }
+    if (existing->st_gid != ::getegid() &&
+        ::fchown(descriptor, static_cast<uid_t>(-1), existing->st_gid) != 0) {
+        return false;
+    }
+    if (::fchmod(descriptor, existing->st_mode & 07777) != 0) {
+        fail(Step::permissions, fileName, errno);
+    }
+    return true;
+}
+
+// Writes the content beside the target and puts it in the target's place once
+// complete (a new target is linked directly). Returns false, having changed
+// nothing, when an existing target's group cannot be kept; the caller then
+// writes in place.
+bool replaceByRename(const ByteSource& content, const std::string& target, const std::string& fileName,
+                     const struct stat* existing) {
+    const std::string folder = folderOf(target);
+    removeStaleTemporaries(folder);
+    for (const bool unnamed : {true, false}) {
+        if (unnamed && !unnamedFilesLinkable()) {
+            continue;
+        }
+        // Under a temporary name the signals are held back for the whole
+        // write, so that the name is removed before one takes effect.
+        std::optional<TerminationSignalGuard> holdSignals;
+        if (!unnamed) {
+            holdSignals.emplace();
+        }
+        PendingFile file(folder, unnamed, 0666, fileName);
+        if (!file.created()) {
+            continue;
+        }
+        if (!takeOver(file.descriptor(), existing, fileName)) {
+            return false;
+        }
+        writeComplete(content, file.descriptor(), fileName);
+        file.close();
+        if (!holdSignals) {
+            holdSignals.emplace();
+        }
+        Naming naming = existing == nullptr ? file.linkAs(target) : Naming::taken;
+        if (naming == Naming::taken) {
+            naming = file.renameOver(target);
+        }
+        if (naming == Naming::done) {
+            return true;
+        }
+    }
+    fail(Step::create, fileName, EOPNOTSUPP); // not reached: a named file is always had or refused
+}
+
+// Writes a FIFO or device where it stands. It is opened without waiting: one
+// that nobody reads fails at once instead of blocking the caller for good.
+void writeSpecialFile(const ByteSource& content, const std::string& fileName) {
+    FileHandle file(::open(fileName.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.get() < 0) {
+        fail(Step::open, fileName, errno);
+    }
+    // Opened; from here a full pipe makes the writer wait for its reader.
+    const int current = ::fcntl(file.get(), F_GETFL);
+    if (current < 0 || ::fcntl(file.get(), F_SETFL, current & ~O_NONBLOCK) < 0) {
+        fail(Step::open, fileName, errno);
+    }
+    PipeSignalGuard guard;
+    writeContent(content, file.get(), fileName);
+    if (file.close() != 0) {
+        fail(Step::close, fileName, errno);
+    }
+}
+
+// The room for `size` bytes in a file rewritten in place, taken before its
+// old content is touched: blocks reserved past its end without changing its
+// size (given back unless kept), or, where the file system reserves nothing,
+// the free space it reports. Either way the file-size limit is checked too.
+class Reservation {
+public:
+    Reservation(int descriptor, const struct stat& status, off_t size, const std::string& fileName)
+        : descriptor_(descriptor), from_(status.st_size), to_(size) {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+            static_cast<rlim_t>(size) > limit.rlim_cur) {
+            fail(Step::write, fileName, EFBIG);
+        }
+        int result = size > 0 ? -1 : 0;
+        while (result != 0) {
+            result = ::fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, size);
+            if (result == 0 || errno != EINTR) {
+                break;
+            }
+        }
+        if (result == 0) {
+            return;
+        }
+        from_ = to_; // nothing to give back
+        if (errno != EOPNOTSUPP && errno != ENOSYS) {
+            fail(Step::write, fileName, errno); // ENOSPC, EDQUOT, EFBIG
+        }
+        struct statvfs disk {};
+        if (::fstatvfs(descriptor, &disk) == 0) {
+            const unsigned long long held = static_cast<unsigned long long>(status.st_blocks) * 512;
+            const unsigned long long free =
+                static_cast<unsigned long long>(::geteuid() == 0 ? disk.f_bfree : disk.f_bavail) * disk.f_frsize;
+            const auto wanted = static_cast<unsigned long long>(size);
+            if (wanted > held && wanted - held > free) {
+                fail(Step::write, fileName, ENOSPC);
+            }
+        }
+    }
+    Reservation(const Reservation&) = delete;
+    Reservation& operator=(const Reservation&) = delete;
+    ~Reservation() {
+        if (from_ < to_) {
+            // The blocks past the old end go back; where the file system keeps
+            // them (ext4 past the end), they go at the file's next truncation.
+            ::fallocate(descriptor_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, from_, to_ - from_);
+        }
+    }
+    void keep() { from_ = to_; }
+
+private:
+    int descriptor_;
+    off_t from_;
+    off_t to_;
+};
+
+// The new content of a file rewritten in place, written whole and synced in
+// a file of its own, then given a name of its own (NAME.nou) before the old
+// content is touched: beside the file where its folder allows, else in the
+// first of the user's scratch folders that takes it.
+class StagedCopy {
+public:
+    StagedCopy(const ByteSource& content, const std::string& target, const std::string& fileName) {
+        std::vector<std::string> folders;
+        if (::access(folderOf(target).c_str(), W_OK | X_OK) == 0) {
+            folders.push_back(folderOf(target));
+        }
+        for (const std::string& folder : userScratchFolders()) {
+            folders.push_back(folder);
+        }
+        std::optional<FileWriteError> firstError;
+        for (const std::string& folder : folders) {
+            try {
+                if (stageIn(folder, content, nameOf(target), fileName)) {
+                    return;
+                }
+            } catch (const FileWriteError& error) {
+                if (!firstError) {
+                    firstError = error;
+                }
+            }
+        }
+        throw firstError ? *firstError : FileWriteError(Step::create, fileName, EACCES);
+    }
+    StagedCopy(const StagedCopy&) = delete;
+    StagedCopy& operator=(const StagedCopy&) = delete;
+    // Left under its name when the target was not completed.
+    ~StagedCopy() = default;
+
+    int descriptor() const { return file_->descriptor(); }
+    const std::string& path() const { return path_; }
+    // The target is complete: the copy goes.
+    void remove() {
+        ::unlink(path_.c_str());
+        path_.clear();
+    }
+
+private:
+    bool stageIn(const std::string& folder, const ByteSource& content, const std::string& name,
+                 const std::string& fileName) {
+        removeStaleTemporaries(folder);
+        // Long names are cut so that the suffix fits the folder's limit.
+        const std::string stem = name.size() > NAME_MAX - 16 ? name.substr(0, NAME_MAX - 16) : name;
+        std::random_device entropy;
+        for (const bool unnamed : {true, false}) {
+            if (unnamed && !unnamedFilesLinkable()) {
+                continue;
+            }
+            auto file = std::make_unique<PendingFile>(folder, unnamed, 0600, fileName);
+            if (!file->created()) {
+                continue;
+            }
+            writeComplete(content, file->descriptor(), fileName);
+            Naming naming = Naming::taken;
+            for (int attempt = 0; attempt < 20 && naming == Naming::taken; ++attempt) {
+                path_ = inFolder(folder, stem + ".nou" + (attempt == 0 ? "" : "-" + hexWord(entropy)));
+                naming = file->linkAs(path_);
+            }
+            if (naming == Naming::done) {
+                syncFolder(folder);
+                file_ = std::move(file);
+                return true;
+            }
+            path_.clear();
+            if (naming == Naming::taken) {
+                fail(Step::create, fileName, EEXIST);
+            }
+        }
+        return false;
+    }
+
+    // The copy's name on disk before the old content is touched.
+    static void syncFolder(const std::string& folder) {
+        const FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (handle.get() >= 0) {
+            ::fsync(handle.get());
+        }
+    }
+
+    std::unique_ptr<PendingFile> file_;
+    std::string path_;
+};
+
+// Copies the staged copy over the old content, cuts the file to the new
+// size and syncs it; any failure names the copy, which stays.
+void copyOver(const StagedCopy& copy, int target, off_t size, const std::string& fileName) {
+    std::vector<char> buffer(std::size_t{1} << 20);
+    for (off_t at = 0; at < size;) {
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - at, static_cast<off_t>(buffer.size())));
+        const ssize_t got = ::pread(copy.descriptor(), buffer.data(), wanted, at);
+        if (got <= 0) {
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            fail(Step::write, fileName, got < 0 ? errno : EIO, copy.path());
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::pwrite(target, buffer.data() + done, static_cast<std::size_t>(got - done), at + done);
+            if (put < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                fail(Step::write, fileName, errno, copy.path());
+            }
+            done += put;
+        }
+        at += got;
+    }
+    if (::ftruncate(target, size) != 0) {
+        fail(Step::write, fileName, errno, copy.path());
+    }
+    if (::fsync(target) != 0) {
+        fail(Step::flush, fileName, errno, copy.path());
+    }
+}
+
+// Rewrites an existing regular file where it stands, keeping its inode and
+// so its other names, owner and permissions (see writeFileAtomically).
+void rewriteInPlace(const ByteSource& content, const std::string& target, const std::string& fileName) {
+    const TerminationSignalGuard holdSignals;
+    FileHandle file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
+        fail(Step::open, fileName, errno);
+    }
+    const off_t size = sizeOf(content);
+    Reservation reservation(file.get(), status, size, fileName);
+    StagedCopy copy(content, target, fileName);
+    // From here to the end the old content is being replaced: the copy has its name.
+    reservation.keep();
+    copyOver(copy, file.get(), size, fileName);
+    if (file.close() != 0) {
+        fail(Step::close, fileName, errno, copy.path());
+    }
+    copy.remove();
+}
+
+// Whether the file can be replaced by renaming a new one over it without the
+// result differing from writing it in place: the folder takes a new name, no
+// other hard link would keep the old bytes, and the owner stays the same.
+// (The group is matched on the new file itself, see takeOver.)
+bool renameKeepsFile(const struct stat& status, const std::string& folder) {
+    return ::access(folder.c_str(), W_OK) == 0 && status.st_nlink == 1 && status.st_uid == ::geteuid();
+}
+
+// How writeFileAtomically goes about a name: the checks it makes before
+// writing, throwing their FileWriteError, and then the way it will write.
+enum class Plan { newFile, special, existingRegular };
+
+Plan planWrite(const std::string& fileName, struct stat& status) {
+    if (fileName.empty()) {
+        throw FileWriteError(Step::noName, fileName, 0);
+    }
+    if (::stat(fileName.c_str(), &status) != 0) {
+        if (errno != ENOENT) {
+            fail(Step::open, fileName, errno); // a link loop, a folder that is not one, ...
+        }
+        return Plan::newFile;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        fail(Step::replace, fileName, EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return Plan::special;
+    }
+    // A file that nobody may write is read-only, for root as well.
+    if (::access(fileName.c_str(), W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        fail(Step::replace, fileName, EACCES);
+    }
+    return Plan::existingRegular;
+}
+
+} // namespace
+
+void writeFileAtomically(const std::string& fileName, const ByteSource& content) {
+    struct stat status {};
+    switch (planWrite(fileName, status)) {
+    case Plan::newFile:
+        // A new file (or a dangling link's target): appears only once complete.
+        replaceByRename(content, resolveLinks(fileName), fileName, nullptr);
+        return;
+    case Plan::special:
+        writeSpecialFile(content, fileName);
+        return;
+    case Plan::existingRegular: {
+        const std::string target = resolveLinks(fileName);
+        if (!renameKeepsFile(status, folderOf(target)) || !replaceByRename(content, target, fileName, &status)) {
+            rewriteInPlace(content, target, fileName);
+        }
+        return;
+    }
+    }
+}
+
+void writeFileAtomically(const std::string& fileName, std::string_view bytes) {
+    writeFileAtomically(fileName, [bytes](const ByteSink& sink) { sink(bytes.data(), bytes.size()); });
+}
+
+void writeNewFile(const std::string& fileName, const ByteSource& content) {
+    if (fileName.empty()) {
+        throw FileWriteError(Step::noName, fileName, 0);
+    }
+    const std::string folder = folderOf(fileName);
+    removeStaleTemporaries(folder);
+    for (const bool unnamed : {true, false}) {
+        if (unnamed && !unnamedFilesLinkable()) {
+            continue;
+        }
+        std::optional<TerminationSignalGuard> holdSignals;
+        if (!unnamed) {
+            holdSignals.emplace();
+        }
+        PendingFile file(folder, unnamed, 0600, fileName);
+        if (!file.created()) {
+            continue;
+        }
+        writeComplete(content, file.descriptor(), fileName);
+        file.close();
+        switch (file.linkAs(fileName)) {
+        case Naming::done: return;
+        case Naming::taken: fail(Step::create, fileName, EEXIST);
+        case Naming::unsupported: break;
+        }
+    }
+    fail(Step::create, fileName, EOPNOTSUPP); // not reached: a named file is always had or refused
+}
+
+void checkFileWritable(const std::string& fileName) {
+    struct stat status {};
+    if (planWrite(fileName, status) == Plan::newFile) {
+        // Created in its folder, unnamed or under a temporary name.
+        const std::string folder = folderOf(resolveLinks(fileName));
+        struct stat folderStatus {};
+        if (::stat(folder.c_str(), &folderStatus) != 0) {
+            fail(Step::create, fileName, errno);
+        }
+        if (!S_ISDIR(folderStatus.st_mode)) {
+            fail(Step::create, fileName, ENOTDIR);
+        }
+        if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+            fail(Step::create, fileName, errno);
+        }
+    }
+}
+
+std::vector<std::string> userScratchFolders() {
+    const auto absolute = [](const char* value) { return value != nullptr && value[0] == '/'; };
+    std::vector<std::string> folders;
+    const auto add = [&](const std::string& folder) {
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+            folders.push_back(folder);
+        }
+    };
+    // The runtime folder is the user's alone (0700) by its definition: one
+    // that is not is someone else's, or a mistake.
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); absolute(runtime)) {
+        struct stat status {};
+        if (::stat(runtime, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+            (status.st_mode & 077) == 0) {
+            add(runtime);
+        }
+    }
+    if (const char* temporary = std::getenv("TMPDIR"); absolute(temporary)) {
+        add(temporary);
+    }
+    add("/tmp");
+    if (const char* home = std::getenv("HOME"); absolute(home)) {
+        add(home);
+    }
+    return folders;
+}
+
+std::optional<std::string> keepInNewFile(const std::vector<std::string>& folders, std::string_view stem,
+                                         std::string_view extension, const ByteSource& content) {
+    std::random_device entropy;
+    for (const std::string& folder : folders) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const std::string name = std::string(stem) + (attempt == 0 ? "" : "-" + hexWord(entropy)) +
+                                     std::string(extension);
+            const std::string path = inFolder(folder, name);
+            try {
+                writeNewFile(path, content);
+                return path;
+            } catch (const FileWriteError& error) {
+                if (error.systemError() != EEXIST) {
+                    break; // this folder will not take it: the next one
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string fileErrorReason(const FileWriteError& error) {
+    if (error.step() == FileWriteError::Step::noName) {
+        return "nu s-a dat niciun nume de fisier";
+    }
+    std::string text = systemErrorText(error.systemError());
+    if (!error.keptCopy().empty()) {
+        text += "; fisierul a ramas incomplet, continutul nou intreg este in " + printableExcerpt(error.keptCopy(), 200);
+    }
+    return text;
+}
+
+std::string fileErrorText(const FileWriteError& error) {
+    static constexpr const char* doing[] = {
+        "nu pot scrie",          // noName: see fileErrorReason
+        "nu pot deschide",       // open
+        "nu pot crea",           // create
+        "nu pot scrie in",       // write
+        "nu pot salva pe disc",  // flush
+        "nu pot inchide",        // close
+        "nu pot inlocui",        // replace
+        "nu pot pastra drepturile lui", // permissions
+    };
+    if (error.step() == FileWriteError::Step::noName) {
+        return fileErrorReason(error);
+    }
+    return std::string(doing[static_cast<int>(error.step())]) + " " + printableExcerpt(error.fileName(), 200) +
+           ": " + fileErrorReason(error);
+}
+
+} // namespace wheel
