@@ -17,11 +17,13 @@ int main(int argc, char** argv) {
                                    ToolTerminal{::isatty(STDERR_FILENO) == 1, STDOUT_FILENO, &std::cin});
     std::cout.flush();
     const bool written = static_cast<bool>(std::cout);
-    if (!written) {
+    // A failed command has said what failed (improve's rescue of its wheel too).
+    if (!written && code != exitUsage) {
         std::cerr << "wheeltool: nu pot scrie la iesirea standard\n";
     }
+    // Under the disposition the program was started with: a signal its
+    // parent had ignored (a background job's SIGINT) stays ignored.
     if (const int signal = endingSignal()) {
-        std::signal(signal, SIG_DFL);
         std::raise(signal);
     }
     return written ? code : exitUsage;
