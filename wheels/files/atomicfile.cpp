@@ -9,7 +9,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <random>
 
@@ -139,39 +138,13 @@ bool takeOver(int descriptor, const struct stat* existing, const std::string& fi
 // writes in place.
 bool replaceByRename(const ByteSource& content, const std::string& target, const std::string& fileName,
                      const struct stat* existing) {
-    const std::string folder = folderOf(target);
-    removeStaleTemporaries(folder);
-    for (const bool unnamed : {true, false}) {
-        if (unnamed && !unnamedFilesLinkable()) {
-            continue;
-        }
-        // Under a temporary name the signals are held back for the whole
-        // write, so that the name is removed before one takes effect.
-        std::optional<TerminationSignalGuard> holdSignals;
-        if (!unnamed) {
-            holdSignals.emplace();
-        }
-        PendingFile file(folder, unnamed, 0666, fileName);
-        if (!file.created()) {
-            continue;
-        }
-        if (!takeOver(file.descriptor(), existing, fileName)) {
-            return false;
-        }
-        writeComplete(content, file.descriptor(), fileName);
-        file.close();
-        if (!holdSignals) {
-            holdSignals.emplace();
-        }
-        Naming naming = existing == nullptr ? file.linkAs(target) : Naming::taken;
-        if (naming == Naming::taken) {
-            naming = file.renameOver(target);
-        }
-        if (naming == Naming::done) {
-            return true;
-        }
-    }
-    fail(Step::create, fileName, EOPNOTSUPP); // not reached: a named file is always had or refused
+    return writePlaced(
+        folderOf(target), 0666, content, fileName,
+        [&](PendingFile& file) { return takeOver(file.descriptor(), existing, fileName); },
+        [&](PendingFile& file) {
+            const Naming naming = existing == nullptr ? file.linkAs(target) : Naming::taken;
+            return naming == Naming::taken ? file.renameOver(target) : naming;
+        });
 }
 
 // Writes a FIFO or device where it stands. It is opened without waiting: one
@@ -281,7 +254,7 @@ public:
     // Left under its name when the target was not completed.
     ~StagedCopy() = default;
 
-    int descriptor() const { return file_->descriptor(); }
+    int descriptor() const { return copy_.get(); }
     const std::string& path() const { return path_; }
     // The target is complete: the copy goes.
     void remove() {
@@ -292,35 +265,29 @@ public:
 private:
     bool stageIn(const std::string& folder, const ByteSource& content, const std::string& name,
                  const std::string& fileName) {
-        removeStaleTemporaries(folder);
         // Long names are cut so that the suffix fits the folder's limit.
         const std::string stem = name.size() > NAME_MAX - 16 ? name.substr(0, NAME_MAX - 16) : name;
-        std::random_device entropy;
-        for (const bool unnamed : {true, false}) {
-            if (unnamed && !unnamedFilesLinkable()) {
-                continue;
+        return writePlaced(folder, 0600, content, fileName, [](PendingFile&) { return true; }, [&](PendingFile& file) {
+            copy_.reset(::dup(file.descriptor()));
+            if (copy_.get() < 0) {
+                fail(Step::open, fileName, errno);
             }
-            auto file = std::make_unique<PendingFile>(folder, unnamed, 0600, fileName);
-            if (!file->created()) {
-                continue;
-            }
-            writeComplete(content, file->descriptor(), fileName);
+            std::random_device entropy;
             Naming naming = Naming::taken;
             for (int attempt = 0; attempt < 20 && naming == Naming::taken; ++attempt) {
                 path_ = inFolder(folder, stem + ".nou" + (attempt == 0 ? "" : "-" + hexWord(entropy)));
-                naming = file->linkAs(path_);
+                naming = file.linkAs(path_);
             }
-            if (naming == Naming::done) {
-                syncFolder(folder);
-                file_ = std::move(file);
-                return true;
+            if (naming != Naming::done) {
+                path_.clear();
+                if (naming == Naming::taken) {
+                    fail(Step::create, fileName, EEXIST);
+                }
+                return naming;
             }
-            path_.clear();
-            if (naming == Naming::taken) {
-                fail(Step::create, fileName, EEXIST);
-            }
-        }
-        return false;
+            syncFolder(folder);
+            return naming;
+        });
     }
 
     // The copy's name on disk before the old content is touched.
@@ -331,7 +298,7 @@ private:
         }
     }
 
-    std::unique_ptr<PendingFile> file_;
+    FileHandle copy_; // the copy, open for reading
     std::string path_;
 };
 
@@ -454,29 +421,13 @@ void writeNewFile(const std::string& fileName, const ByteSource& content) {
     if (fileName.empty()) {
         throw FileWriteError(Step::noName, fileName, 0);
     }
-    const std::string folder = folderOf(fileName);
-    removeStaleTemporaries(folder);
-    for (const bool unnamed : {true, false}) {
-        if (unnamed && !unnamedFilesLinkable()) {
-            continue;
+    writePlaced(folderOf(fileName), 0600, content, fileName, [](PendingFile&) { return true; }, [&](PendingFile& file) {
+        const Naming naming = file.linkAs(fileName);
+        if (naming == Naming::taken) {
+            fail(Step::create, fileName, EEXIST);
         }
-        std::optional<TerminationSignalGuard> holdSignals;
-        if (!unnamed) {
-            holdSignals.emplace();
-        }
-        PendingFile file(folder, unnamed, 0600, fileName);
-        if (!file.created()) {
-            continue;
-        }
-        writeComplete(content, file.descriptor(), fileName);
-        file.close();
-        switch (file.linkAs(fileName)) {
-        case Naming::done: return;
-        case Naming::taken: fail(Step::create, fileName, EEXIST);
-        case Naming::unsupported: break;
-        }
-    }
-    fail(Step::create, fileName, EOPNOTSUPP); // not reached: a named file is always had or refused
+        return naming;
+    });
 }
 
 void checkFileWritable(const std::string& fileName) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -244,6 +245,36 @@ Naming PendingFile::renameOver(const std::string& path) {
     }
     temporary_.clear();
     return Naming::done;
+}
+
+bool writePlaced(const std::string& folder, mode_t mode, const ByteSource& content, const std::string& fileName,
+                 const std::function<bool(PendingFile&)>& prepare, const std::function<Naming(PendingFile&)>& place) {
+    removeStaleTemporaries(folder);
+    for (const bool unnamed : {true, false}) {
+        if (unnamed && !unnamedFilesLinkable()) {
+            continue;
+        }
+        std::optional<TerminationSignalGuard> holdSignals;
+        if (!unnamed) {
+            holdSignals.emplace();
+        }
+        PendingFile file(folder, unnamed, mode, fileName);
+        if (!file.created()) {
+            continue;
+        }
+        if (!prepare(file)) {
+            return false;
+        }
+        writeComplete(content, file.descriptor(), fileName);
+        file.close();
+        if (!holdSignals) {
+            holdSignals.emplace();
+        }
+        if (place(file) == Naming::done) {
+            return true;
+        }
+    }
+    fail(Step::create, fileName, EOPNOTSUPP); // not reached: a named file is always had or refused
 }
 
 } // namespace wheel::writer

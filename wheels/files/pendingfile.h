@@ -6,6 +6,7 @@
 
 #include "wheels/files/atomicfile.h"
 
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -121,5 +122,16 @@ private:
     FileHandle file_;
     std::string temporary_; // the name it has while written; empty when unnamed or named for good
 };
+
+// Writes `content` into a new PendingFile in `folder`, complete, synced and
+// closed, and hands it to `place`, which names it. When `place` answers
+// Naming::unsupported, the content is written again under a temporary name.
+// `prepare` runs on the new file before the content; false from it gives up,
+// having changed nothing, and is returned. The folder's leftovers go first.
+// The signals that end a program are held from the naming on, and under a
+// temporary name for the whole write, so that the name is gone before one
+// takes effect.
+bool writePlaced(const std::string& folder, mode_t mode, const ByteSource& content, const std::string& fileName,
+                 const std::function<bool(PendingFile&)>& prepare, const std::function<Naming(PendingFile&)>& place);
 
 } // namespace wheel::writer
