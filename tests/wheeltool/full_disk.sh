@@ -7,26 +7,14 @@
 # in a new file of its own in the user's folders, made for it alone, and
 # named. On a small tmpfs where the tests run as root and may mount one;
 # under a file-size limit everywhere.
-set -u
 tool=$(realpath "$1")
-work=$(mktemp -d)
-chmod 755 "$work"
+. "$(dirname "$0")/../support/scratch.sh"
 disk="$work/disk"
 mkdir "$disk"
-cleanup() {
-    mountpoint -q "$disk" && umount "$disk"
-    chmod -R u+w "$work" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_DATA_HOME="$work/data"
+trap 'mountpoint -q "$disk" && umount "$disk"; remove_work' EXIT
 run="$work/run" # the runtime folder of these runs: the user's own, closed to others
 mkdir -m 700 "$run"
 export XDG_RUNTIME_DIR=$run
-fail=0
-check() { # check DESCRIPTION CONDITION...
-    if "${@:2}"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi
-}
 "$tool" make 6 12 5 4 -o "$work/old.txt"
 "$tool" make 6 22 6 6 -o "$work/medium.txt" # 1.3 MB
 same() { cmp -s "$1" "$2"; }

@@ -5,13 +5,9 @@
 # while the new content was being copied over the old, a whole copy of the
 # new one beside it under the name the writer gives it (NAME.nou). Never
 # both lost, and nothing else left behind.
-set -u
 tool=$(realpath "$1")
 rounds=${2:-100} # per case
-work=$(mktemp -d)
-chmod 755 "$work"
-trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
-fail=0
+. "$(dirname "$0")/../support/scratch.sh"
 # The staged copy of a file whose folder takes no new name goes to the
 # runtime folder: this run's own, closed to others, as a session's is.
 run="$work/run"
@@ -76,8 +72,7 @@ for case in hard_link folder_without_write_access; do
     done
     echo "$case: $rounds rounds over ${span} ms: old $old, new $new, cut with the copy kept $cut, lost $lost, strays $stray"
     # The kills must have fallen before, during and after the write.
-    if [ $lost -ne 0 ] || [ $stray -ne 0 ] || [ $old -eq 0 ] || [ $new -eq 0 ]; then
-        echo "FAILED: $case"; fail=1
-    fi
+    check "$case: nothing lost, nothing left, kills before and after the write" \
+        [ "$lost $stray $((old > 0)) $((new > 0))" = "0 0 1 1" ]
 done
 exit $fail

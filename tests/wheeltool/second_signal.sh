@@ -3,12 +3,8 @@
 # while it checks, keeps and writes what it found: no signal ends it before
 # the wheel is written. The first stops the search; from the second on the
 # program ends by the signal, as a shell expects, once the wheel is on disk.
-set -u
 tool=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME="$work/data"
-fail=0
+. "$(dirname "$0")/../support/scratch.sh"
 # Whether a process runs (a zombie, ended but not yet waited for, does not).
 running() { local state; state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) && [ "$state" != Z ]; }
 
@@ -25,15 +21,11 @@ for signal in INT TERM HUP; do
         sleep 0.01
     done
     running $pid && kill -KILL $pid
-    wait $pid
+    wait $pid 2>/dev/null
     code=$?
     last=$(tail -1 "$work/err")
-    if [ $code -eq $((128 + $(kill -l $signal))) ] && [[ "$last" == *"; scrisa in $wheel" ]] &&
-        "$tool" verify "$wheel" >/dev/null; then
-        echo "ok: SIG$signal $sent times: the wheel written, then ended by the signal (exit $code)"
-    else
-        echo "FAILED: SIG$signal $sent times: exit $code, '$last', $(ls "$work")"
-        fail=1
-    fi
+    check "SIG$signal $sent times: the wheel written, then ended by the signal (exit $code, '$last')" \
+        bash -c "[ $code -eq $((128 + $(kill -l $signal))) ] && [[ '$last' == *'; scrisa in $wheel' ]] &&
+                 '$tool' verify '$wheel' >/dev/null"
 done
 exit $fail

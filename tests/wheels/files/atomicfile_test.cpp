@@ -1,3 +1,4 @@
+#include "filetest.h"
 #include "wheels/files/atomicfile.h"
 
 #include <gtest/gtest.h>
@@ -7,50 +8,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <optional>
-#include <sstream>
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-// Runs `body` in a child process, as nobody when the tests run as root (for
-// whom permissions would not bind) if `ordinaryUser`, with `environment`
-// set; returns its exit code.
-int inChild(bool ordinaryUser, const std::vector<std::pair<const char*, std::string>>& environment,
-            const std::function<int()>& body) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        for (const auto& [name, value] : environment) {
-            ::setenv(name, value.c_str(), 1);
-        }
-        if (ordinaryUser && ::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            ::_exit(90);
-        }
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 class AtomicFile : public testing::Test {
 protected:

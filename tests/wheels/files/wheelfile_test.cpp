@@ -1,3 +1,4 @@
+#include "filetest.h"
 #include "recording_view.h"
 #include "wheels/calculator/wheel.h"
 #include "wheels/files/wheelfile.h"
@@ -22,17 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::unique_ptr<wheel::WheelState> computed(const std::array<std::string, 4>& edits) {
     auto state = std::make_unique<wheel::WheelState>();
@@ -146,19 +136,7 @@ TEST_F(WheelFile, FailuresRaiseAndLeaveTheOldFileAlone) {
 
 // Runs `save` in a child process as an ordinary user (nobody, when the tests
 // run as root, for whom permissions would not bind) and returns its exit code.
-int saveAsOrdinaryUser(const std::function<int()>& save) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            ::_exit(90);
-        }
-        ::_exit(save());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+int saveAsOrdinaryUser(const std::function<int()>& save) { return inChild(true, {}, save); }
 
 TEST_F(WheelFile, FolderWithoutWriteAccess) {
     const auto state = computed({"6", "12", "6", "4"});
