@@ -21,12 +21,12 @@ if [ "$(id -u)" -eq 0 ]; then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 "$tool" make 6 12 5 4 -o "$work/old.txt"
-"$tool" make 6 30 6 6 -o "$work/new.txt" # 10.8 MB, some 0.1 s to write
+"$tool" make 6 27 6 6 -o "$work/new.txt" # 5.3 MB, some 0.05 s to write
 # The rounds' delays run over a whole write in place and past it.
 cp "$work/old.txt" "$work/timing.txt"; ln "$work/timing.txt" "$work/timing-link.txt"
 start=$(date +%s%N)
-"$tool" make 6 30 6 6 -o "$work/timing.txt"
-span=$((($(date +%s%N) - start) / 1000000 * 3 / 2 + 5)) # ms
+"$tool" make 6 27 6 6 -o "$work/timing.txt"
+span=$((($(date +%s%N) - start) / 1000000 * 5 / 4 + 5)) # ms
 rm "$work/timing.txt" "$work/timing-link.txt"
 
 # prepare_CASE: lays out $work/case and sets $target, $kept (where the copy
@@ -45,7 +45,7 @@ for case in hard_link folder_without_write_access; do
     for ((round = 0; round < rounds; round++)); do
         chmod -R u+w "$work/case" 2>/dev/null; rm -rf "$work/case"; mkdir -m 777 "$work/case"
         "prepare_$case"
-        XDG_RUNTIME_DIR=$run "${runner[@]}" "$tool" make 6 30 6 6 -o "$target" 2>/dev/null &
+        XDG_RUNTIME_DIR=$run "${runner[@]}" "$tool" make 6 27 6 6 -o "$target" 2>/dev/null &
         pid=$!
         sleep "$(printf '0.%03d' $((RANDOM % span)))"
         kill -KILL $pid 2>/dev/null
