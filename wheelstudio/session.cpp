@@ -1,6 +1,6 @@
 #include "session.h"
 
-#include "safewrite.h"
+#include "filewrite.h"
 #include "studiodocument.h"
 
 #include "wheels/files/wheelread.h"
@@ -226,7 +226,7 @@ void StudioSession::write() {
     writer_ = std::thread([session = std::move(session), path = wheelFile(), legacy = legacyWheelFile()] {
         QString failure;
         // On failure the earlier session stays whole, and the player's own files are untouched.
-        if (writeSafely(path, sessionText(session), failure)) {
+        if (writeWhole(path, sessionText(session), failure)) {
             QFile::remove(legacy);
         }
     });

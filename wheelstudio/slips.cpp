@@ -1,8 +1,8 @@
 #include "slips.h"
 
+#include "filewrite.h"
 #include "prizetableview.h"
 #include "prompts.h"
-#include "safewrite.h"
 
 #include "wheels/core/text.h"
 #include "wheels/cover/guarantee.h"
@@ -245,7 +245,7 @@ PrintResult DialogStudioPrompts::print(QWidget* parent, const QString& name,
         rememberFolderOf(path);
         const auto pdf = renderPdf(printer.pageLayout(), printer.resolution(), paint);
         QString failure = QStringLiteral("nu am putut desena paginile");
-        if (!pdf || !writeSafely(path, *pdf, failure)) {
+        if (!pdf || !writeWhole(path, *pdf, failure)) {
             return {false, QStringLiteral("Nu am putut scrie %1: %2").arg(path, failure), {}};
         }
         return {true, {}, path};

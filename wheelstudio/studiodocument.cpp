@@ -1,6 +1,6 @@
 #include "studiodocument.h"
 
-#include "safewrite.h"
+#include "filewrite.h"
 #include "slips.h"
 
 #include "wheels/calculator/wheel.h"
@@ -185,7 +185,7 @@ bool StudioDocument::save(const QString& path) {
     }
     try {
         wheel::writeDocumentFile(wheel_, QFile::encodeName(path).toStdString());
-    } catch (const wheel::WheelFileError& error) {
+    } catch (const wheel::FileWriteError& error) {
         error_ = QStringLiteral("Nu am putut salva desfasurata: %1").arg(QString::fromStdString(wheel::fileErrorText(error)));
         return false;
     }
@@ -206,7 +206,7 @@ QString StudioDocument::exportName(const QString& extension) const {
 bool StudioDocument::exportWheelFile(const QString& path) {
     try {
         wheel::writeWheelFile(*wheel::wheelStateOf(wheel_.parameters, wheel_.tickets), QFile::encodeName(path).toStdString());
-    } catch (const wheel::WheelFileError& error) {
+    } catch (const wheel::FileWriteError& error) {
         error_ = QStringLiteral("Nu am putut scrie desfasurata: %1").arg(QString::fromStdString(wheel::fileErrorText(error)));
         return false;
     }
@@ -231,7 +231,7 @@ bool StudioDocument::exportCsv(const QString& path) {
     }
     const QByteArray text = QByteArray::fromStdString(lines);
     QString failure;
-    if (!writeSafely(path, text, failure)) {
+    if (!writeWhole(path, text, failure)) {
         error_ = QStringLiteral("Nu am putut scrie %1: %2").arg(path, failure);
         return false;
     }
@@ -241,7 +241,7 @@ bool StudioDocument::exportCsv(const QString& path) {
 bool StudioDocument::exportPdf(const QString& path) {
     const auto pdf = slipsPdf(wheel_);
     QString failure = QStringLiteral("nu am putut desena paginile");
-    if (!pdf || !writeSafely(path, *pdf, failure)) {
+    if (!pdf || !writeWhole(path, *pdf, failure)) {
         error_ = QStringLiteral("Nu am putut scrie %1: %2").arg(path, failure);
         return false;
     }

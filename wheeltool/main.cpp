@@ -16,9 +16,15 @@ int main(int argc, char** argv) {
     const int code = runWheelTool({argv + 1, argv + argc}, std::cout, std::cerr,
                                    ToolTerminal{::isatty(STDERR_FILENO) == 1, STDOUT_FILENO, &std::cin});
     std::cout.flush();
-    if (!std::cout) {
+    const bool written = static_cast<bool>(std::cout);
+    // A failed command has said what failed (improve's rescue of its wheel too).
+    if (!written && code != exitUsage) {
         std::cerr << "wheeltool: nu pot scrie la iesirea standard\n";
-        return exitUsage;
     }
-    return code;
+    // Under the disposition the program was started with: a signal its
+    // parent had ignored (a background job's SIGINT) stays ignored.
+    if (const int signal = endingSignal()) {
+        std::raise(signal);
+    }
+    return written ? code : exitUsage;
 }

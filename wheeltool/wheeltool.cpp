@@ -50,10 +50,19 @@ using namespace wheeltool;
 
 // ---------------------------------------------------------------- signals
 
-// Set by SIGINT, SIGTERM and SIGHUP while improve runs: stop and write the best wheel.
+// Set by SIGINT, SIGTERM and SIGHUP from improve's search to its written
+// wheel: the first stops the search; none ends the program before the wheel
+// is written. From the second on, the program ends by the last one once it
+// is (endingSignal).
 std::atomic<bool> stopRequested{false};
+std::atomic<int> stopSignals{0};
+std::atomic<int> lastStopSignal{0};
 
-extern "C" void requestStop(int) { stopRequested.store(true); }
+extern "C" void requestStop(int signal) {
+    stopRequested.store(true);
+    lastStopSignal.store(signal);
+    stopSignals.fetch_add(1);
+}
 
 // Takes the signals that end a program from a terminal or a session over
 // for as long as it lives.
@@ -61,8 +70,10 @@ class StopOnSignals {
 public:
     StopOnSignals() {
         stopRequested.store(false);
+        stopSignals.store(0);
         struct sigaction action {};
         action.sa_handler = requestStop;
+        action.sa_flags = SA_RESTART; // a write under way goes on
         sigemptyset(&action.sa_mask);
         for (std::size_t i = 0; i < signals.size(); ++i) {
             sigaction(signals[i], &action, &previous_[i]);
@@ -134,6 +145,9 @@ public:
         const ImproveRequest request = improveRequest(arguments);
         const std::vector<TicketMask> start = startWheel(request, arguments);
         writer_.checkWritable(arguments, terminal_.outputDescriptor);
+        // Through the check, the store and the writing as well: a Ctrl-C
+        // after the search has ended must not lose what it found.
+        const StopOnSignals signals;
         const auto begun = std::chrono::steady_clock::now();
         const std::vector<TicketMask> best = checked(request, start, search(request, start));
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begun;
@@ -479,7 +493,6 @@ private:
     // The search, stopped by the time, the steps, a minimal size or a signal,
     // with its progress on a terminal.
     std::vector<TicketMask> search(const ImproveRequest& request, const std::vector<TicketMask>& start) {
-        const StopOnSignals signals;
         auto best = wheel::improveKeyWheel(request.parameters, keys_, start, request.options, stopRequested,
                                         [&](const wheel::ImproveProgress& now) {
                                             built_ = now.built;
@@ -624,6 +637,8 @@ int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, s
     }
     return exitUsage;
 }
+
+int endingSignal() { return stopSignals.load() > 1 ? lastStopSignal.load() : 0; }
 
 int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                  bool showProgress) {

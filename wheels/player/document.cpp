@@ -331,7 +331,7 @@ WheelDocument parseWheelDocument(std::string_view text, const std::string& shown
 }
 
 void writeDocumentFile(const WheelDocument& document, const std::string& fileName) {
-    writeTextFile(documentText(document), fileName);
+    writeFileAtomically(fileName, documentText(document));
 }
 
 } // namespace wheel

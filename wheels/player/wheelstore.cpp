@@ -146,7 +146,7 @@ bool storeWheel(const std::string& folder, const CoverParameters& p, const std::
     }
     try {
         writeWheelFile(*wheelStateOf(p, tickets), fileOf(folder, p));
-    } catch (const WheelFileError&) {
+    } catch (const FileWriteError&) {
         return false;
     }
     return true;
