@@ -45,10 +45,15 @@ list_sources() {
                                       -o -path "./$inside" \) -prune -o -type f -printf '%P\0')
     fi
 }
+# Files rw-r--r-- (rwxr-xr-x when executable), folders rwxr-xr-x, whatever
+# the umask the tree was checked out or unpacked under.
+normalize_modes() {
+    chmod -R u+rwX,go+rX,go-w "$1"
+}
 # tar of the files named on standard input, the same bytes for the same files.
 pack() {
     tar --create --format=gnu --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 \
-        --numeric-owner --mode=go-w --no-recursion --null --files-from=-
+        --numeric-owner --no-recursion --null --files-from=-
 }
 
 find "$out_dir" -maxdepth 1 -type f -name "$name*" -delete
@@ -56,14 +61,15 @@ stage=$out_dir/source
 rm -rf "$stage" "${out_dir:?}/$name-$upstream"
 mkdir -p "$stage/$name-$upstream"
 list_sources | (cd "$source_dir" && pack) | tar -x -C "$stage/$name-$upstream"
+normalize_modes "$stage"
 (cd "$stage" && find "$name-$upstream" -path "$name-$upstream/debian" -prune -o -print0 | pack) |
     xz -6 -T1 >"$out_dir/${name}_$upstream.orig.tar.xz"
-# Folders made by the extraction follow the umask: set as in the tarball.
-find "$stage" -type d -exec chmod go-w {} +
 (cd "$out_dir" && dpkg-source -b "source/$name-$upstream")
 rm -rf "$stage"
 
 cd "$out_dir"
 dpkg-source -x "${name}_$version.dsc" "$name-$upstream"
+# dpkg-buildpackage makes the source package again from this tree.
+normalize_modes "$name-$upstream"
 cd "$name-$upstream"
 dpkg-buildpackage -us -uc -j"$jobs"

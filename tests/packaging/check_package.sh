@@ -298,6 +298,9 @@ done
 sleep 1
 tree=$(ls -d "$package_build"/lotosuite-*/)
 find "$tree"obj-* -type f \( -path '*/man/*' -o -perm -u+x \) -exec touch {} +
+# debhelper keeps the debug packages' staging between two binary runs (its
+# control files counted in the next Installed-Size); a build starts without.
+rm -rf "$tree"debian/.debhelper/*/dbgsym-root
 (cd "$tree" && umask 022 && DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck debian/rules binary) \
     >"$work/again.log" 2>&1 || { tail -40 "$work/again.log"; exit 1; }
 for deb in "$work"/first/*.deb; do

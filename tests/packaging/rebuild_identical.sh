@@ -7,12 +7,12 @@
 # a byte. The source package (.orig.tar.xz, .debian.tar.xz, .dsc) is
 # compared too; the .buildinfo and .changes name the build's environment and
 # are not. Two full builds: run by hand, not by ctest.
-# usage: tests/packaging/rebuild_identical.sh [WORK_DIR]
+# usage: [JOBS=N] tests/packaging/rebuild_identical.sh [WORK_DIR]
 set -u
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=${1:-$(mktemp -d)}
 mkdir -p "$work"
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 for row in "first 002" "second-build 022"; do
     read -r build mask <<<"$row"
     rm -rf "${work:?}/$build"
