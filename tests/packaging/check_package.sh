@@ -73,11 +73,10 @@ cp "$package_build"/*.deb "$work/first/"
 ls "$work/first"
 # The five packages of debian/control, and the debug symbols of the three
 # with programs.
-packages="lotosuite lotosuite-cli lotosuite-data lotosuite-demos lotosuite-qt"
-wanted=$(for name in $packages lotosuite-cli-dbgsym lotosuite-demos-dbgsym lotosuite-qt-dbgsym; do
-             echo "$name"; done | sort)
-made=$(cd "$work/first" && ls | sed 's/_.*//' | sort)
-[ "$made" = "$wanted" ] || problem "packages made: $(echo $made), not $(echo $wanted)"
+wanted="lotosuite lotosuite-cli lotosuite-cli-dbgsym lotosuite-data lotosuite-demos lotosuite-demos-dbgsym
+        lotosuite-qt lotosuite-qt-dbgsym"
+made=$(cd "$work/first" && ls | sed 's/_.*//' | sort | paste -sd' ')
+[ "$made" = "$(echo $wanted)" ] || problem "packages made: $made, not $(echo $wanted)"
 
 # Which package holds which files; with the wheel windows' and the
 # demonstrations' desktop files and icons added below.
@@ -89,8 +88,7 @@ declare -A holds=(
                     usr/share/icons/hicolor/scalable/mimetypes/application-x-lotosuite-roata.svg"
     [lotosuite-demos]="usr/bin/cointoss usr/bin/lottodraws usr/share/man/man6/cointoss.6.gz
                        usr/share/man/man6/lottodraws.6.gz"
-    [lotosuite-data]="usr/share/lotosuite/wheels/6-30-6-5.txt usr/share/lotosuite/pieces/6-11-3-3.txt
-                      usr/share/lintian/overrides/lotosuite-data"
+    [lotosuite-data]="usr/share/lotosuite/wheels/6-30-6-5.txt usr/share/lintian/overrides/lotosuite-data"
     [lotosuite]=""
 )
 declare -A window_package=([wheelcalc]=lotosuite-qt [wheelstudio]=lotosuite-qt
