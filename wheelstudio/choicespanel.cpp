@@ -3,9 +3,11 @@
 #include "jokerfield.h"
 #include "studiodocument.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
 #include "wheels/cover/guarantee.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/games/words.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

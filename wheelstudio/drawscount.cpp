@@ -1,7 +1,7 @@
 #include "drawscount.h"
 
 #include "wheels/files/wheelread.h"
-#include "wheels/player/money.h"
+#include "wheels/player/money/money.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -7,8 +7,8 @@
 // a time, so both tell their progress and answer a stop soon.
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/game.h"
-#include "wheels/player/history.h"
+#include "wheels/player/draws/history.h"
+#include "wheels/player/games/game.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "librarydialog.h"
 
-#include "wheels/player/budget.h"
-#include "wheels/player/players.h"
+#include "wheels/core/numbertext.h"
+#include "wheels/player/sources/budget.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,10 +1,10 @@
 #include "studio.h"
 
+#include "wheels/core/numbertext.h"
+#include "wheels/cover/bounds.h"
 #include "wheels/cover/keys.h"
-#include "wheels/player/budget.h"
-#include "wheels/player/players.h"
-#include "wheels/search/improve.h"
-#include "wheels/player/money.h"
+#include "wheels/player/money/money.h"
+#include "wheels/player/sources/budget.h"
 
 #include <algorithm>
 #include <cassert>

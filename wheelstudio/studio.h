@@ -6,8 +6,8 @@
 // the wheel library's.
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/document.h"
-#include "wheels/player/game.h"
+#include "wheels/player/document/document.h"
+#include "wheels/player/games/game.h"
 
 #include <cstdint>
 #include <string>

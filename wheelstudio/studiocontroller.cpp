@@ -2,11 +2,13 @@
 
 #include "studiodocument.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
 #include "wheels/cover/bestknown.h"
+#include "wheels/cover/bounds.h"
 #include "wheels/cover/guarantee.h"
-#include "wheels/player/library.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/sources/library.h"
 
 #include <QFileInfo>
 

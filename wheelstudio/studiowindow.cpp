@@ -13,9 +13,10 @@
 #include "studiodocument.h"
 #include "wheelpanel.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
 #include "wheels/files/wheelread.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/draw.h"
 
 #include <QAction>
 #include <QApplication>

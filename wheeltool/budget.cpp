@@ -4,11 +4,12 @@
 
 #include "wheeltool.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
-#include "wheels/player/budget.h"
-#include "wheels/player/libraryview.h"
-#include "wheels/player/money.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/money/money.h"
+#include "wheels/player/sources/budget.h"
+#include "wheels/player/sources/libraryview.h"
 
 #include <algorithm>
 #include <iomanip>

@@ -5,10 +5,11 @@
 #include "statswriter.h"
 #include "wheeltool.h"
 
-#include "wheels/player/document.h"
-#include "wheels/player/drawstats.h"
-#include "wheels/player/history.h"
-#include "wheels/player/players.h"
+#include "wheels/core/numbertext.h"
+#include "wheels/player/document/document.h"
+#include "wheels/player/draws/drawstats.h"
+#include "wheels/player/draws/history.h"
+#include "wheels/player/games/words.h"
 
 #include <algorithm>
 #include <charconv>

@@ -8,7 +8,7 @@
 #include "streams.h"
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/document.h"
+#include "wheels/player/document/document.h"
 
 #include <iosfwd>
 #include <vector>
