@@ -26,7 +26,7 @@ namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-QString guaranteeText(wheel::Guarantee g) { return text(studio::shortGuaranteeText(g)); }
+QString guaranteeText(wheel::Guarantee g) { return text(wheel::shortGuaranteeText(g)); }
 
 enum Column { guaranteeColumn, countColumn, ticketsColumn, costColumn, sourceColumn, fitColumn, columns };
 

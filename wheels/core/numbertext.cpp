@@ -29,14 +29,15 @@ std::string groupedText(std::int64_t value) {
     return (value < 0 ? "-" : "") + groupedDigits(std::to_string(magnitude));
 }
 
-std::string commaText(double value, int decimals) {
+std::string commaText(double value, int decimals, bool grouped) {
     assert(decimals >= 0 && decimals <= 20);
     char text[400];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     const std::string printed(text);
     const std::size_t digitsFrom = printed.front() == '-' ? 1 : 0;
     const std::size_t point = std::min(printed.find('.'), printed.size());
-    std::string result = printed.substr(0, digitsFrom) + groupedDigits(printed.substr(digitsFrom, point - digitsFrom));
+    const std::string whole = printed.substr(digitsFrom, point - digitsFrom);
+    std::string result = printed.substr(0, digitsFrom) + (grouped ? groupedDigits(whole) : whole);
     if (point < printed.size()) {
         result += ',' + printed.substr(point + 1);
     }

@@ -16,8 +16,9 @@ namespace wheel {
 std::string groupedText(std::int64_t value);
 
 // "24,49", "101.918,57", "-0,50": `value` rounded to `decimals` decimals
-// (0..20; none, and no comma, for 0) after a comma, its thousands grouped.
-std::string commaText(double value, int decimals);
+// (0..20; none, and no comma, for 0) after a comma, its thousands grouped
+// ("101918,57" when not `grouped`).
+std::string commaText(double value, int decimals, bool grouped = true);
 
 // A whole number of hundredths (decimals 2), tenths (1), ... with a comma
 // before its last `decimals` digits (1..18): "1.234,50" from 123450 and 2,

@@ -24,6 +24,7 @@
 #include "wheels/core/combinatorics.h"
 #include "wheels/cover/guarantee.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -57,16 +58,16 @@ std::vector<double> jokerRow(const Game& game, std::int32_t played, std::span<co
         }
     }
     // The best category with the best match of all tickets and of those
-    // playing the Joker drawn.
+    // playing the Joker drawn (never more than the first): the better of
+    // what the best of all wins without the Joker and what the best of those
+    // wins with it; `categories` for none.
+    assert(firstDrawnCounted(game) == game.drawn && "a game with a Joker counts matches among all drawn");
+    const CategoryTable rule(game);
     const auto category = [&](int best, int bestWithJoker) {
-        for (std::size_t c = 0; c < categories; ++c) {
-            const PrizeCategory& prize = game.categories[c];
-            assert(prize.ofFirst == game.drawn && "a game with a Joker counts matches among all drawn");
-            if ((prize.joker ? bestWithJoker : best) >= prize.matches) {
-                return c;
-            }
-        }
-        return categories;
+        const int without = rule.won(best, best);
+        const int with = rule.won(bestWithJoker, bestWithJoker, true);
+        const auto none = static_cast<int>(categories);
+        return static_cast<std::size_t>(std::min(without < 0 ? none : without, with < 0 ? none : with));
     };
     std::vector<double> counts(categories + 1, 0.0);
     const std::int64_t sets = choose(played, k);
@@ -100,6 +101,13 @@ WinChances winChances(const Game& game, std::int32_t played, std::span<const Tic
                       std::span<const int> jokers) {
     assert(game.ticketSize <= played && played <= maxPlayed && !tickets.empty());
     const std::size_t categories = game.categories.size();
+    assert(std::all_of(game.categories.begin(), game.categories.end(),
+                       [&](const PrizeCategory& c) {
+                           return c.ofFirst == game.drawn ||
+                                  (c.matches == game.ticketSize && c.ofFirst == game.drawn - 1);
+                       }) &&
+           "only a whole ticket among all but the last drawn");
+    const CategoryTable rule(game);
     WinChances chances;
     chances.byHits.assign(static_cast<std::size_t>(game.drawn) + 1, std::vector<double>(categories + 1, 0.0));
     for (int k = 0; k <= game.drawn; ++k) {
@@ -126,17 +134,20 @@ WinChances winChances(const Game& game, std::int32_t played, std::span<const Tic
         } else if (k == game.ticketSize + 1) {
             firstWhole = static_cast<double>(tickets.size()) * (played - game.ticketSize) / game.drawn / sets;
         }
+        // The best ticket with j matches wins rule.won(early, j) when it is
+        // not a whole ticket among the first drawn (early: any count short of
+        // the whole ticket gives the same category), and, with the chance
+        // firstWhole of its whole matches, rule.won(size, size).
+        const int size = game.ticketSize;
+        const auto orBetter = [](int won, std::size_t c) { return won >= 0 && static_cast<std::size_t>(won) <= c; };
         double taken = 0; // the chance given to better categories
         for (std::size_t c = 0; c < categories; ++c) {
-            const PrizeCategory& category = game.categories[c];
             double reach = 0; // the chance the best ticket qualifies for this category or a better one
-            if (category.ofFirst < game.drawn) {
-                assert(category.matches == game.ticketSize && category.ofFirst == game.drawn - 1 &&
-                       "only a whole ticket among all but the last drawn");
-                reach = firstWhole;
-            } else {
-                for (std::size_t j = static_cast<std::size_t>(category.matches); j < best.size(); ++j) {
-                    reach += best[j];
+            for (int j = 0; j <= maxDrawn; ++j) {
+                if (orBetter(rule.won(std::min(j, size - 1), j), c)) {
+                    reach += best[static_cast<std::size_t>(j)];
+                } else if (j == size && orBetter(rule.won(size, size), c)) {
+                    reach += firstWhole;
                 }
             }
             row[c] = std::max(0.0, reach - taken);

@@ -26,6 +26,7 @@
 #include "wheels/player/analysis/prizetable.h"
 
 #include "wheels/core/combinatorics.h"
+#include "wheels/core/numbertext.h"
 
 #include <algorithm>
 #include <array>
@@ -38,45 +39,7 @@
 namespace wheel {
 namespace {
 
-// How many numbers are drawn after those some category counts among (0
-// when every category counts among all drawn).
-int lateCount(const Game& game) {
-    int late = 0;
-    for (const PrizeCategory& category : game.categories) {
-        if (category.ofFirst < game.drawn) {
-            assert((late == 0 || late == game.drawn - category.ofFirst) && "one 'first drawn' count a game");
-            late = game.drawn - category.ofFirst;
-        }
-    }
-    return late;
-}
-
 constexpr int maxSize = maxDrawn; // numbers on a ticket, and drawn
-
-// [early][all]: the category a ticket wins with `early` matches among the
-// first drawn - late and `all` among all drawn; -1 for none. The game's
-// categories are best first, as prizeCategory takes them.
-using CategoryTable = std::array<std::array<int, maxSize + 1>, maxSize + 1>;
-
-CategoryTable categoryTable(const Game& game, [[maybe_unused]] int late) {
-    CategoryTable table{};
-    for (int early = 0; early <= maxSize; ++early) {
-        for (int all = 0; all <= maxSize; ++all) {
-            int& won = table[static_cast<std::size_t>(early)][static_cast<std::size_t>(all)];
-            won = -1;
-            for (std::size_t c = 0; c < game.categories.size(); ++c) {
-                const PrizeCategory& category = game.categories[c];
-                const int matched = category.ofFirst == game.drawn ? all : early;
-                assert(category.ofFirst == game.drawn || category.ofFirst == game.drawn - late);
-                if (matched >= category.matches) {
-                    won = static_cast<int>(c);
-                    break;
-                }
-            }
-        }
-    }
-    return table;
-}
 
 // What the rows are counted from: containing[s][colex rank]: the tickets
 // holding that set of s positions, for s up to the ticket size.
@@ -89,7 +52,9 @@ PrizeTable prizeTable(const Game& game, std::int32_t played, std::span<const Tic
                       std::span<const int> jokers) {
     assert(game.ticketSize <= played && played <= maxPlayed && game.drawn <= maxSize);
     const int size = game.ticketSize;
-    const int late = lateCount(game);
+    // How many numbers are drawn after those some category counts among (0
+    // when every category counts among all drawn).
+    const int late = game.drawn - firstDrawnCounted(game);
     // Group g: the tickets playing the Joker number g; group 0 those playing
     // none, and every ticket of a game without a Joker.
     const int jokerDrum = game.jokerHighest;
@@ -152,22 +117,9 @@ PrizeTable prizeTable(const Game& game, std::int32_t played, std::span<const Tic
     }
     done = static_cast<double>(tickets.size());
 
-    const CategoryTable won = categoryTable(game, late);
-    // jokerWon[hit][a]: the category of a ticket with a matches in a game
-    // with a Joker, with its Joker drawn (hit 1) or not; -1 for none.
-    std::array<std::array<int, maxSize + 1>, 2> jokerWon{};
-    for (int hit = 0; hit <= 1; ++hit) {
-        for (int a = 0; a <= maxSize; ++a) {
-            int& category = jokerWon[static_cast<std::size_t>(hit)][static_cast<std::size_t>(a)];
-            category = -1;
-            for (std::size_t c = 0; c < game.categories.size(); ++c) {
-                if ((hit == 1 || !game.categories[c].joker) && a >= game.categories[c].matches) {
-                    category = static_cast<int>(c);
-                    break;
-                }
-            }
-        }
-    }
+    // The category a ticket wins by its matches among the first drawn - late
+    // and among all drawn, its Joker drawn or not (categoryWon).
+    const CategoryTable rule(game);
     const double allDraws = chooseReal(game.highest, game.drawn);
     for (int k = 0; k <= top; ++k) {
         // weight[e]: of a draw whose last `late` numbers hold e of D.
@@ -254,7 +206,7 @@ PrizeTable prizeTable(const Game& game, std::int32_t played, std::span<const Tic
                             count += (s - a) % 2 == 0 ? term : -term;
                         }
                         exactly[g][static_cast<std::size_t>(a)] = count;
-                        if (const int category = jokerWon[0][static_cast<std::size_t>(a)]; category >= 0) {
+                        if (const int category = rule.won(a, a); category >= 0) {
                             without[static_cast<std::size_t>(category)] += count;
                         }
                     }
@@ -266,10 +218,10 @@ PrizeTable prizeTable(const Game& game, std::int32_t played, std::span<const Tic
                     if (used[static_cast<std::size_t>(drawnJoker)]) {
                         for (int a = 0; a <= std::min(size, k); ++a) {
                             const std::int64_t count = exactly[static_cast<std::size_t>(drawnJoker)][static_cast<std::size_t>(a)];
-                            if (const int before = jokerWon[0][static_cast<std::size_t>(a)]; before >= 0) {
+                            if (const int before = rule.won(a, a); before >= 0) {
                                 wins[static_cast<std::size_t>(before)] -= count;
                             }
-                            if (const int after = jokerWon[1][static_cast<std::size_t>(a)]; after >= 0) {
+                            if (const int after = rule.won(a, a, true); after >= 0) {
                                 wins[static_cast<std::size_t>(after)] += count;
                             }
                         }
@@ -291,7 +243,7 @@ PrizeTable prizeTable(const Game& game, std::int32_t played, std::span<const Tic
                 std::fill(wins.begin(), wins.end(), 0);
                 for (int a = 0; a <= std::min(size, k - inside); ++a) {
                     for (int x = 0; x <= std::min(size - a, inside); ++x) {
-                        const int category = won[static_cast<std::size_t>(a)][static_cast<std::size_t>(a + x)];
+                        const int category = rule.won(a, a + x);
                         if (category < 0) {
                             continue;
                         }
@@ -335,15 +287,6 @@ PrizeTable prizeTable(const Game& game, std::int32_t played, std::span<const Tic
 
 namespace {
 
-// "1.234.567": dots between the thousands.
-std::string groupedText(std::int64_t value) {
-    std::string digits = decimalText(value);
-    for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > (digits[0] == '-' ? 1 : 0); at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), 1, '.');
-    }
-    return digits;
-}
-
 // "1 x cat. II, 4 x cat. III si 12 x cat. IV" of the counts that are not 0.
 template <typename Count, typename Text>
 std::string categoriesText(const Game& game, const std::vector<PrizeSpread>& spreads, Count count, Text text) {
@@ -366,22 +309,15 @@ std::string meanText(double mean) {
     if (mean <= 0) {
         return "0";
     }
-    char buffer[32];
     const int decimals = mean >= 10 ? 1 : mean >= 0.01 ? 2 : 2 - static_cast<int>(std::floor(std::log10(mean)));
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, mean);
-    std::string text = buffer;
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') {
-            text.pop_back();
-        }
-        if (text.back() == '.') {
-            text.pop_back();
-        }
+    std::string text = commaText(mean, decimals); // decimals >= 1: a comma, whose trailing zeros go
+    while (text.back() == '0') {
+        text.pop_back();
     }
-    std::replace(text.begin(), text.end(), '.', ',');
-    const std::size_t comma = text.find(',');
-    const std::size_t whole = comma == std::string::npos ? text.size() : comma;
-    return groupedText(std::stoll(text.substr(0, whole))) + text.substr(whole);
+    if (text.back() == ',') {
+        text.pop_back();
+    }
+    return text;
 }
 
 std::string drawChanceText(double chance) {
@@ -391,11 +327,7 @@ std::string drawChanceText(double chance) {
     if (chance < 0.01) {
         return "1 la " + groupedText(std::llround(1 / chance));
     }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f%%", chance < 0.1 ? 1 : 0, 100 * chance);
-    std::string text = buffer;
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
+    return commaText(100 * chance, chance < 0.1 ? 1 : 0, false) + "%";
 }
 
 std::string prizeRowText(const Game& game, const PrizeTableRow& row) {

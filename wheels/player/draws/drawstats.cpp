@@ -271,8 +271,7 @@ std::vector<std::string> drawStatsNotes(const DrawStatistics& s) {
     if (!s.topPairs.empty()) {
         const std::int64_t pairs = std::int64_t{s.highest} * (s.highest - 1) / 2;
         notes.push_back("Perechi: o pereche iese impreuna in medie de " + commaText(s.expectedPair, 2) +
-                        " ori; din " + commaText(static_cast<double>(pairs), 0) + (pairs % 100 >= 20 || pairs % 100 == 0 ? " de" : "") +
-                        " perechi" +
+                        " ori; din " + groupedQuantityText(pairs, "pereche", "perechi") +
                         " posibile, cateva ies mult mai des doar din intamplare.");
     }
     if (!s.test.enoughDraws) {

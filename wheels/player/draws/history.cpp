@@ -1,7 +1,8 @@
 // Each draw becomes two masks over the player's positions: the numbers
-// among all drawn, and those among the first `ofFirst` drawn. A ticket's
-// category is then a matter of two bit counts, so 10,000 draws against a
-// 1,000-ticket wheel take a few tens of milliseconds.
+// among all drawn, and those among the first drawn some category counts
+// (firstDrawnCounted). A ticket's category is then a matter of two bit
+// counts and a look-up in the game's rule (CategoryTable), so 10,000 draws
+// against a 1,000-ticket wheel take a few tens of milliseconds.
 
 #include "wheels/player/draws/history.h"
 
@@ -29,6 +30,10 @@ constexpr std::size_t longestLine = 4096;
 
 // Progress is said about once a megabyte.
 constexpr std::int64_t progressStep = 1 << 20;
+
+// A count of past draws says its progress and looks at its stop once every
+// so many draws: soon enough to answer at once, and without a cost to see.
+constexpr std::size_t tallyStep = 16384;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
@@ -306,13 +311,16 @@ PastDraws readPastDraws(const std::string& fileName, const Game& game, const Dra
 }
 
 HistoryTally tallyHistory(const Game& game, std::span<const TicketMask> tickets, std::span<const int> numbers,
-                          const PastDraws& draws, std::span<const int> jokers) {
+                          const PastDraws& draws, std::span<const int> jokers, const std::atomic<bool>* stop,
+                          const std::function<void(double)>& progress) {
     const std::size_t categories = game.categories.size();
     HistoryTally tally;
     tally.categories = categories;
     tally.winsByDraw.assign(draws.size() * categories, 0);
     tally.totals.assign(categories, 0);
     tally.drawsWithAWin.assign(categories, 0);
+    const CategoryTable rule(game);
+    const auto first = static_cast<std::size_t>(firstDrawnCounted(game));
     // position[n]: the position (0-based) of number n among the player's, or -1.
     std::array<int, 256> position{};
     position.fill(-1);
@@ -321,6 +329,15 @@ HistoryTally tallyHistory(const Game& game, std::span<const TicketMask> tickets,
         position[static_cast<std::size_t>(numbers[i])] = static_cast<int>(i);
     }
     for (std::size_t d = 0; d < draws.size(); ++d) {
+        if (d % tallyStep == 0) {
+            if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+                tally.stopped = true;
+                return tally;
+            }
+            if (progress && d > 0) {
+                progress(static_cast<double>(d) / static_cast<double>(draws.size()));
+            }
+        }
         const auto drawn = draws.numbers(d);
         assert(static_cast<int>(drawn.size()) == game.drawn);
         // among[k]: the player's positions among the first k drawn.
@@ -335,13 +352,9 @@ HistoryTally tallyHistory(const Game& game, std::span<const TicketMask> tickets,
             for (std::size_t t = 0; t < tickets.size(); ++t) {
                 const TicketMask ticket = tickets[t];
                 const bool jokerHit = drawJoker != 0 && ticketJoker(jokers, t) == drawJoker;
-                for (std::size_t c = 0; c < categories; ++c) {
-                    const PrizeCategory& category = game.categories[c];
-                    if ((!category.joker || jokerHit) &&
-                        bitCount(ticket & among[static_cast<std::size_t>(category.ofFirst)]) >= category.matches) {
-                        ++wins[c];
-                        break; // a ticket wins its best category only
-                    }
+                const int won = rule.won(bitCount(ticket & among[first]), bitCount(ticket & among[drawn.size()]), jokerHit);
+                if (won >= 0) {
+                    ++wins[static_cast<std::size_t>(won)]; // a ticket wins its best category only
                 }
             }
         }
@@ -349,6 +362,9 @@ HistoryTally tallyHistory(const Game& game, std::span<const TicketMask> tickets,
             tally.totals[c] += wins[c];
             tally.drawsWithAWin[c] += wins[c] > 0 ? 1 : 0;
         }
+    }
+    if (progress) {
+        progress(1.0);
     }
     return tally;
 }

@@ -95,6 +95,7 @@ struct HistoryTally {
     std::vector<std::uint32_t> winsByDraw;
     std::vector<std::int64_t> totals;          // per category, over all draws
     std::vector<std::int64_t> drawsWithAWin;   // per category: draws where some ticket won it
+    bool stopped = false;                      // stopped: the counts of the draws before only
 
     std::int64_t wins(std::size_t draw, std::size_t category) const {
         return winsByDraw[draw * categories + category];
@@ -103,8 +104,12 @@ struct HistoryTally {
 
 // `numbers`: the player's numbers, position i the i-th (at least the
 // wheel's highest position); tickets of game.ticketSize positions. In a game
-// with a Joker the tickets play `jokers` in turn (ticketJoker).
+// with a Joker the tickets play `jokers` in turn (ticketJoker). As with
+// readPastDraws, `progress` hears the share of the draws counted now and
+// then (and 1 at the end), and a `stop` set by another thread ends the
+// count soon after, `stopped`, with what the draws before it won.
 HistoryTally tallyHistory(const Game& game, std::span<const TicketMask> tickets, std::span<const int> numbers,
-                          const PastDraws& draws, std::span<const int> jokers = {});
+                          const PastDraws& draws, std::span<const int> jokers = {},
+                          const std::atomic<bool>* stop = nullptr, const std::function<void(double)>& progress = {});
 
 } // namespace wheel

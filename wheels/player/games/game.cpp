@@ -56,25 +56,59 @@ const Game& gameForTicketSize(int ticketSize) {
     return knownGames.front();
 }
 
+int firstDrawnCounted(const Game& game) {
+    int first = game.drawn;
+    for (const PrizeCategory& category : game.categories) {
+        if (category.ofFirst < game.drawn) {
+            assert((first == game.drawn || first == category.ofFirst) && "one 'first drawn' count a game");
+            first = category.ofFirst;
+        }
+    }
+    return first;
+}
+
+int categoryWon(const Game& game, int amongFirst, int amongAll, bool jokerHit) {
+    assert(0 <= amongFirst && amongFirst <= amongAll && amongAll <= maxDrawn);
+    for (std::size_t c = 0; c < game.categories.size(); ++c) {
+        const PrizeCategory& category = game.categories[c];
+        if (category.joker && !jokerHit) {
+            continue;
+        }
+        if ((category.ofFirst < game.drawn ? amongFirst : amongAll) >= category.matches) {
+            return static_cast<int>(c);
+        }
+    }
+    return -1;
+}
+
+CategoryTable::CategoryTable(const Game& game) {
+    for (auto& byFirst : table_) {
+        for (auto& byAll : byFirst) {
+            byAll.fill(-1);
+        }
+    }
+    for (int hit = 0; hit <= 1; ++hit) {
+        for (int all = 0; all <= maxDrawn; ++all) {
+            for (int first = 0; first <= all; ++first) {
+                table_[static_cast<std::size_t>(hit)][static_cast<std::size_t>(first)][static_cast<std::size_t>(all)] =
+                    categoryWon(game, first, all, hit == 1);
+            }
+        }
+    }
+}
+
 int prizeCategory(const Game& game, std::span<const int> ticket, std::span<const int> drawOrdered, int ticketJoker,
                   int drawJoker) {
     assert(static_cast<int>(drawOrdered.size()) == game.drawn);
     assert(game.jokerHighest == 0 || (drawJoker >= 1 && drawJoker <= game.jokerHighest));
     const bool jokerHit = game.jokerHighest > 0 && ticketJoker != 0 && ticketJoker == drawJoker;
-    for (std::size_t i = 0; i < game.categories.size(); ++i) {
-        const PrizeCategory& category = game.categories[i];
-        if (category.joker && !jokerHit) {
-            continue;
-        }
-        const auto first = drawOrdered.first(static_cast<std::size_t>(category.ofFirst));
-        const auto matched = std::count_if(ticket.begin(), ticket.end(), [&](int number) {
-            return std::find(first.begin(), first.end(), number) != first.end();
-        });
-        if (matched >= category.matches) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    const auto among = [&](std::span<const int> drawn) {
+        return static_cast<int>(std::count_if(ticket.begin(), ticket.end(), [&](int number) {
+            return std::find(drawn.begin(), drawn.end(), number) != drawn.end();
+        }));
+    };
+    const auto first = drawOrdered.first(static_cast<std::size_t>(firstDrawnCounted(game)));
+    return categoryWon(game, among(first), among(drawOrdered), jokerHit);
 }
 
 bool drawOrderMatters(const Game& game) {

@@ -9,24 +9,7 @@
 
 namespace wheel {
 
-std::string moneyText(Bani bani) {
-    const bool negative = bani < 0;
-    // Through unsigned so that the least int64 has a magnitude too.
-    std::uint64_t value = negative ? 0 - static_cast<std::uint64_t>(bani) : static_cast<std::uint64_t>(bani);
-    const std::uint64_t fraction = value % 100;
-    const std::string digits = std::to_string(value / 100);
-    std::string text = negative ? "-" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            text += '.';
-        }
-        text += digits[i];
-    }
-    text += ',';
-    text += static_cast<char>('0' + fraction / 10);
-    text += static_cast<char>('0' + fraction % 10);
-    return text + " lei";
-}
+std::string moneyText(Bani bani) { return decimalCommaText(bani, 2) + " lei"; }
 
 Bani clampedBani(WideBani sum) {
     const WideBani most = std::numeric_limits<Bani>::max();

@@ -21,7 +21,8 @@ __extension__ typedef __int128 WideBani;
 // A wide sum as bani: the most Bani holds when it is larger.
 Bani clampedBani(WideBani sum);
 
-// "0,00 lei", "7,00 lei", "1.234,50 lei", "-3.562.650,00 lei".
+// "0,00 lei", "7,00 lei", "1.234,50 lei", "-3.562.650,00 lei": the one text
+// of an amount every program shows (a window's QString is this one's bytes).
 std::string moneyText(Bani bani);
 
 // The nearest bani of an amount in lei (half away from zero).

@@ -9,6 +9,7 @@
 
 #include "wheels/player/money/prizes.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
 
 #include <algorithm>
@@ -54,10 +55,7 @@ std::string categoryList(const Game& game) {
 
 // "5000000,00": lei and bani without thousands groups, which parseMoney
 // reads back whatever separates the items around it.
-std::string plainAmount(Bani bani) {
-    const std::string cents = std::to_string(bani % 100);
-    return std::to_string(bani / 100) + "," + (cents.size() == 1 ? "0" : "") + cents;
-}
+std::string plainAmount(Bani bani) { return decimalCommaText(bani, 2, false); }
 
 } // namespace
 
@@ -112,8 +110,7 @@ std::string percentText(Bani part, Bani whole) {
     }
     // Tenths of a percent, to the nearest (a half up), exact in whole numbers.
     const Wide tenths = (Wide{part} * 2000 + whole) / (Wide{whole} * 2);
-    const auto value = static_cast<std::int64_t>(tenths);
-    return std::to_string(value / 10) + "," + std::to_string(value % 10) + "%";
+    return decimalCommaText(static_cast<std::int64_t>(tenths), 1, false) + "%";
 }
 
 AmountsReading readAmounts(const Game& game, std::string_view text) {
