@@ -127,16 +127,6 @@ TEST(DrawStatistics, ReadsTheFileInTheOrderItsDatesGive) {
     }
 }
 
-TEST(DrawStatistics, DatesOrder) {
-    EXPECT_LT(wheel::dateOrder("2024-12-31"), wheel::dateOrder("01.01.2025"));
-    EXPECT_LT(wheel::dateOrder("2/3/2025"), wheel::dateOrder("1/4/2025")); // day first
-    EXPECT_EQ(wheel::dateOrder("2025-03-02 20:30"), wheel::dateOrder("02.03.2025"));
-    EXPECT_EQ(wheel::dateOrder("2/3/25"), wheel::dateOrder("2/3/2025"));
-    for (const char* notADate : {"", "2025", "2025-13-01", "1.2.3.4", "a.b.c", "2025-03"}) {
-        EXPECT_EQ(wheel::dateOrder(notADate), -1) << notADate;
-    }
-}
-
 // The band against the binomial distribution summed directly, term by term
 // from the factorials, in long double.
 TEST(FairBand, IsTheBinomialQuantilesComputedDirectly) {
@@ -251,6 +241,33 @@ TEST(FairnessTest, HandMadeCounts) {
     EXPECT_NEAR(skewed.test.statistic, skewed.test.plain * 48 / 43, 1e-9);
     EXPECT_LT(skewed.test.pValue, 1e-30);
     EXPECT_EQ(skewed.topPairs[0].count, 10);
+}
+
+// The chi-square is trusted from 5 expected counts a number on: for Loto
+// Joker's 45 numbers, 5 drawn, from 45 draws; for 6/49 from 41 (40.8). The
+// statistics' notes say when there are too few.
+TEST(FairnessTest, EnoughDrawsFromFiveExpectedANumber) {
+    const struct {
+        int highest, drawn, draws;
+        bool enough;
+    } cases[] = {{45, 5, 44, false}, {45, 5, 45, true}, {45, 5, 46, true},
+                 {49, 6, 40, false}, {49, 6, 41, true}, {20, 1, 99, false}, {20, 1, 100, true}};
+    for (const auto& c : cases) {
+        // Draws running through the numbers in turn, distinct within a draw.
+        std::vector<std::uint8_t> numbers;
+        for (int d = 0; d < c.draws; ++d) {
+            for (int i = 0; i < c.drawn; ++i) {
+                numbers.push_back(static_cast<std::uint8_t>((d * c.drawn + i) % c.highest + 1));
+            }
+        }
+        const DrawStatistics s = wheel::drawStatistics(c.highest, c.drawn, numbers, 0);
+        EXPECT_EQ(s.test.enoughDraws, c.enough) << c.draws << " draws of " << c.drawn << "/" << c.highest;
+        bool tooFew = false;
+        for (const std::string& note : wheel::drawStatsNotes(s)) {
+            tooFew = tooFew || note.starts_with("Prea putine extrageri");
+        }
+        EXPECT_EQ(tooFew, !c.enough) << c.draws << " draws of " << c.drawn << "/" << c.highest;
+    }
 }
 
 // Fair files pass about 95 times in 100; the corrected statistic averages

@@ -3,6 +3,7 @@
 // their line; the file read in pieces gives what the whole text gives; Loto
 // Joker's draws with their Joker number, counted.
 
+#include "wheels/cover/cover.h"
 #include "wheels/player/draws/history.h"
 #include "wheels/player/games/draw.h"
 #include "wheels/player/games/game.h"
@@ -42,6 +43,7 @@ TEST(PastDraws, EachKindOfLineGivesADrawASkipOrANamedError) {
         {"2025-03-02,3,7,11,14,19,22", true, draw, {3, 7, 11, 14, 19, 22}, "2025-03-02"},
         {"02.03.2025\t1\t2\t3\t4\t5\t6", false, draw, {1, 2, 3, 4, 5, 6}, "02.03.2025"},
         {"2/3/25 20:30 1 2 3 4 5 6", false, draw, {1, 2, 3, 4, 5, 6}, "2/3/25 20:30"},
+        {"2025-03-02 9:05:30 1 2 3 4 5 6", false, draw, {1, 2, 3, 4, 5, 6}, "2025-03-02 9:05:30"},
         // A label before the numbers: words, or anything up to a colon after a word.
         {"Tragerea 1: 3 7 11 14 19 22", true, draw, {3, 7, 11, 14, 19, 22}, ""},
         {"Tragerea din 09.03.2025: 1 2 3 4 5 6", false, draw, {1, 2, 3, 4, 5, 6}, "09.03.2025"},
@@ -64,6 +66,10 @@ TEST(PastDraws, EachKindOfLineGivesADrawASkipOrANamedError) {
         {"3 7 11 14 19 x22", true, bad, {}, "\"x22\" nu este un numar intre 1 si 49"},
         {"Data;Nr 1;Nr 2;Nr 3;Nr 4;Nr 5;Nr 6", false, bad, {}, "\"Nr\" nu este un numar"},
         {"1,2,3,4,5,6,2025-03-02", false, bad, {}, "\"2025-03-02\" nu este un numar"},
+        // After a date only a time of one or two digits, a colon and two more, across blanks.
+        {"2025-03-02 123:45 1 2 3 4 5 6", false, bad, {}, "\"123:45\" nu este un numar intre 1 si 49"},
+        {"2025-03-02 20:3 1 2 3 4 5 6", false, bad, {}, "\"20:3\" nu este un numar intre 1 si 49"},
+        {"2025-03-02,20:30,1,2,3,4,5,6", false, bad, {}, "\"20:30\" nu este un numar intre 1 si 49"},
         {std::string(5000, '1'), false, bad, {}, "linia are peste 4096 de caractere"},
     };
     for (const auto& c : cases) {
@@ -176,6 +182,52 @@ TEST(PastDraws, AFileReadInPiecesGivesWhatTheWholeTextGives) {
     EXPECT_LT(cut.size(), whole.size());
     EXPECT_FALSE(whole.stopped);
     fs::remove(file);
+}
+
+// A count of many draws tells its progress, up to 1, and when asked to stop
+// it soon ends, stopped, with what a count of the draws before gives.
+TEST(PastDraws, ACountTellsItsProgressAndStopsWhenAsked) {
+    const std::vector<int> numbers = {3, 7, 11, 14, 19, 22, 25, 28};
+    const std::vector<TicketMask> tickets = wheel::makeWheel({6, 8, 4, 3});
+    // Each draw six of the player's numbers, so that every draw wins.
+    std::mt19937 random(11);
+    wheel::PastDraws past;
+    for (int d = 0; d < 50000; ++d) {
+        std::vector<int> draw = numbers;
+        std::shuffle(draw.begin(), draw.end(), random);
+        draw.resize(6);
+        past.add(draw, d + 1, {});
+    }
+    std::vector<double> heard;
+    const wheel::HistoryTally whole = wheel::tallyHistory(loto649(), tickets, numbers, past, {}, nullptr,
+                                                          [&](double share) { heard.push_back(share); });
+    EXPECT_FALSE(whole.stopped);
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    EXPECT_GT(heard.front(), 0.0);
+    EXPECT_EQ(heard.back(), 1.0);
+
+    std::atomic<bool> stop = false;
+    const wheel::HistoryTally cut =
+        wheel::tallyHistory(loto649(), tickets, numbers, past, {}, &stop, [&](double) { stop = true; });
+    EXPECT_TRUE(cut.stopped);
+    std::size_t counted = 0;
+    while (counted < past.size() && cut.wins(counted, 3) + cut.wins(counted, 2) + cut.wins(counted, 1) +
+                                            cut.wins(counted, 0) > 0) {
+        ++counted;
+    }
+    EXPECT_GT(counted, 0u);
+    EXPECT_LT(counted, past.size());
+    wheel::PastDraws before;
+    for (std::size_t d = 0; d < counted; ++d) {
+        before.add(past.numberList(d), past.line(d), {});
+    }
+    EXPECT_EQ(cut.totals, wheel::tallyHistory(loto649(), tickets, numbers, before).totals);
+
+    // A stop set before the count: nothing counted.
+    const wheel::HistoryTally none = wheel::tallyHistory(loto649(), tickets, numbers, past, {}, &stop);
+    EXPECT_TRUE(none.stopped);
+    EXPECT_EQ(none.totals, std::vector<std::int64_t>(4, 0));
 }
 
 TEST(Joker, PastDrawsCarryTheirJokerAndCountItsCategories) {

@@ -52,7 +52,7 @@ TEST(Joker, CategoriesFollowTheLotterysTable) {
         {{4, 2, 1, 40, 45}, 7, 7, -1},   // the Joker alone wins nothing
         {{3, 11, 20, 31, 44}, 20, 20, 0}, // the Joker drum's highest
         {{3, 11, 20, 31, 44}, 3, 3, 0},  // the Joker drawn may equal a number drawn
-        {{3, 11, 20, 31, 45}, 44, 44, 2},
+        {{3, 11, 31, 44, 45}, 20, 20, 2}, // ... one the ticket lacks: still 4 + Joker, never a fifth number
     };
     for (const Case& c : cases) {
         std::vector<int> ticket = c.ticket;

@@ -1,7 +1,6 @@
-// The player's side of the library: number lists, counts in words, quoted
-// bytes and prize categories.
+// The player's side of the library: number lists, quoted bytes and prize
+// categories. (Counts in words: core/numbertext_test.cpp.)
 
-#include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
 #include "wheels/player/games/game.h"
 #include "wheels/player/games/numbers.h"
@@ -44,16 +43,6 @@ TEST(Players, NumberListsAsPlayersTypeThem) {
             ASSERT_TRUE(numbers) << c.text << ": " << error;
             EXPECT_EQ(*numbers, c.numbers) << c.text;
         }
-    }
-}
-
-TEST(Players, CountsAreWordedAsRomanianHasThem) {
-    const std::vector<std::pair<std::int64_t, std::string>> cases = {
-        {0, "0 variante"},   {1, "1 varianta"},      {2, "2 variante"},       {19, "19 variante"},
-        {20, "20 de variante"}, {100, "100 de variante"}, {101, "101 variante"}, {119, "119 variante"},
-        {120, "120 de variante"}, {1000, "1000 de variante"}, {1019, "1019 variante"}};
-    for (const auto& [count, text] : cases) {
-        EXPECT_EQ(wheel::quantityText(count, "varianta", "variante"), text);
     }
 }
 

@@ -22,6 +22,23 @@ TEST(Money, WrittenTheRomanianWayWhateverTheLocale) {
     }
 }
 
+// An amount in lei as the window holds it (a double) to the nearest ban,
+// half away from zero: never cut short where a product like 0.29 * 100 falls
+// just below the whole number.
+TEST(Money, LeiToTheNearestBan) {
+    const struct {
+        double lei;
+        Bani bani;
+    } cases[] = {
+        {0, 0},        {7, 700},        {7.5, 750},       {0.29, 29},        {1.15, 115},     {4.35, 435},
+        {0.005, 1},    {0.004, 0},      {0.015, 2},       {-0.29, -29},      {-0.015, -2},    {-7.5, -750},
+        {1234.56, 123456}, {19.99, 1999}, {1e10, 1'000'000'000'000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(baniOf(c.lei), c.bani) << c.lei;
+    }
+}
+
 TEST(Money, ReadAsPlayersTypeIt) {
     const struct {
         const char* text;

@@ -256,6 +256,17 @@ TEST(Budget, WheelsAtHandTakeTheSmallestReadyWheelAndMakeOnlyWhenAllowed) {
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->tickets, made->tickets);
     EXPECT_EQ(stored->source, wheel::WheelSource::player);
+
+    // A library grown since to the same size: on the tie the library's is named.
+    const fs::path grown = fs::path(::testing::TempDir()) / "budget-test-library";
+    fs::remove_all(grown);
+    fs::create_directories(grown);
+    fs::copy_file(folder / wheel::libraryFileName(outside), grown / wheel::libraryFileName(outside));
+    const auto tie = wheel::wheelsAtHand(grown, folder.string())(outside, false);
+    ASSERT_TRUE(tie);
+    EXPECT_EQ(tie->tickets, made->tickets);
+    EXPECT_EQ(tie->source, wheel::WheelSource::library);
+    fs::remove_all(grown);
     fs::remove_all(folder);
 }
 
