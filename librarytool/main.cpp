@@ -20,12 +20,12 @@
 // writes is checked exactly first; the table (table.tsv) gets the new size
 // and, in its last column, where the wheel came from.
 
+#include "wheels/cover/bestknown.h"
 #include "wheels/cover/cover.h"
 #include "wheels/cover/derive.h"
-#include "wheels/cover/bestknown.h"
 #include "wheels/cover/guarantee.h"
 #include "wheels/files/wheelfile.h"
-#include "wheels/player/library.h"
+#include "wheels/player/sources/library.h"
 #include "wheels/search/construct.h"
 #include "wheels/search/improve.h"
 

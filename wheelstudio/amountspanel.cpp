@@ -2,7 +2,7 @@
 
 #include "studiodocument.h"
 
-#include "wheels/player/prizes.h"
+#include "wheels/player/money/prizes.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,9 +1,10 @@
 #include "budgetdialog.h"
 
-#include "wheels/player/library.h"
-#include "wheels/player/money.h"
-#include "wheels/player/players.h"
-#include "wheels/player/wheelstore.h"
+#include "wheels/core/numbertext.h"
+#include "wheels/player/games/words.h"
+#include "wheels/player/money/money.h"
+#include "wheels/player/sources/library.h"
+#include "wheels/player/sources/wheelstore.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -25,7 +26,7 @@ namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-QString guaranteeText(wheel::Guarantee g) { return text(studio::shortGuaranteeText(g)); }
+QString guaranteeText(wheel::Guarantee g) { return text(wheel::shortGuaranteeText(g)); }
 
 enum Column { guaranteeColumn, countColumn, ticketsColumn, costColumn, sourceColumn, fitColumn, columns };
 

@@ -4,13 +4,13 @@
 // tickets); the dialog shows, for each guarantee of the game (and each count
 // of the player's numbers, when the program may choose how many to play),
 // the smallest wheel at hand and its cost, the strongest that fit marked
-// (wheels/player/budget.h). Taking a row gives the window its numbers and
+// (wheels/player/sources/budget.h). Taking a row gives the window its numbers and
 // guarantee, and the window makes the wheel. The answer is worked out off
 // the window's thread: a large budget makes greedy wheels for seconds.
 
 #include "studio.h"
 
-#include "wheels/player/budget.h"
+#include "wheels/player/sources/budget.h"
 
 #include <QDialog>
 

@@ -6,10 +6,14 @@
 #include "sidewaysarea.h"
 #include "studiodocument.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
-#include "wheels/player/chances.h"
-#include "wheels/player/players.h"
-#include "wheels/player/prizetable.h"
+#include "wheels/player/analysis/chances.h"
+#include "wheels/player/analysis/prizetable.h"
+#include "wheels/player/games/draw.h"
+#include "wheels/player/games/game.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/games/words.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>

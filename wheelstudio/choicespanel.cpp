@@ -3,9 +3,11 @@
 #include "jokerfield.h"
 #include "studiodocument.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
 #include "wheels/cover/guarantee.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/games/words.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -219,13 +221,13 @@ void ChoicesPanel::showChoices() {
     const QVariant picked = alsoBox_->count() > 0 ? alsoBox_->currentData() : QVariant(4 * 10 + 3);
     alsoBox_->clear();
     for (const wheel::Guarantee g : studio::possibleGuarantees(*choices.game)) {
-        alsoBox_->addItem(QString::fromStdString(studio::shortGuaranteeText(g)), g.condition * 10 + g.prize);
+        alsoBox_->addItem(QString::fromStdString(wheel::shortGuaranteeText(g)), g.condition * 10 + g.prize);
     }
     alsoBox_->setCurrentIndex(std::max(0, alsoBox_->findData(picked)));
     const int row = alsoList_->currentRow();
     alsoList_->clear();
     for (const wheel::Guarantee g : choices.also) {
-        alsoList_->addItem(QString::fromStdString(studio::shortGuaranteeText(g)));
+        alsoList_->addItem(QString::fromStdString(wheel::shortGuaranteeText(g)));
     }
     alsoList_->setCurrentRow(std::min(row, alsoList_->count() - 1));
     removeGuaranteeButton_->setEnabled(!choices.also.empty() && !busy_);

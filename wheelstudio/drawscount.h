@@ -3,12 +3,12 @@
 // Past draws as the window keeps them, and the shown wheel counted against
 // them. A file of millions of draws is read and counted on the worker
 // (wheelworker.h), never on the window's thread: the library reads it in
-// pieces into its compact PastDraws, and the count goes a block of draws at
-// a time, so both tell their progress and answer a stop soon.
+// pieces into its compact PastDraws and counts it, and both tell their
+// progress and answer a stop soon.
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/game.h"
-#include "wheels/player/history.h"
+#include "wheels/player/draws/history.h"
+#include "wheels/player/games/game.h"
 
 #include <QDateTime>
 #include <QString>
@@ -48,10 +48,9 @@ struct DrawsCount {
 };
 
 // The wheel (tickets over the player's `numbers`, playing `jokers` in turn
-// in a game with a Joker) against every draw, a
-// block of draws at a time: `progress` hears the share done after each,
-// and a set `stop` ends it early (the count is then incomplete, and false
-// is returned).
+// in a game with a Joker) against every draw (tallyHistory): `progress`
+// hears the share done now and then, and a set `stop` ends it early (the
+// count is then incomplete, and false is returned).
 bool countDraws(const DrawsTable& draws, std::span<const wheel::TicketMask> tickets, std::span<const int> numbers,
                 DrawsCount& count, const std::atomic<bool>& stop, const std::function<void(double)>& progress,
                 std::span<const int> jokers = {});

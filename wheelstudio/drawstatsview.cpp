@@ -3,8 +3,8 @@
 #include "drawscount.h"
 #include "prompts.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/files/wheelread.h"
-#include "wheels/player/players.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -8,8 +8,8 @@
 // read and counted on a thread of the dialog's own, so a file of millions
 // of draws leaves the window answering; a newer file or closing stops it.
 
-#include "wheels/player/drawstats.h"
-#include "wheels/player/game.h"
+#include "wheels/player/draws/drawstats.h"
+#include "wheels/player/games/game.h"
 
 #include <QDialog>
 #include <QString>

@@ -4,7 +4,8 @@
 #include "moneyview.h"
 #include "studiodocument.h"
 
-#include "wheels/player/players.h"
+#include "wheels/core/numbertext.h"
+#include "wheels/player/games/words.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "historyview.h"
 
-#include "wheels/player/players.h"
+#include "wheels/player/games/numbers.h"
 
 #include <QPainter>
 

@@ -7,7 +7,7 @@
 
 #include "drawscount.h"
 
-#include "wheels/player/game.h"
+#include "wheels/player/games/game.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>

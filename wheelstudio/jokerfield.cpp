@@ -2,7 +2,8 @@
 
 #include "studiodocument.h"
 
-#include "wheels/player/players.h"
+#include "wheels/player/games/draw.h"
+#include "wheels/player/games/numbers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

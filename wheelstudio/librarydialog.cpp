@@ -1,7 +1,8 @@
 #include "librarydialog.h"
 
-#include "wheels/player/budget.h"
-#include "wheels/player/players.h"
+#include "wheels/core/numbertext.h"
+#include "wheels/player/games/words.h"
+#include "wheels/player/sources/budget.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -154,7 +155,7 @@ void LibraryDialog::fillFilters() {
         counts.insert(e.parameters.played);
     }
     for (const wheel::Guarantee g : guarantees) {
-        guaranteeBox_->addItem(text(studio::shortGuaranteeText(g)), g.condition * 10 + g.prize);
+        guaranteeBox_->addItem(text(wheel::shortGuaranteeText(g)), g.condition * 10 + g.prize);
     }
     for (const int count : counts) {
         countBox_->addItem(QString::number(count), count);
@@ -183,7 +184,7 @@ void LibraryDialog::showEntries() {
     table_->setRowCount(static_cast<int>(shown_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const wheel::LibraryEntry& e = shown_[static_cast<std::size_t>(row)];
-        const QStringList values{text(studio::shortGuaranteeText({e.parameters.condition, e.parameters.prize})),
+        const QStringList values{text(wheel::shortGuaranteeText({e.parameters.condition, e.parameters.prize})),
                                  QString::number(e.parameters.played), romanian.toString(e.tickets),
                                  e.bestKnown ? romanian.toString(*e.bestKnown) : QStringLiteral("-"),
                                  text(wheel::moneyText(e.tickets * price_))};

@@ -8,8 +8,8 @@
 
 #include "studio.h"
 
-#include "wheels/player/libraryview.h"
-#include "wheels/player/money.h"
+#include "wheels/player/money/money.h"
+#include "wheels/player/sources/libraryview.h"
 
 #include <QDialog>
 

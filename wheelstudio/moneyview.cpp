@@ -1,5 +1,7 @@
 #include "moneyview.h"
 
+#include "wheels/player/draws/historymoney.h"
+
 #include <QStringList>
 
 namespace {

@@ -5,8 +5,8 @@
 // against spent over the past draws (under the history), each with the
 // reminder that a lottery pays back less than it takes.
 
-#include "wheels/player/game.h"
-#include "wheels/player/prizes.h"
+#include "wheels/player/games/game.h"
+#include "wheels/player/money/prizes.h"
 
 #include <QString>
 

@@ -8,8 +8,8 @@
 // and is counted next, and only the latest count is shown.
 
 #include "wheels/core/mask.h"
-#include "wheels/player/game.h"
-#include "wheels/player/prizetable.h"
+#include "wheels/player/analysis/prizetable.h"
+#include "wheels/player/games/game.h"
 
 #include <QWidget>
 

@@ -4,7 +4,8 @@
 #include "studiodocument.h"
 
 #include "wheels/files/wheelread.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/draw.h"
+#include "wheels/player/games/numbers.h"
 
 #include <QDir>
 #include <QFile>

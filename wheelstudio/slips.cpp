@@ -4,9 +4,11 @@
 #include "prizetableview.h"
 #include "prompts.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
 #include "wheels/cover/guarantee.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/games/words.h"
 
 #include <QBuffer>
 #include <QDir>

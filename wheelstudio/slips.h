@@ -8,7 +8,7 @@
 // holds what the whole wheel wins for each count of the player's numbers
 // drawn (prizetableview.h).
 
-#include "wheels/player/document.h"
+#include "wheels/player/document/document.h"
 
 #include <QByteArray>
 #include <QFont>

@@ -1,10 +1,11 @@
 #include "studio.h"
 
+#include "wheels/core/numbertext.h"
+#include "wheels/cover/bounds.h"
 #include "wheels/cover/keys.h"
-#include "wheels/player/budget.h"
-#include "wheels/player/players.h"
-#include "wheels/search/improve.h"
-#include "wheels/player/money.h"
+#include "wheels/player/games/words.h"
+#include "wheels/player/money/money.h"
+#include "wheels/player/sources/budget.h"
 
 #include <algorithm>
 #include <cassert>
@@ -111,7 +112,7 @@ std::string choicesError(const Choices& c) {
     for (const wheel::Guarantee g : c.also) {
         if (g.condition < 1 || g.condition > c.game->drawn || g.prize < 1 ||
             g.prize > std::min(g.condition, c.game->ticketSize) || g.condition > count) {
-            return "Garantia " + shortGuaranteeText(g) + " nu se poate la " + std::string(c.game->name) +
+            return "Garantia " + wheel::shortGuaranteeText(g) + " nu se poate la " + std::string(c.game->name) +
                    " cu " + wheel::quantityText(count, "numar", "numere");
         }
     }
@@ -134,11 +135,11 @@ std::string guaranteeWarnings(const Choices& c) {
             continue;
         }
         if (wheel::winsWithTheJoker(*c.game, g)) {
-            line("Garantia " + shortGuaranteeText(g) + " aduce un premiu la " + std::string(c.game->name) +
+            line("Garantia " + wheel::shortGuaranteeText(g) + " aduce un premiu la " + std::string(c.game->name) +
                  " doar cand iese si numarul Joker al variantei: " + wheel::quantityText(g.prize, "numar", "numere") +
                  " fara Joker nu castiga nimic.");
         } else {
-            line("Garantia " + shortGuaranteeText(g) + " nu aduce niciun premiu la " + std::string(c.game->name) + ": " +
+            line("Garantia " + wheel::shortGuaranteeText(g) + " nu aduce niciun premiu la " + std::string(c.game->name) + ": " +
                  wheel::quantityText(g.prize, "numar", "numere") + " pe o varianta nu castiga nimic.");
         }
     }
@@ -146,8 +147,8 @@ std::string guaranteeWarnings(const Choices& c) {
         for (std::size_t j = 0; j < all.size(); ++j) {
             // Of two implying each other (the same one twice) only the later is said.
             if (i != j && wheel::implies(all[j], all[i]) && !(wheel::implies(all[i], all[j]) && i < j)) {
-                line("Garantia " + shortGuaranteeText(all[i]) + " decurge deja din " + shortGuaranteeText(all[j]) +
-                     ": orice desfasurata cu " + shortGuaranteeText(all[j]) + " o respecta si pe ea.");
+                line("Garantia " + wheel::shortGuaranteeText(all[i]) + " decurge deja din " + wheel::shortGuaranteeText(all[j]) +
+                     ": orice desfasurata cu " + wheel::shortGuaranteeText(all[j]) + " o respecta si pe ea.");
                 break;
             }
         }
@@ -161,28 +162,6 @@ std::int64_t leastTickets(const Choices& c) {
         return 1; // the keys alone win: any one ticket does
     }
     return wheel::wheelLowerBound(wheel::reducedByKeys(parametersOf(c), static_cast<int>(c.keys.size())));
-}
-
-namespace {
-
-// "3562650" as "3.562.650" (not negative).
-std::string grouped(std::int64_t value) {
-    const std::string digits = std::to_string(value);
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            text += '.';
-        }
-        text += digits[i];
-    }
-    return text;
-}
-
-} // namespace
-
-std::string largeQuantityText(std::int64_t count, std::string_view singular, std::string_view plural) {
-    const std::string text = wheel::quantityText(count, singular, plural);
-    return grouped(count) + text.substr(std::to_string(count).size());
 }
 
 std::string moneyText(double lei) { return wheel::moneyText(wheel::baniOf(lei)); }
@@ -215,10 +194,6 @@ bool addGuarantee(Choices& choices, wheel::Guarantee g) {
 void removeGuarantee(Choices& choices, std::size_t index) {
     assert(index < choices.also.size());
     choices.also.erase(choices.also.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
-std::string shortGuaranteeText(wheel::Guarantee g) {
-    return std::to_string(g.prize) + " daca " + std::to_string(g.condition);
 }
 
 namespace {

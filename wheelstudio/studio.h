@@ -6,8 +6,8 @@
 // the wheel library's.
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/document.h"
-#include "wheels/player/game.h"
+#include "wheels/player/document/document.h"
+#include "wheels/player/games/game.h"
 
 #include <cstdint>
 #include <string>
@@ -46,9 +46,6 @@ bool addGuarantee(Choices& choices, wheel::Guarantee guarantee);
 
 // Takes away the further guarantee at `index` (0-based in `also`).
 void removeGuarantee(Choices& choices, std::size_t index);
-
-// "3 daca 4": a guarantee as players write it.
-std::string shortGuaranteeText(wheel::Guarantee guarantee);
 
 // Marks a chosen number as key, or takes the mark away; false when it is
 // not chosen, or there would be as many keys as the condition or a ticket.
@@ -89,9 +86,6 @@ inline constexpr double costToAskAbout = 5000;
 
 // Money as Romanian writes it, whatever the locale: "3.562.650,00 lei".
 std::string moneyText(double lei);
-
-// A count with its noun, its thousands grouped: "593.775 de variante".
-std::string largeQuantityText(std::int64_t count, std::string_view singular, std::string_view plural);
 
 wheel::CoverParameters parametersOf(const Choices& choices);
 

@@ -2,11 +2,14 @@
 
 #include "studiodocument.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
 #include "wheels/cover/bestknown.h"
+#include "wheels/cover/bounds.h"
 #include "wheels/cover/guarantee.h"
-#include "wheels/player/library.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/games/words.h"
+#include "wheels/player/sources/library.h"
 
 #include <QFileInfo>
 
@@ -220,7 +223,7 @@ void StudioController::verify() {
         const wheel::CoverParameters p = wheel::withOnly(shown.parameters, g);
         const auto report = wheel::checkKeyGuarantee(p, shown.keys, shown.tickets, 5);
         QString text = guarantees.size() > 1
-                           ? QStringLiteral("%1: ").arg(QString::fromStdString(studio::shortGuaranteeText(g)))
+                           ? QStringLiteral("%1: ").arg(QString::fromStdString(wheel::shortGuaranteeText(g)))
                            : QString();
         text += QStringLiteral("Am verificat toate cele %1 combinatii de %2 dintre ale tale%3. ")
                     .arg(report.targets)

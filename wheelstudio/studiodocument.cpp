@@ -5,7 +5,7 @@
 
 #include "wheels/calculator/wheel.h"
 #include "wheels/files/wheelfile.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/numbers.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 
 #include "studio.h"
 
-#include "wheels/player/document.h"
+#include "wheels/player/document/document.h"
 
 #include <QObject>
 #include <QString>

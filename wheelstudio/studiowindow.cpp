@@ -13,9 +13,10 @@
 #include "studiodocument.h"
 #include "wheelpanel.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
 #include "wheels/files/wheelread.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/draw.h"
 
 #include <QAction>
 #include <QApplication>
@@ -383,7 +384,7 @@ bool StudioWindow::costAccepted() {
         this,
         QStringLiteral("Desfasurata pentru aceste alegeri are cel putin %1: cel putin %2 la fiecare extragere "
                        "(%3 varianta), peste %4. O fac totusi?")
-            .arg(QString::fromStdString(studio::largeQuantityText(least, "varianta", "variante")),
+            .arg(QString::fromStdString(wheel::groupedQuantityText(least, "varianta", "variante")),
                  QString::fromStdString(studio::moneyText(cost)),
                  QString::fromStdString(studio::moneyText(price)),
                  QString::fromStdString(studio::moneyText(studio::costToAskAbout))),

@@ -4,7 +4,7 @@
 #include "studio.h"
 #include "wheelworker.h"
 
-#include "wheels/player/document.h"
+#include "wheels/player/document/document.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ticketmodel.h"
 
-#include "wheels/player/players.h"
+#include "wheels/player/games/numbers.h"
 
 #include <QBrush>
 #include <QColor>

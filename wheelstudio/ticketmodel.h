@@ -4,8 +4,8 @@
 // it has none), and after a draw the matches and the prize category won,
 // best first. Replacing the wheel is one reset, whatever its size.
 
-#include "wheels/player/game.h"
 #include "wheels/calculator/wheel.h"
+#include "wheels/player/games/game.h"
 
 #include <QAbstractTableModel>
 

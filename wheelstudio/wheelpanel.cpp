@@ -3,9 +3,10 @@
 #include "studiodocument.h"
 #include "ticketmodel.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
 #include "wheels/cover/guarantee.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/words.h"
 
 #include <QHeaderView>
 #include <QLabel>

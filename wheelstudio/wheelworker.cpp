@@ -1,8 +1,8 @@
 #include "wheelworker.h"
 
 #include "wheels/cover/guarantee.h"
-#include "wheels/player/wheelstore.h"
 #include "wheels/files/wheelread.h"
+#include "wheels/player/sources/wheelstore.h"
 #include "wheels/search/keysearch.h"
 
 #include <QFile>

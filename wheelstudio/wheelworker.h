@@ -11,10 +11,10 @@
 // waits for a wheel job nor holds one up: the choices stay free meanwhile.
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/document.h"
-#include "wheels/search/improve.h"
 #include "wheels/cover/keys.h"
-#include "wheels/player/wheelstore.h"
+#include "wheels/player/document/document.h"
+#include "wheels/player/sources/wheelstore.h"
+#include "wheels/search/improve.h"
 
 #include "drawscount.h"
 

@@ -7,8 +7,8 @@
 // Values are checked here, once, and every mistake is one UsageError line.
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/game.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/game.h"
+#include "wheels/player/games/numbers.h"
 
 #include <cstdint>
 #include <optional>

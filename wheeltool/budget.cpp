@@ -4,11 +4,13 @@
 
 #include "wheeltool.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
-#include "wheels/player/budget.h"
-#include "wheels/player/libraryview.h"
-#include "wheels/player/money.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/games/words.h"
+#include "wheels/player/money/money.h"
+#include "wheels/player/sources/budget.h"
+#include "wheels/player/sources/libraryview.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -58,31 +60,6 @@ wheel::Bani priceOption(const Arguments& arguments) {
     return *price;
 }
 
-// How many words a list of numbers has, for the rule that reads it.
-int wordsIn(std::string_view text) {
-    int words = 0;
-    bool inWord = false;
-    for (const char c : text) {
-        const bool separator = c == ',' || c == ' ' || c == '\t';
-        words += !separator && !inWord ? 1 : 0;
-        inWord = !separator;
-    }
-    return words;
-}
-
-std::string shortGuarantee(wheel::Guarantee g) {
-    return wheel::decimalText(g.prize) + " daca " + wheel::decimalText(g.condition);
-}
-
-// "5.005": thousands grouped as Romanian writes them.
-std::string groupedText(std::int64_t value) {
-    std::string digits = wheel::decimalText(value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > (digits[0] == '-' ? 1 : 0); at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ".");
-    }
-    return digits;
-}
-
 // A CSV field holding a comma: quoted.
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -123,7 +100,7 @@ BudgetLine budgetLineOf(const Arguments& arguments) {
         count = static_cast<int>(wholeNumber(*text, "--count", r.game->ticketSize, mostAtAll));
     }
     if (const auto text = arguments.value("--numbers")) {
-        const int given = wordsIn(*text);
+        const int given = wheel::wordCount(*text);
         if (given < r.game->ticketSize || given > mostAtAll) {
             throw UsageError("--numbers: da intre " + wheel::decimalText(r.game->ticketSize) + " si " +
                              wheel::decimalText(mostAtAll) + " numere, nu " + wheel::decimalText(given));
@@ -180,7 +157,7 @@ void writeCsv(const wheel::BudgetAnswer& answer, std::ostream& out) {
     out << "garantia,castig,conditie,numere,variante,cel putin,cost,de unde,incape,aduce premiu,cea mai tare\n";
     for (const wheel::BudgetCell& cell : answer.cells) {
         const wheel::CoverParameters& p = cell.parameters;
-        out << shortGuarantee(cell.guarantee()) << ',' << p.prize << ',' << p.condition << ',' << p.played << ','
+        out << wheel::shortGuaranteeText(cell.guarantee()) << ',' << p.prize << ',' << p.condition << ',' << p.played << ','
             << (cell.wheel ? wheel::decimalText(cell.wheel->tickets) : std::string()) << ',' << cell.leastTickets
             << ',' << (cell.wheel ? quoted(wheel::moneyText(wheel::cellCost(answer, cell))) : std::string()) << ','
             << wheel::sourceName(cell) << ',' << (cell.fits ? "da" : "nu") << ',' << (cell.winsAPrize ? "da" : "nu")
@@ -191,9 +168,9 @@ void writeCsv(const wheel::BudgetAnswer& answer, std::ostream& out) {
 // One row of the text table.
 std::string rowText(const wheel::BudgetAnswer& answer, const wheel::BudgetCell& cell) {
     std::ostringstream row;
-    const std::string tickets = (cell.wheel ? "" : ">= ") + groupedText(cell.tickets());
+    const std::string tickets = (cell.wheel ? "" : ">= ") + wheel::groupedText(cell.tickets());
     const std::string cost = (cell.wheel ? "" : ">= ") + wheel::moneyText(wheel::cellCost(answer, cell));
-    row << (cell.strongest ? "* " : "  ") << std::left << std::setw(10) << shortGuarantee(cell.guarantee())
+    row << (cell.strongest ? "* " : "  ") << std::left << std::setw(10) << wheel::shortGuaranteeText(cell.guarantee())
         << std::right << std::setw(7) << cell.parameters.played << std::setw(11) << tickets << std::setw(17) << cost
         << "  " << std::left << std::setw(19) << wheel::sourceName(cell)
         << (cell.fits                                             ? "incape"
@@ -231,7 +208,7 @@ void writeText(const BudgetLine& line, const wheel::BudgetAnswer& answer, bool a
                 out << "\nFara premiu la " << game.name << " (atatea numere pe o varianta nu castiga nimic):\n";
             }
         }
-        const std::string name = shortGuarantee(cell.guarantee());
+        const std::string name = wheel::shortGuaranteeText(cell.guarantee());
         if (!all && !cell.winsAPrize && (hidden.empty() || hidden.back() != name)) {
             hidden.push_back(name);
         }
@@ -247,7 +224,7 @@ void writeText(const BudgetLine& line, const wheel::BudgetAnswer& answer, bool a
             if (cell) {
                 out << rowText(answer, *cell);
             } else {
-                out << "  " << std::left << std::setw(10) << shortGuarantee(g) << "  nu incape nici cu "
+                out << "  " << std::left << std::setw(10) << wheel::shortGuaranteeText(g) << "  nu incape nici cu "
                     << wheel::quantityText(smallest->parameters.played, "numar", "numere") << " (" << std::right
                     << (smallest->wheel ? "" : "cel putin ")
                     << wheel::quantityText(smallest->tickets(), "varianta", "variante") << ")\n";
@@ -301,7 +278,7 @@ int runBudget(const Arguments& arguments, std::ostream& out, std::ostream& err) 
                 continue;
             }
             if (!cell) {
-                throw UsageError("--make: garantia " + shortGuarantee(g) + " nu incape in buget");
+                throw UsageError("--make: garantia " + wheel::shortGuaranteeText(g) + " nu incape in buget");
             }
             std::vector<std::string> words = bestCommand(line, *cell);
             for (const std::string option : {"-o", "--format"}) {
@@ -358,11 +335,11 @@ int runLibrary(const Arguments& arguments, std::ostream& out) {
             const std::string cost = wheel::moneyText(e.tickets * price);
             const std::string known = e.bestKnown ? wheel::decimalText(*e.bestKnown) : std::string();
             if (csv) {
-                out << game->key << ',' << shortGuarantee({p.condition, p.prize}) << ',' << p.prize << ','
+                out << game->key << ',' << wheel::shortGuaranteeText({p.condition, p.prize}) << ',' << p.prize << ','
                     << p.condition << ',' << p.played << ',' << e.tickets << ',' << known << ',' << quoted(cost)
                     << '\n';
             } else {
-                out << "  " << std::left << std::setw(10) << shortGuarantee({p.condition, p.prize}) << std::right
+                out << "  " << std::left << std::setw(10) << wheel::shortGuaranteeText({p.condition, p.prize}) << std::right
                     << std::setw(7) << p.played << std::setw(11) << e.tickets << std::setw(12)
                     << (known.empty() ? "-" : known) << std::setw(17) << cost << "\n";
             }

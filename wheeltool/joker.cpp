@@ -1,6 +1,7 @@
 #include "joker.h"
 
 #include "wheels/core/mask.h"
+#include "wheels/player/games/words.h"
 
 #include <algorithm>
 

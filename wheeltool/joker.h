@@ -8,8 +8,9 @@
 #include "arguments.h"
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/game.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/draw.h"
+#include "wheels/player/games/game.h"
+#include "wheels/player/games/numbers.h"
 
 #include <span>
 #include <string>

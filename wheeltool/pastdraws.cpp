@@ -5,16 +5,16 @@
 #include "statswriter.h"
 #include "wheeltool.h"
 
-#include "wheels/player/document.h"
-#include "wheels/player/drawstats.h"
-#include "wheels/player/history.h"
-#include "wheels/player/players.h"
+#include "wheels/core/numbertext.h"
+#include "wheels/player/document/document.h"
+#include "wheels/player/draws/drawstats.h"
+#include "wheels/player/draws/history.h"
+#include "wheels/player/games/words.h"
 
 #include <algorithm>
 #include <charconv>
 #include <iomanip>
 #include <ostream>
-#include <sstream>
 
 namespace wheeltool {
 namespace {
@@ -24,15 +24,6 @@ void appendDecimal(std::string& text, std::int64_t value) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     text.append(digits, end);
-}
-
-// "16,0": a share with one decimal, the comma Romanian writes.
-std::string oneDecimal(double value) {
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(1) << value;
-    std::string result = text.str();
-    std::replace(result.begin(), result.end(), '.', ',');
-    return result;
 }
 
 // Bad lines of a draws file, skipped: the first few named, then how many.
@@ -166,7 +157,7 @@ int historyCommand(const Arguments& arguments, Input& input, std::ostream& out, 
         out << "  " << std::left << std::setw(categoryNameWidth(game)) << name << std::right << std::setw(16)
              << wheel::quantityText(tally.totals[c], "varianta", "variante")
              << "; extrageri cu cel putin una: " << tally.drawsWithAWin[c] << " din "
-             << past.size() << " (" << oneDecimal(100.0 * static_cast<double>(tally.drawsWithAWin[c]) / drawCount)
+             << past.size() << " (" << wheel::commaText(100.0 * static_cast<double>(tally.drawsWithAWin[c]) / drawCount, 1)
              << "%)\n";
     }
     writeHistoryMoney(out, game, tally, amounts, static_cast<std::int64_t>(past.size()),

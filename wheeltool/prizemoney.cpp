@@ -1,6 +1,7 @@
 #include "prizemoney.h"
 
-#include "wheels/player/players.h"
+#include "wheels/core/numbertext.h"
+#include "wheels/player/draws/historymoney.h"
 
 #include <ostream>
 

@@ -7,8 +7,8 @@
 
 #include "arguments.h"
 
-#include "wheels/player/history.h"
-#include "wheels/player/prizes.h"
+#include "wheels/player/draws/history.h"
+#include "wheels/player/money/prizes.h"
 
 #include <iosfwd>
 #include <vector>

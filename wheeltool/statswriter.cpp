@@ -1,7 +1,7 @@
 #include "statswriter.h"
 
 #include "wheels/core/mask.h"
-#include "wheels/player/players.h"
+#include "wheels/core/numbertext.h"
 
 #include <iomanip>
 #include <ostream>

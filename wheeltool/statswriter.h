@@ -2,9 +2,9 @@
 
 // wheeltool stats: what a file of past draws says, as text or CSV.
 
-#include "wheels/player/drawstats.h"
-#include "wheels/player/game.h"
-#include "wheels/player/history.h"
+#include "wheels/player/draws/drawstats.h"
+#include "wheels/player/draws/history.h"
+#include "wheels/player/games/game.h"
 
 #include <iosfwd>
 

@@ -6,7 +6,7 @@
 #include "arguments.h"
 
 #include "wheels/calculator/wheel.h"
-#include "wheels/player/document.h"
+#include "wheels/player/document/document.h"
 
 #include <iosfwd>
 #include <optional>

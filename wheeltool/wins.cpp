@@ -3,8 +3,9 @@
 #include "joker.h"
 #include "wheeltool.h"
 
-#include "wheels/player/players.h"
-#include "wheels/player/prizetable.h"
+#include "wheels/core/numbertext.h"
+#include "wheels/player/analysis/prizetable.h"
+#include "wheels/player/games/words.h"
 
 #include <chrono>
 #include <cstdio>

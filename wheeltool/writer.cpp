@@ -5,7 +5,7 @@
 
 #include "wheels/core/text.h"
 #include "wheels/files/wheelfile.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/numbers.h"
 
 #include <algorithm>
 #include <ostream>

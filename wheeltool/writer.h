@@ -9,7 +9,7 @@
 
 #include "wheels/cover/cover.h"
 #include "wheels/files/atomicfile.h"
-#include "wheels/player/document.h"
+#include "wheels/player/document/document.h"
 
 #include <iosfwd>
 #include <vector>

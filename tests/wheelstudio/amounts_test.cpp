@@ -8,9 +8,10 @@
 #include "session.h"
 #include "studiowindow.h"
 
-#include "wheels/player/document.h"
-#include "wheels/player/players.h"
-#include "wheels/player/prizes.h"
+#include "wheels/player/document/document.h"
+#include "wheels/player/games/draw.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/money/prizes.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "librarydialog.h"
 
 #include "wheels/cover/guarantee.h"
-#include "wheels/player/library.h"
+#include "wheels/player/sources/library.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,7 +11,8 @@
 #include "qtapp/startup.h"
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/draw.h"
+#include "wheels/player/games/numbers.h"
 
 #include <QComboBox>
 #include <QFile>

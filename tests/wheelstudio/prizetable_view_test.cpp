@@ -5,8 +5,8 @@
 #include "slips.h"
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/game.h"
-#include "wheels/player/prizetable.h"
+#include "wheels/player/analysis/prizetable.h"
+#include "wheels/player/games/game.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,18 +1,20 @@
 #include "coveragechart.h"
 #include "wheels/cover/cover.h"
-#include "wheels/cover/keys.h"
-#include "wheels/search/improve.h"
-#include "wheels/player/wheelstore.h"
 #include "wheels/cover/guarantee.h"
+#include "wheels/cover/keys.h"
+#include "wheels/player/sources/wheelstore.h"
+#include "wheels/search/improve.h"
 #include "studiowindow.h"
 #include "session.h"
 #include "slips.h"
 #include "drawscount.h"
 #include "qtapp/startup.h"
-#include "wheels/files/wheelread.h"
+#include "wheels/core/numbertext.h"
 #include "wheels/files/wheelfile.h"
-#include "wheels/player/history.h"
-#include "wheels/player/players.h"
+#include "wheels/files/wheelread.h"
+#include "wheels/player/draws/history.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/games/words.h"
 
 #include <QCheckBox>
 #include <QBuffer>
@@ -740,7 +742,7 @@ private slots:
             child<QSpinBox>("conditionBox")->setValue(p.condition);
             child<QSpinBox>("prizeBox")->setValue(p.prize);
             for (const wheel::Guarantee g : p.also) {
-                addGuarantee(QString::fromStdString(studio::shortGuaranteeText(g)));
+                addGuarantee(QString::fromStdString(wheel::shortGuaranteeText(g)));
             }
             QCOMPARE(window->choices().also, p.also);
             std::atomic<bool> never{false};
@@ -1807,9 +1809,9 @@ private slots:
         for (const auto& m : money) {
             QCOMPARE(QString::fromStdString(studio::moneyText(m.lei)), QString::fromLatin1(m.text));
         }
-        QCOMPARE(studio::largeQuantityText(593775, "varianta", "variante"), std::string("593.775 de variante"));
-        QCOMPARE(studio::largeQuantityText(1001, "varianta", "variante"), std::string("1.001 variante"));
-        QCOMPARE(studio::largeQuantityText(19, "varianta", "variante"), std::string("19 variante"));
+        QCOMPARE(wheel::groupedQuantityText(593775, "varianta", "variante"), std::string("593.775 de variante"));
+        QCOMPARE(wheel::groupedQuantityText(1001, "varianta", "variante"), std::string("1.001 variante"));
+        QCOMPARE(wheel::groupedQuantityText(19, "varianta", "variante"), std::string("19 variante"));
         // The price box too, whatever the locale the tests run under.
         child<QDoubleSpinBox>("priceBox")->setValue(7);
         QCOMPARE(child<QDoubleSpinBox>("priceBox")->text(), QStringLiteral("7,00 lei"));

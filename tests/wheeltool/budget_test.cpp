@@ -4,10 +4,10 @@
 
 #include "wheels/cover/guarantee.h"
 #include "wheels/files/wheelread.h"
-#include "wheels/player/game.h"
-#include "wheels/player/library.h"
-#include "wheels/player/libraryview.h"
-#include "wheels/player/money.h"
+#include "wheels/player/games/game.h"
+#include "wheels/player/money/money.h"
+#include "wheels/player/sources/library.h"
+#include "wheels/player/sources/libraryview.h"
 #include "toolrun.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "wheels/calculator/wheel.h"
 #include "wheels/files/wheelfile.h"
-#include "wheels/player/document.h"
+#include "wheels/player/document/document.h"
 #include "commands.h"
 #include "wheeltool.h"
 

@@ -2,8 +2,9 @@
 // document, fill, check and history, each ticket shown with the Joker it
 // plays; the mistakes said in the player's words.
 
-#include "wheels/player/document.h"
-#include "wheels/player/players.h"
+#include "wheels/player/document/document.h"
+#include "wheels/player/games/draw.h"
+#include "wheels/player/games/numbers.h"
 #include "toolrun.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,10 @@
 // spent of history, each against a sum worked out here; the amounts from
 // --amounts or the document; mistakes refused in one line.
 
-#include "wheels/player/document.h"
-#include "wheels/player/money.h"
-#include "wheels/player/players.h"
+#include "wheels/core/numbertext.h"
+#include "wheels/player/document/document.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/money/money.h"
 #include "toolrun.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // wheeltool stats: the tables against a plain loop over a hand-made file,
 // the sentences that go with them, and its mistakes.
 
-#include "wheels/player/drawstats.h"
+#include "wheels/player/draws/drawstats.h"
 #include "toolrun.h"
 
 #include <gtest/gtest.h>

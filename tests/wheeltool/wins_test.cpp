@@ -1,10 +1,10 @@
 // wheeltool wins: the table of the whole wheel as lines and as CSV, each
 // figure the library's (itself checked against every draw of a small game).
 
-#include "wheels/player/document.h"
-#include "wheels/player/game.h"
-#include "wheels/player/prizetable.h"
 #include "wheels/files/wheelread.h"
+#include "wheels/player/analysis/prizetable.h"
+#include "wheels/player/document/document.h"
+#include "wheels/player/games/game.h"
 #include "toolrun.h"
 
 #include <gtest/gtest.h>

@@ -62,10 +62,6 @@ struct ImproveProgress {
                               // counting the searches of a construction's pieces)
 };
 
-// No wheel with the guarantee has fewer tickets: every target must be
-// covered, and one ticket covers at most as many as the greedy's first one.
-std::int64_t wheelLowerBound(const CoverParameters& parameters);
-
 // Returns the smallest wheel found with the same guarantee as `start`, which
 // must hold it; never a larger one. Stops after the time, when the size
 // reaches wheelLowerBound or options.enough, once `stop` turns true, or when every search has
