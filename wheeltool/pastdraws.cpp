@@ -64,10 +64,7 @@ int historyCommand(const Arguments& arguments, Input& input, std::ostream& out, 
     const std::string drawsFile = *arguments.value("--draws");
     wheel::DrawReading reading;
     reading.strict = arguments.has("--strict");
-    const wheel::PastDraws past =
-        drawsFile == standardStream
-            ? wheel::parsePastDraws(input.text(drawsFile), game, shownFile(drawsFile), reading)
-            : wheel::readPastDraws(drawsFile, game, reading);
+    const wheel::PastDraws past = wheel::readPastDraws(input.source(drawsFile), game, reading);
     reportBadLines(past, err);
     const std::vector<int> jokers = jokersOf(arguments, game, read.jokers);
     const wheel::HistoryTally tally = wheel::tallyHistory(game, read.tickets, numbers, past, jokers);
@@ -170,19 +167,26 @@ int statsCommand(const Arguments& arguments, Input& input, std::ostream& out, st
         throw UsageError("stats cere un ISTORIC, de exemplu: wheeltool stats extrageri.csv --game 6/49");
     }
     const auto key = arguments.value("--game");
-    const wheel::Game* game = wheel::gameByKey(key ? *key : "6/49");
-    if (game == nullptr) {
+    const wheel::Game* asked = key ? wheel::gameByKey(*key) : nullptr;
+    if (key && asked == nullptr) {
         throw UsageError("--game: " + shown(*key) + " nu este un joc cunoscut (6/49, 5/40 sau joker)");
     }
     const auto pairs = static_cast<std::size_t>(
         arguments.has("--pairs") ? wholeNumber(*arguments.value("--pairs"), "--pairs", 0, 1000) : 10);
-    const std::string drawsFile = arguments.operands[0];
     wheel::DrawReading reading;
     reading.strict = arguments.has("--strict");
-    const wheel::PastDraws past =
-        drawsFile == standardStream
-            ? wheel::parsePastDraws(input.text(drawsFile), *game, shownFile(drawsFile), reading)
-            : wheel::readPastDraws(drawsFile, *game, reading);
+    const wheel::TextSource source = input.source(arguments.operands[0]);
+    wheel::PastDraws past;
+    try {
+        // Without --game, the game whose draws the lines are.
+        past = asked != nullptr ? wheel::readPastDraws(source, *asked, reading) : wheel::readDrawsOfTheirGame(source, reading);
+    } catch (const wheel::DrawsGameUnclear& unclear) {
+        throw UsageError(std::string(unclear.what()) + " cu --game");
+    }
+    const wheel::Game* game = past.game;
+    if (asked == nullptr) {
+        err << "wheeltool: jocul extragerilor, dupa liniile fisierului: " << game->name << " (altul cu --game)\n";
+    }
     reportBadLines(past, err);
     const wheel::DrawStatistics statistics = wheel::drawStatistics(*game, past, pairs);
     if (arguments.has("--csv")) {

@@ -96,6 +96,14 @@ private:
     std::array<struct sigaction, 3> previous_{};
 };
 
+// The ready-made wheels missing or damaged, each said once, as the
+// look-ups met them.
+void sayLibraryProblems(std::ostream& err) {
+    for (const std::string& problem : wheel::takeLibraryProblems()) {
+        err << "wheeltool: " << problem << '\n';
+    }
+}
+
 class Tool;
 
 // What runs each command of the table (commands.h).
@@ -148,6 +156,7 @@ public:
     int improve(const Arguments& arguments) {
         const ImproveRequest request = improveRequest(arguments);
         const std::vector<TicketMask> start = startWheel(request, arguments);
+        sayLibraryProblems(err_); // before a search of minutes
         writer_.checkWritable(arguments, terminal_.outputDescriptor);
         // Through the check, the store and the writing as well: a Ctrl-C
         // after the search has ended must not lose what it found.
@@ -223,8 +232,13 @@ public:
         if (const auto holes = arguments.value("--holes")) {
             holesShown = static_cast<std::size_t>(wholeNumber(*holes, "--holes", 0, 1'000'000'000));
         }
-        if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
-            throw UsageError(shownFile(fileName) + ": " + error + " (dati --condition si --prize)");
+        const bool asked = arguments.has("--condition") || arguments.has("--prize");
+        if (const std::string error =
+                parameterError(p, {"", "", arguments.value("--condition").value_or(""), arguments.value("--prize").value_or("")});
+            !error.empty()) {
+            // Else the guarantee of the calculator's header, on its first line.
+            throw UsageError(asked ? "--condition/--prize: " + error
+                                   : shownFile(fileName) + ":1: " + error + " (dati --condition si --prize)");
         }
         addFurtherGuarantees(arguments, p);
         checkConditionsFit(p, gameOf(arguments, p.drawn, *read.game));
@@ -632,14 +646,16 @@ int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, s
     const auto run = std::find_if(runs.begin(), runs.end(), [&](const CommandRun& r) { return r.name == commandName; });
     assert(run != runs.end()); // every command of the table has its run
     Tool tool(out, err, terminal);
+    int code = exitUsage;
     try {
-        return (tool.*(run->run))(splitArguments(words, command->options));
+        code = (tool.*(run->run))(splitArguments(words, command->options));
     } catch (const UsageError& error) {
         err << "wheeltool: " << error.what() << '\n';
     } catch (const wheel::WheelReadError& error) {
         err << "wheeltool: " << error.what() << '\n';
     }
-    return exitUsage;
+    sayLibraryProblems(err);
+    return code;
 }
 
 int endingSignal() { return stopSignals.load() > 1 ? lastStopSignal.load() : 0; }

@@ -1273,9 +1273,10 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("mari.csv");
         {
-            // Alternately a draw of the player's six lowest and one of none of theirs.
+            // Alternately a draw of the player's six lowest and one of none of
+            // theirs (with a number above 40: the file is 6/49's, not 5/40's).
             QByteArray text = "Data;N1;N2;N3;N4;N5;N6\n";
-            const QByteArray won = ";3;8;12;17;21;25\n", lost = ";1;2;4;5;6;7\n";
+            const QByteArray won = ";3;8;12;17;21;25\n", lost = ";1;2;4;5;6;47\n";
             constexpr int draws = 2'000'000; // about 60 MB
             text.reserve(draws * 31);
             for (int d = 0; d < draws; ++d) {
