@@ -209,10 +209,12 @@ void PieceLines::add(std::string_view piece) {
         }
         piece.remove_prefix(beforeLf ? crs + 1 : crs);
     }
+    // Most pieces have no CR: then a line is looked for up to its LF alone.
+    const bool anyCr = std::memchr(piece.data(), '\r', piece.size()) != nullptr;
     while (!piece.empty()) {
         const std::size_t lf = piece.find('\n');
         const std::size_t end = lf == std::string_view::npos ? piece.size() : lf;
-        const void* cr = std::memchr(piece.data(), '\r', end);
+        const void* cr = anyCr ? std::memchr(piece.data(), '\r', end) : nullptr;
         if (cr == nullptr) {
             if (lf == std::string_view::npos) {
                 keep(piece);

@@ -48,15 +48,20 @@ bool isDigits(std::string_view word) { return !word.empty() && std::all_of(word.
 bool isFieldSeparator(char c) { return c == ',' || c == ';' || c == ' ' || c == '\t'; }
 
 // The numbers of a line that holds only numbers of one or two digits and
-// separators: every game reads such a line alike, so it is read once and
-// then tried against each game without allocating.
+// separators: every game reads such a line alike, so it is read once, with
+// what each game asks of it laid out, and then tried against each game
+// without allocating.
 struct PlainNumbers {
     std::array<int, maxDrawn + 2> values{};
     std::size_t count = 0;
+    std::size_t distinct = 0;           // how many of the first values are from 1 on and all different
+    std::array<int, maxDrawn + 2> most{}; // most[i]: the largest of the first i + 1 values
 };
 
 bool readPlain(std::string_view text, PlainNumbers& plain) {
     plain.count = 0;
+    plain.distinct = 0;
+    std::uint64_t seen[2] = {0, 0}; // the values 0..127
     for (std::size_t at = 0; at < text.size();) {
         if (isFieldSeparator(text[at])) {
             ++at;
@@ -71,6 +76,12 @@ bool readPlain(std::string_view text, PlainNumbers& plain) {
             (at < text.size() && !isFieldSeparator(text[at]))) {
             return false; // a word, a sign, a point, a longer number: the general rules say what
         }
+        const std::uint64_t bit = std::uint64_t{1} << (value & 63);
+        if (plain.distinct == plain.count && value >= 1 && (seen[value >> 6] & bit) == 0) {
+            seen[value >> 6] |= bit;
+            ++plain.distinct;
+        }
+        plain.most[plain.count] = plain.count == 0 ? value : std::max(plain.most[plain.count - 1], value);
         plain.values[plain.count++] = value;
     }
     return true;
@@ -79,18 +90,9 @@ bool readPlain(std::string_view text, PlainNumbers& plain) {
 // Whether plain numbers are a draw of the game: what parseDraw says of them.
 bool plainDraw(const PlainNumbers& plain, const Game& game) {
     const auto drawn = static_cast<std::size_t>(game.drawn);
-    if (plain.count != drawn + (game.jokerHighest > 0 ? 1 : 0)) {
-        return false;
-    }
-    std::uint64_t seen = 0;
-    for (std::size_t i = 0; i < drawn; ++i) {
-        const int value = plain.values[i];
-        if (value < 1 || value > game.highest || ((seen >> value) & 1) != 0) {
-            return false;
-        }
-        seen |= std::uint64_t{1} << value;
-    }
-    return game.jokerHighest == 0 || (plain.values[drawn] >= 1 && plain.values[drawn] <= game.jokerHighest);
+    return plain.count == drawn + (game.jokerHighest > 0 ? 1 : 0) && plain.distinct >= drawn &&
+           plain.most[drawn - 1] <= game.highest &&
+           (game.jokerHighest == 0 || (plain.values[drawn] >= 1 && plain.values[drawn] <= game.jokerHighest));
 }
 
 // The ordered draws of a game: its numbers in the order drawn, times its Joker numbers.
