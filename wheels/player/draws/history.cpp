@@ -59,41 +59,61 @@ struct PlainNumbers {
 };
 
 bool readPlain(std::string_view text, PlainNumbers& plain) {
-    plain.count = 0;
-    plain.distinct = 0;
-    std::uint64_t seen[2] = {0, 0}; // the values 0..127
-    for (std::size_t at = 0; at < text.size();) {
-        if (isFieldSeparator(text[at])) {
+    std::size_t count = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
+        if (isFieldSeparator(*at)) {
             ++at;
             continue;
         }
-        int value = 0;
-        std::size_t digits = 0;
-        for (; at < text.size() && isDigit(text[at]); ++at, ++digits) {
-            value = value * 10 + (text[at] - '0');
+        if (!isDigit(*at) || count == plain.values.size()) {
+            return false; // a word, a sign, a point: the general rules say what
         }
-        if (digits == 0 || digits > 2 || plain.count == plain.values.size() ||
-            (at < text.size() && !isFieldSeparator(text[at]))) {
-            return false; // a word, a sign, a point, a longer number: the general rules say what
+        int value = *at++ - '0';
+        if (at != end && isDigit(*at)) {
+            value = value * 10 + (*at++ - '0');
         }
-        const std::uint64_t bit = std::uint64_t{1} << (value & 63);
-        if (plain.distinct == plain.count && value >= 1 && (seen[value >> 6] & bit) == 0) {
-            seen[value >> 6] |= bit;
-            ++plain.distinct;
+        if (at != end && !isFieldSeparator(*at)) {
+            return false; // a longer number, or a word after the digits
         }
-        plain.most[plain.count] = plain.count == 0 ? value : std::max(plain.most[plain.count - 1], value);
-        plain.values[plain.count++] = value;
+        plain.values[count++] = value;
+    }
+    plain.count = count;
+    // Then what the games ask of them, over a few numbers at most.
+    __extension__ typedef unsigned __int128 Values; // a bit for each of the values 0..99
+    Values seen = 0;
+    plain.distinct = count;
+    int most = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int value = plain.values[i];
+        most = std::max(most, value);
+        plain.most[i] = most;
+        const Values bit = Values{1} << value;
+        if (plain.distinct == count && (value == 0 || (seen & bit) != 0)) {
+            plain.distinct = i;
+        }
+        seen |= bit;
     }
     return true;
 }
 
-// Whether plain numbers are a draw of the game: what parseDraw says of them.
-bool plainDraw(const PlainNumbers& plain, const Game& game) {
-    const auto drawn = static_cast<std::size_t>(game.drawn);
-    return plain.count == drawn + (game.jokerHighest > 0 ? 1 : 0) && plain.distinct >= drawn &&
-           plain.most[drawn - 1] <= game.highest &&
-           (game.jokerHighest == 0 || (plain.values[drawn] >= 1 && plain.values[drawn] <= game.jokerHighest));
-}
+// What a game asks of plain numbers, laid out once: what parseDraw asks.
+struct PlainRule {
+    explicit PlainRule(const Game& game)
+        : drawn(static_cast<std::size_t>(game.drawn)), count(drawn + (game.jokerHighest > 0 ? 1 : 0)),
+          highest(game.highest), jokerHighest(game.jokerHighest) {}
+
+    bool draw(const PlainNumbers& plain) const {
+        return plain.count == count && plain.distinct >= drawn && plain.most[drawn - 1] <= highest &&
+               (jokerHighest == 0 || (plain.values[drawn] >= 1 && plain.values[drawn] <= jokerHighest));
+    }
+
+    std::size_t drawn;
+    std::size_t count;
+    int highest;
+    int jokerHighest;
+};
 
 // The ordered draws of a game: its numbers in the order drawn, times its Joker numbers.
 double orderedDraws(const Game& game) {
@@ -125,7 +145,7 @@ public:
     DrawLineReader(const Game* game, std::string fileName, const DrawReading& reading)
         : asked_(game), fileName_(std::move(fileName)), reading_(reading) {
         for (const Game& each : games()) {
-            read_.push_back({&each, 0, game == nullptr || game == &each, {}});
+            read_.push_back({&each, PlainRule(each), 0, game == nullptr || game == &each, {}});
         }
     }
 
@@ -238,6 +258,7 @@ public:
 private:
     struct GameRead {
         const Game* game;
+        PlainRule plain;
         std::int64_t lines; // lines with numbers read as its draws
         bool kept;          // its draws are kept
         PastDraws draws;    // ... with its bad lines
@@ -328,25 +349,23 @@ private:
     void takePlain(std::int32_t number, std::string_view date, std::string_view numbers) {
         ++linesWithNumbers_;
         for (GameRead& read : read_) {
-            const Game& game = *read.game;
-            if (!plainDraw(plain_, game)) {
-                if (read.kept) {
-                    std::string error;
-                    if (reading_.strict || read.draws.firstErrors.size() < errorsNamed) {
-                        std::string spaced(numbers); // as parseDraw reads a list
-                        std::replace(spaced.begin(), spaced.end(), ';', ' ');
-                        parseDraw(spaced, game, error); // the words of the error
-                    }
-                    bad(read, number, error);
-                }
+            const bool drawn = read.plain.draw(plain_);
+            read.lines += drawn ? 1 : 0;
+            if (!read.kept) {
                 continue;
             }
-            ++read.lines;
-            if (read.kept) {
-                const auto drawn = static_cast<std::size_t>(game.drawn);
-                read.draws.add(std::span<const int>(plain_.values.data(), drawn), number, date,
-                               game.jokerHighest > 0 ? plain_.values[drawn] : 0);
+            if (drawn) {
+                read.draws.add(std::span<const int>(plain_.values.data(), read.plain.drawn), number, date,
+                               read.plain.jokerHighest > 0 ? plain_.values[read.plain.drawn] : 0);
+                continue;
             }
+            std::string error;
+            if (reading_.strict || read.draws.firstErrors.size() < errorsNamed) {
+                std::string spaced(numbers); // as parseDraw reads a list
+                std::replace(spaced.begin(), spaced.end(), ';', ' ');
+                parseDraw(spaced, *read.game, error); // the words of the error
+            }
+            bad(read, number, error);
         }
     }
 
