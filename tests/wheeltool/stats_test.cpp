@@ -3,6 +3,7 @@
 
 #include "wheels/player/draws/drawstats.h"
 #include "wheels/player/games/game.h"
+#include "randomdraws.h"
 #include "toolrun.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <numeric>
-#include <random>
 #include <sstream>
 
 #include <unistd.h>
 
 namespace {
+
+using oracle::randomDraws;
 
 namespace fs = std::filesystem;
 
@@ -124,25 +125,6 @@ TEST(WheeltoolStats, MistakesAreOneLineAndBadDrawsAreNamed) {
     EXPECT_NE(skipped.out.find("\n1,3,"), std::string::npos); // the four good draws counted
     EXPECT_NE(tool({"frob"}).err.find("stats"), std::string::npos);
     EXPECT_NE(tool({"help", "stats"}).out.find("  stats ISTORIC"), std::string::npos);
-}
-
-// `count` draws of a game from a fixed seed, one a line, the Joker last.
-std::string randomDraws(const wheel::Game& game, int count, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string text;
-    for (int d = 0; d < count; ++d) {
-        std::vector<int> pool(static_cast<std::size_t>(game.highest));
-        std::iota(pool.begin(), pool.end(), 1);
-        std::shuffle(pool.begin(), pool.end(), random);
-        pool.resize(static_cast<std::size_t>(game.drawn));
-        if (game.jokerHighest > 0) {
-            pool.push_back(static_cast<int>(random() % static_cast<unsigned>(game.jokerHighest)) + 1);
-        }
-        for (std::size_t i = 0; i < pool.size(); ++i) {
-            text += std::to_string(pool[i]) + (i + 1 < pool.size() ? " " : "\n");
-        }
-    }
-    return text;
 }
 
 // A file of another game's draws is refused in one line saying whose draws

@@ -9,6 +9,8 @@
 #include "wheels/player/games/draw.h"
 #include "wheels/player/games/game.h"
 
+#include "randomdraws.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +25,8 @@
 #include <unistd.h>
 
 namespace {
+
+using oracle::randomDraws;
 
 namespace fs = std::filesystem;
 using wheel::longestDrawsLine;
@@ -246,26 +250,6 @@ TEST(PastDraws, EverySourceAndEveryLineEndGiveTheSameAnswer) {
         }
     }
     fs::remove(file);
-}
-
-// Draws of `count` random draws of a game, one a line ("3 11 20 31 44 7",
-// the Joker last), from a fixed seed.
-std::string randomDraws(const wheel::Game& game, int count, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string text;
-    for (int d = 0; d < count; ++d) {
-        std::vector<int> pool(static_cast<std::size_t>(game.highest));
-        std::iota(pool.begin(), pool.end(), 1);
-        std::shuffle(pool.begin(), pool.end(), random);
-        for (int i = 0; i < game.drawn; ++i) {
-            text += std::to_string(pool[static_cast<std::size_t>(i)]) + (i + 1 < game.drawn ? " " : "");
-        }
-        if (game.jokerHighest > 0) {
-            text += " " + std::to_string(static_cast<int>(random() % static_cast<unsigned>(game.jokerHighest)) + 1);
-        }
-        text += "\n";
-    }
-    return text;
 }
 
 // A file of another game's draws is refused with the game its lines look
