@@ -423,9 +423,7 @@ PastDraws readDrawLines(DrawLineReader& reader, const Pieces& pieces) {
         }
     });
     bool stopped = false;
-    std::int64_t read = 0;
     pieces([&](std::string_view piece, std::int64_t done, std::int64_t size) {
-        read = done;
         lines.add(piece);
         reader.progress(done, size);
         stopped = reader.stopRequested();
