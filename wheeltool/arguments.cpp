@@ -188,33 +188,53 @@ wheel::CoverParameters parametersOf(const std::vector<std::string>& operands) {
     return p;
 }
 
-wheel::Guarantee guaranteeOf(const std::string& text, const std::string& what) {
-    const auto split = [&](std::string_view separator) -> std::optional<std::pair<std::string, std::string>> {
+namespace {
+
+// A guarantee as typed, with the texts of its numbers for its range's message.
+struct TypedGuarantee {
+    wheel::Guarantee guarantee;
+    std::string condition, prize;
+};
+
+TypedGuarantee typedGuarantee(const std::string& text, const std::string& what) {
+    const auto split = [&](std::string_view separator, bool conditionFirst) -> std::optional<TypedGuarantee> {
         const auto at = text.find(separator);
         if (at == std::string::npos) {
             return std::nullopt;
         }
-        return std::pair{text.substr(0, at), text.substr(at + separator.size())};
+        std::string first = text.substr(0, at), second = text.substr(at + separator.size());
+        std::string condition = conditionFirst ? first : second, prize = conditionFirst ? second : first;
+        return TypedGuarantee{{parameterNumber(condition, what + " CONDITIE"), parameterNumber(prize, what + " CASTIG")},
+                              condition, prize};
     };
-    if (const auto parts = split("/")) {
-        return {parameterNumber(parts->second, what + " CONDITIE"), parameterNumber(parts->first, what + " CASTIG")};
+    if (auto typed = split("/", false)) {
+        return *typed;
     }
-    if (const auto parts = split(" daca ")) {
-        return {parameterNumber(parts->second, what + " CONDITIE"), parameterNumber(parts->first, what + " CASTIG")};
+    if (auto typed = split(" daca ", false)) {
+        return *typed;
     }
-    if (const auto parts = split(":")) { // the older spelling, condition first
-        return {parameterNumber(parts->first, what + " CONDITIE"), parameterNumber(parts->second, what + " CASTIG")};
+    if (auto typed = split(":", true)) { // the older spelling, condition first
+        return *typed;
     }
     throw UsageError(what + ": se asteapta CASTIG/CONDITIE, de exemplu " + what + " 3/4 (3 daca 4), nu \"" +
                      shown(text) + "\"");
 }
 
+} // namespace
+
+wheel::Guarantee guaranteeOf(const std::string& text, const std::string& what) {
+    return typedGuarantee(text, what).guarantee;
+}
+
 void addFurtherGuarantees(const Arguments& arguments, wheel::CoverParameters& p) {
+    // The main guarantee is checked already: each further one by itself, named as typed.
     for (const std::string& text : arguments.values("--also")) {
-        p.also.push_back(guaranteeOf(text, "--also"));
-    }
-    if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
-        throw UsageError("--also: " + error);
+        const TypedGuarantee typed = typedGuarantee(text, "--also");
+        if (const std::string error = parameterError(wheel::withOnly(p, typed.guarantee), {"", "", typed.condition, typed.prize});
+            !error.empty()) {
+            throw UsageError("--also: " + error);
+        }
+        p.also.push_back(typed.guarantee);
     }
 }
 

@@ -497,6 +497,8 @@ TEST(WheeltoolCommands, EveryErrorNamesTheCommandsAndOptionsFollowOneRule) {
         {{"make", "99999999999", "15", "6", "4"}, 2, "numerele extrase pot fi doar 6 (loto 6/49) sau 5 (loto 5/40), nu 99999999999"},
         {{"make", "6", "15", "-99999999999", "4"}, 2, "conditia trebuie sa fie intre 1 si 6, nu -99999999999"},
         {{"best", "6", "15", "6", "2147483648"}, 2, "castigul trebuie sa fie intre 1 si 6 (conditia), nu 2147483648"},
+        {{"make", "6", "15", "6", "4", "--also", "3/99999999999"}, 2,
+         "wheeltool: --also: conditia trebuie sa fie intre 1 si 6, nu 99999999999\n"},
     };
     for (const Case& c : cases) {
         const Result result = tool(c.arguments);
