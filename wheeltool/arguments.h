@@ -89,4 +89,8 @@ wheel::TicketMask keysOf(const std::string& text, const wheel::CoverParameters& 
 // `otherwise` when it is not given.
 const wheel::Game& gameOf(const Arguments& arguments, int ticketSize, const wheel::Game& otherwise);
 
+// The game of --game, any of them, Loto 6/49 when it is not given: for the
+// commands that read no wheel (stats, budget, library).
+const wheel::Game& gameOption(const Arguments& arguments);
+
 } // namespace wheeltool

@@ -8,6 +8,7 @@
 namespace wheeltool {
 namespace {
 
+// The price of a ticket when none is given: the window's default.
 constexpr wheel::Bani defaultPrice = 700;
 
 // "(fara suma: II, III; nu sunt numarate)" when some category has none.
@@ -17,11 +18,6 @@ std::string missingText(const wheel::Game& game, const wheel::PrizeAmounts& amou
 }
 
 } // namespace
-
-const std::vector<OptionSpec>& moneyOptions() {
-    static const std::vector<OptionSpec> options = {{{"--amounts"}, true}, {{"--price"}, true}};
-    return options;
-}
 
 wheel::PrizeAmounts amountsOf(const Arguments& arguments, const wheel::Game& game,
                               const wheel::PrizeAmounts& documentAmounts) {
@@ -48,7 +44,7 @@ wheel::Bani priceOf(const Arguments& arguments) {
         return defaultPrice;
     }
     const auto price = wheel::parseMoney(*text);
-    if (!price || *price > wheel::maxPrizeAmount) {
+    if (!price || *price <= 0 || *price > wheel::maxPrizeAmount) {
         throw UsageError("--price: \"" + shown(*text) + "\" nu este un pret in lei (de exemplu 7 sau 7,50)");
     }
     return *price;

@@ -145,7 +145,9 @@ TEST_F(CommandLine, DashWritesStandardOutputAndDoubleDashEndsTheOptions) {
 TEST_F(CommandLine, HelpForEachCommandAndTheWhole) {
     const Outcome whole = run({"--help"});
     EXPECT_EQ(whole.code, 0);
-    for (const auto& command : wheeltool::commandSpecs()) {
+    // help is in the table too: "help --help" and "help help" give its own part.
+    ASSERT_NE(wheeltool::findCommand("help"), nullptr);
+    for (const auto& command : wheeltool::commandTable()) {
         const std::string name(command.name);
         const std::string synopsis = "  " + name + " ";
         const std::string part = wheeltool::commandHelp(command);
@@ -158,7 +160,7 @@ TEST_F(CommandLine, HelpForEachCommandAndTheWhole) {
             EXPECT_TRUE(help.err.empty()) << help.err;
         }
         EXPECT_NE(part.find(synopsis), std::string::npos) << name;
-        for (const auto& other : wheeltool::commandSpecs()) {
+        for (const auto& other : wheeltool::commandTable()) {
             if (other.name != command.name) {
                 EXPECT_EQ(part.find("\n  " + std::string(other.name) + " "), std::string::npos) << name << " shows " << other.name;
             }

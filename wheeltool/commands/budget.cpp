@@ -1,8 +1,10 @@
-#include "budget.h"
+// wheeltool budget: what a draw's amount buys, guarantee by guarantee, and
+// the wheel of one of them made on the spot (--make).
+
+#include "commands.h"
 
 #include "joker.h"
-
-#include "wheeltool.h"
+#include "prizemoney.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
@@ -10,7 +12,8 @@
 #include "wheels/player/games/words.h"
 #include "wheels/player/money/money.h"
 #include "wheels/player/sources/budget.h"
-#include "wheels/player/sources/libraryview.h"
+#include "wheels/player/sources/library.h"
+#include "wheels/player/sources/wheelstore.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -19,46 +22,7 @@
 
 namespace wheeltool {
 
-const std::vector<OptionSpec> budgetOptions = {
-    {{"--lei"}, true},  {{"--tickets"}, true}, {{"--numbers"}, true}, {{"--count"}, true},
-    {{"--choose"}, false}, {{"--game"}, true}, {{"--price"}, true},   {{"--all"}, false},
-    {{"--csv"}, false},   {{"--make"}, true},  {{"-o", "--output"}, true}, {{"--format"}, true},
-    {{"--joker"}, true}};
-
-const std::vector<OptionSpec> libraryOptions = {{{"--game"}, true}, {{"--price"}, true}, {{"--csv"}, false}};
-
 namespace {
-
-// The price of a ticket when none is given: the window's default.
-constexpr wheel::Bani defaultPrice = 700;
-
-const wheel::Game& gameOption(const Arguments& arguments) {
-    const auto key = arguments.value("--game");
-    if (!key) {
-        return *wheel::gameByKey("6/49");
-    }
-    const wheel::Game* game = wheel::gameByKey(*key);
-    if (game == nullptr) {
-        std::string known;
-        for (const wheel::Game& g : wheel::games()) {
-            known += (known.empty() ? "" : ", ") + std::string(g.key);
-        }
-        throw UsageError("--game: " + shown(*key) + " nu este un joc cunoscut (" + known + ")");
-    }
-    return *game;
-}
-
-wheel::Bani priceOption(const Arguments& arguments) {
-    const auto text = arguments.value("--price");
-    if (!text) {
-        return defaultPrice;
-    }
-    const auto price = wheel::parseMoney(*text);
-    if (!price || *price <= 0) {
-        throw UsageError("--price: " + shown(*text) + " nu este un pret in lei mai mare decat 0 (de exemplu 7 sau 7,50)");
-    }
-    return *price;
-}
 
 // A CSV field holding a comma: quoted.
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -78,7 +42,7 @@ BudgetLine budgetLineOf(const Arguments& arguments) {
     wheel::BudgetRequest& r = line.request;
     r.game = &gameOption(arguments);
     line.jokers = jokersOf(arguments, *r.game);
-    r.price = priceOption(arguments);
+    r.price = priceOf(arguments);
     const auto lei = arguments.value("--lei");
     const auto tickets = arguments.value("--tickets");
     if (lei.has_value() == tickets.has_value()) {
@@ -266,7 +230,9 @@ void writeText(const BudgetLine& line, const wheel::BudgetAnswer& answer, bool a
 
 } // namespace
 
-int runBudget(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+int runBudget(Tool& tool, const Arguments& arguments) {
+    std::ostream& out = tool.out;
+    std::ostream& err = tool.err;
     const BudgetLine line = budgetLineOf(arguments);
     const wheel::BudgetAnswer answer =
         wheel::budgetAnswer(line.request, wheel::wheelsAtHand(wheel::libraryDirectory(), wheel::playerWheelFolder()));
@@ -299,54 +265,6 @@ int runBudget(const Arguments& arguments, std::ostream& out, std::ostream& err) 
         writeCsv(answer, out);
     } else {
         writeText(line, answer, arguments.has("--all"), out);
-    }
-    return exitSuccess;
-}
-
-int runLibrary(const Arguments& arguments, std::ostream& out) {
-    if (!arguments.operands.empty()) {
-        throw UsageError("library nu ia operanzi; de exemplu: wheeltool library --game 6/49");
-    }
-    const wheel::Bani price = priceOption(arguments);
-    std::vector<const wheel::Game*> shownGames;
-    if (arguments.has("--game")) {
-        shownGames.push_back(&gameOption(arguments));
-    } else {
-        for (const wheel::Game& game : wheel::games()) {
-            shownGames.push_back(&game);
-        }
-    }
-    const std::vector<wheel::LibraryWheel> wheels = wheel::libraryWheels(wheel::libraryDirectory());
-    const bool csv = arguments.has("--csv");
-    if (csv) {
-        out << "jocul,garantia,castig,conditie,numere,variante,cea mai mica publicata,cost\n";
-    }
-    for (const wheel::Game* game : shownGames) {
-        const std::vector<wheel::LibraryEntry> entries = wheel::libraryEntries(*game, wheels);
-        if (!csv) {
-            out << (game == shownGames.front() ? "" : "\n") << game->name << ": "
-                << wheel::quantityText(static_cast<std::int64_t>(entries.size()), "desfasurata gata facuta",
-                                       "desfasurate gata facute")
-                << ", varianta " << wheel::moneyText(price) << "\n"
-                << "  garantia   numere   variante   publicata             cost\n";
-        }
-        for (const wheel::LibraryEntry& e : entries) {
-            const wheel::CoverParameters& p = e.parameters;
-            const std::string cost = wheel::moneyText(e.tickets * price);
-            const std::string known = e.bestKnown ? wheel::decimalText(*e.bestKnown) : std::string();
-            if (csv) {
-                out << game->key << ',' << wheel::shortGuaranteeText({p.condition, p.prize}) << ',' << p.prize << ','
-                    << p.condition << ',' << p.played << ',' << e.tickets << ',' << known << ',' << quoted(cost)
-                    << '\n';
-            } else {
-                out << "  " << std::left << std::setw(10) << wheel::shortGuaranteeText({p.condition, p.prize}) << std::right
-                    << std::setw(7) << p.played << std::setw(11) << e.tickets << std::setw(12)
-                    << (known.empty() ? "-" : known) << std::setw(17) << cost << "\n";
-            }
-        }
-    }
-    if (!csv) {
-        out << "\nO iei cu: wheeltool best EXTRASE JUCATE CONDITIE CASTIG [--numbers N1,...]\n";
     }
     return exitSuccess;
 }

@@ -1,7 +1,9 @@
-#include "wins.h"
+// wheeltool wins: what the whole wheel wins for each count of the player's
+// numbers drawn, exactly, as lines to read or as CSV.
+
+#include "commands.h"
 
 #include "joker.h"
-#include "wheeltool.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/player/analysis/prizetable.h"
@@ -23,11 +25,14 @@ std::string csvNumber(double value) {
 
 } // namespace
 
-int winsCommand(const Arguments& arguments, Input& input, std::ostream& out, std::ostream& err, bool showProgress) {
+int runWins(Tool& tool, const Arguments& arguments) {
+    std::ostream& out = tool.out;
+    std::ostream& err = tool.err;
+    const bool showProgress = tool.terminal.showProgress;
     if (arguments.operands.size() != 1) {
         throw UsageError("wins cere un FISIER, de exemplu: wheeltool wins roata.txt");
     }
-    const wheel::WheelDocument read = input.document(arguments.operands[0]);
+    const wheel::WheelDocument read = tool.input.document(arguments.operands[0]);
     const wheel::CoverParameters& p = read.parameters;
     const wheel::Game& game = gameOf(arguments, p.drawn, *read.game);
     const std::vector<int> jokers = jokersOf(arguments, game, read.jokers);

@@ -1,7 +1,14 @@
-#include "statswriter.h"
+// wheeltool stats: what a file of past draws says against a fair draw, as
+// text or CSV.
+
+#include "commands.h"
+
+#include "drawsfile.h"
 
 #include "wheels/core/mask.h"
 #include "wheels/core/numbertext.h"
+#include "wheels/player/draws/drawstats.h"
+#include "wheels/player/draws/history.h"
 
 #include <iomanip>
 #include <ostream>
@@ -19,8 +26,11 @@ std::string sinceText(std::int64_t since) {
     return since == wheel::DrawStatistics::notDrawn ? "niciodata" : wheel::decimalText(since);
 }
 
-} // namespace
-
+// The text report: the draws read, the fair band, one line a number (its
+// count, where it falls against the band, the draws since it came out),
+// the most frequent pairs, the fairness test and the plain sentences
+// (what a fair draw is, what the band means, that the next draw does not
+// depend on the past ones).
 void writeDrawStats(std::ostream& out, const wheel::Game& game, const wheel::PastDraws& draws,
                     const wheel::DrawStatistics& s) {
     out << "Extrageri: " << s.draws << " (" << game.name << "; "
@@ -61,6 +71,8 @@ void writeDrawStats(std::ostream& out, const wheel::Game& game, const wheel::Pas
     }
 }
 
+// The tables as CSV: one line a number, then, after an empty line, one a
+// pair when pairs are asked for.
 void writeDrawStatsCsv(std::ostream& out, const wheel::DrawStatistics& s) {
     out << "numar,iesiri,banda de la,banda pana la,fata de banda,extrageri de la ultima\n";
     for (int n = 1; n <= s.highest; ++n) {
@@ -77,6 +89,26 @@ void writeDrawStatsCsv(std::ostream& out, const wheel::DrawStatistics& s) {
             out << pair.first << ',' << pair.second << ',' << pair.count << '\n';
         }
     }
+}
+
+} // namespace
+
+int runStats(Tool& tool, const Arguments& arguments) {
+    if (arguments.operands.size() != 1) {
+        throw UsageError("stats cere un ISTORIC, de exemplu: wheeltool stats extrageri.csv --game 6/49");
+    }
+    const wheel::Game& game = gameOption(arguments);
+    const auto pairs = static_cast<std::size_t>(
+        arguments.has("--pairs") ? wholeNumber(*arguments.value("--pairs"), "--pairs", 0, 1000) : 10);
+    const std::string drawsFile = arguments.operands[0];
+    const wheel::PastDraws past = readDrawsFile(tool.input, drawsFile, game, arguments, tool.err);
+    const wheel::DrawStatistics statistics = wheel::drawStatistics(game, past, pairs);
+    if (arguments.has("--csv")) {
+        writeDrawStatsCsv(tool.out, statistics);
+    } else {
+        writeDrawStats(tool.out, game, past, statistics);
+    }
+    return exitSuccess;
 }
 
 } // namespace wheeltool
