@@ -180,7 +180,10 @@ void writeText(const BudgetLine& line, const wheel::BudgetAnswer& answer, bool a
     };
     if (choosing && !all) {
         for (const auto& [g, cell] : wheel::mostNumbersPerGuarantee(answer)) {
-            const auto same = [&](const wheel::BudgetCell& c) { return c.guarantee() == g; };
+            // A copy, not the binding: C++20 lets a lambda capture a structured
+            // binding, clang before 16 does not.
+            const wheel::Guarantee guarantee = g;
+            const auto same = [&](const wheel::BudgetCell& c) { return c.guarantee() == guarantee; };
             const auto smallest = std::find_if(answer.cells.begin(), answer.cells.end(), same);
             if (!shows(*smallest)) {
                 continue;
