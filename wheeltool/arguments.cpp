@@ -149,6 +149,12 @@ std::vector<int> numbersOf(std::string_view text, wheel::NumberRule rule, const 
     return *numbers;
 }
 
+std::vector<int> wheelNumbersOf(std::string_view text, wheel::NumberRule rule, const std::string& what) {
+    std::vector<int> numbers = numbersOf(text, rule, what);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 wheel::CoverParameters parametersOf(const std::vector<std::string>& operands) {
     const wheel::CoverParameters p{parameterNumber(operands[0], "EXTRASE"), parameterNumber(operands[1], "JUCATE"),
                                    parameterNumber(operands[2], "CONDITIE"), parameterNumber(operands[3], "CASTIG")};

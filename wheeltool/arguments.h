@@ -72,6 +72,12 @@ std::int32_t parameterNumber(const std::string& text, const std::string& what);
 // The player's numbers, in the order given, by `rule`.
 std::vector<int> numbersOf(std::string_view text, wheel::NumberRule rule, const std::string& what);
 
+// The player's numbers as a wheel's positions take them: ascending, in
+// whatever order they were typed. Position i stands for the i-th smallest,
+// as in a document and in the window, so that what is printed is what is
+// saved and checked.
+std::vector<int> wheelNumbersOf(std::string_view text, wheel::NumberRule rule, const std::string& what);
+
 // EXTRASE JUCATE CONDITIE CASTIG, checked together.
 wheel::CoverParameters parametersOf(const std::vector<std::string>& operands);
 

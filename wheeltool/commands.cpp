@@ -130,7 +130,8 @@ const std::vector<Command>& commandTable() {
         {"fill",
          "  fill FISIER [NUMAR...] [--numbers N1,...] [--game 6/49|5/40|joker]\n"
          "       [--joker J1,...] [--csv]\n"
-         "      Scrie desfasurata cu numerele tale: pozitia i devine al i-lea NUMAR.\n"
+         "      Scrie desfasurata cu numerele tale: pozitia i devine al i-lea cel mai\n"
+         "      mic NUMAR, in orice ordine le dai (ca in document si in fereastra).\n"
          "      Trebuie date exact JUCATE numere diferite ale jocului (1..49, 1..40 sau\n"
          "      1..45), ca operanzi sau cu --numbers, afara de un document care le are.\n"
          "      La Loto Joker fiecare varianta e urmata de numarul ei Joker (--joker\n"

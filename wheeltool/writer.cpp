@@ -24,7 +24,7 @@ void WheelWriter::prepare(const Arguments& arguments, const wheel::CoverParamete
                          "(-o FISIER.roata sau --format roata) sau text (--format text)");
     }
     if (const auto numbers = arguments.value("--numbers")) {
-        numbers_ = numbersOf(*numbers, {p.played, game_->highest}, "--numbers");
+        numbers_ = wheelNumbersOf(*numbers, {p.played, game_->highest}, "--numbers");
         if (format_ == WheelFormat::calculator) {
             throw UsageError("--numbers: formatul calculatorului are doar pozitiile 1.." +
                              wheel::decimalText(p.played) +

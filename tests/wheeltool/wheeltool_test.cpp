@@ -234,9 +234,10 @@ TEST(WheeltoolFillAndCheck, WorkedExample) {
     arguments.push_back("--csv");
     EXPECT_TRUE(tool(arguments).out.starts_with("3,8,12,17,21,25\n3,30,33,38,41,44\n"));
 
-    // The numbers in another order map positions differently.
+    // The numbers in another order give the same tickets: position i is the
+    // i-th smallest, as in a document.
     const Result reordered = tool({"fill", file, "49", "3", "8", "12", "17", "21", "25", "30", "33", "38", "41", "44"});
-    EXPECT_TRUE(reordered.out.starts_with("3 8 12 17 21 49\n")) << reordered.out;
+    EXPECT_EQ(reordered.out, filled.out);
 
     const Result checked = tool({"check", file, "--numbers", "3,8,12,17,21,25,30,33,38,41,44,49", "--draw",
                                  "44,8,12,17,30,33"});
@@ -653,6 +654,51 @@ TEST(WheeltoolDocuments, KeepTheGameAndTheNumbersThroughEveryCommand) {
         const Result result = tool({"verify", folder.file("bad.roata", c.text)});
         EXPECT_EQ(result.code, 2) << c.message;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
+// The count after "categoria I (6 din 6):" in a report of check or history.
+long firstCategoryCount(const std::string& report) {
+    const std::string label = "categoria I (6 din 6):";
+    const auto at = report.find(label);
+    return at == std::string::npos ? -1 : std::stol(report.substr(at + label.size()));
+}
+
+TEST(WheeltoolDocuments, NumbersInAnyOrderPrintTheTicketsTheDocumentHoldsAndChecks) {
+    // Position i is the i-th smallest number, however they were typed: the
+    // tickets printed are those of the document, so that a draw equal to
+    // the first printed ticket wins category I when the document is checked.
+    TemporaryFolder folder;
+    ::setenv("XDG_DATA_HOME", folder.path("data").c_str(), 1);
+    const std::string shuffled = "3,8,12,17,21,25,30,33,38,41,44,49,5,9,14";
+    const std::string start = folder.path("start.roata");
+    ASSERT_EQ(tool({"make", "6", "15", "6", "4", "-o", start}).code, 0);
+    const std::vector<std::vector<std::string>> commands = {
+        {"make", "6", "15", "6", "4", "--numbers", shuffled},
+        {"best", "6", "15", "6", "4", "--numbers", shuffled},
+        {"improve", "6", "15", "6", "4", "--from", start, "--numbers", shuffled, "--steps", "2000", "--threads", "1"},
+        {"budget", "--lei", "1000", "--numbers", shuffled, "--make", "4/6"},
+    };
+    for (const auto& command : commands) {
+        const Result printed = tool(command);
+        ASSERT_EQ(printed.code, 0) << command[0] << ": " << printed.err;
+        const std::string first = printed.out.substr(0, printed.out.find('\n'));
+        if (command[0] == "make") {
+            EXPECT_EQ(first, "3 5 8 9 12 14"); // positions 1 to 6: the six smallest
+        }
+        const std::string document = folder.path(command[0] + ".roata");
+        std::vector<std::string> saving = command;
+        saving.insert(saving.end(), {"-o", document});
+        ASSERT_EQ(tool(saving).code, 0) << command[0];
+        EXPECT_EQ(tool({"fill", document}).out, printed.out) << command[0];
+        std::string draw = first;
+        std::replace(draw.begin(), draw.end(), ' ', ',');
+        EXPECT_GE(firstCategoryCount(tool({"check", document, "--draw", draw}).out), 1) << command[0];
+        const std::string draws = folder.file("draws.csv", "2025-03-02," + draw + "\n");
+        const std::string history = tool({"history", document, "--draws", draws}).out;
+        EXPECT_GE(firstCategoryCount(history.substr(history.find("In total:"))), 1) << command[0];
+        // The numbers typed give the same answer as the document's.
+        EXPECT_EQ(tool({"fill", document, "--numbers", shuffled}).out, printed.out) << command[0];
     }
 }
 

@@ -54,7 +54,7 @@ int runCheck(Tool& tool, const Arguments& arguments) {
         throw UsageError(shownFile(arguments.operands[0]) + ": fisierul nu are numerele tale; dati --numbers");
     }
     const auto numbers = arguments.has("--numbers")
-                             ? numbersOf(*arguments.value("--numbers"), {p.played, game.highest}, "--numbers")
+                             ? wheelNumbersOf(*arguments.value("--numbers"), {p.played, game.highest}, "--numbers")
                              : read.numbers;
     const std::vector<int> jokers = jokersOf(arguments, game, read.jokers);
     const wheel::TypedDraw typed = drawOf(*arguments.value("--draw"), game);

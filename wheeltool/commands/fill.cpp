@@ -26,7 +26,7 @@ int runFill(Tool& tool, const Arguments& arguments) {
     const wheel::Game& game = gameOf(arguments, read.parameters.drawn, *read.game);
     const auto numbers = given.empty() && !read.numbers.empty()
                              ? read.numbers
-                             : numbersOf(given, {read.parameters.played, game.highest},
+                             : wheelNumbersOf(given, {read.parameters.played, game.highest},
                                          arguments.has("--numbers") ? "--numbers" : "numerele tale");
     const std::vector<int> jokers = jokersOf(arguments, game, read.jokers);
     tool.out << ticketsWithJokers(read.tickets, numbers, jokers, arguments.has("--csv") ? "," : " ");

@@ -41,7 +41,7 @@ int runHistory(Tool& tool, const Arguments& arguments) {
         throw UsageError(shownFile(arguments.operands[0]) + ": fisierul nu are numerele tale; dati --numbers");
     }
     const auto numbers = arguments.has("--numbers")
-                             ? numbersOf(*arguments.value("--numbers"), {read.parameters.played, game.highest},
+                             ? wheelNumbersOf(*arguments.value("--numbers"), {read.parameters.played, game.highest},
                                          "--numbers")
                              : read.numbers;
     const wheel::PrizeAmounts amounts = amountsOf(arguments, game, read.amounts);

@@ -81,7 +81,7 @@ int runVerify(Tool& tool, const Arguments& arguments) {
     const std::string& fileName = arguments.operands[0];
     wheel::WheelDocument read = tool.input.document(fileName);
     if (const auto numbers = arguments.value("--numbers")) {
-        read.numbers = numbersOf(*numbers,
+        read.numbers = wheelNumbersOf(*numbers,
                                  {read.parameters.played, gameOf(arguments, read.parameters.drawn, *read.game).highest},
                                  "--numbers");
     }
