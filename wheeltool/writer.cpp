@@ -78,7 +78,7 @@ int WheelWriter::write(const wheel::CoverParameters& p, const std::vector<wheel:
                 header = plainWheelText(*state);
                 header.resize(header.find('\n') + 1);
             }
-            return header + ticketsWithJokers(tickets, numbers_, jokers, " ");
+            return header + ticketsWithJokers(tickets, numbers_, jokers);
         }
         if (!numbers_.empty()) {
             return wheel::wheelInNumbers(tickets, numbers_, " ");

@@ -232,7 +232,8 @@ TEST(WheeltoolFillAndCheck, WorkedExample) {
     EXPECT_EQ(filled.out, "3 8 12 17 21 25\n3 30 33 38 41 44\n8 12 17 30 33 49\n"
                           "21 25 38 41 44 49\n8 12 17 38 41 44\n3 21 25 30 33 49\n");
     arguments.push_back("--csv");
-    EXPECT_TRUE(tool(arguments).out.starts_with("3,8,12,17,21,25\n3,30,33,38,41,44\n"));
+    EXPECT_TRUE(tool(arguments).out.starts_with("numarul 1;numarul 2;numarul 3;numarul 4;numarul 5;numarul 6\n"
+                                                "3;8;12;17;21;25\n3;30;33;38;41;44\n"));
 
     // The numbers in another order give the same tickets: position i is the
     // i-th smallest, as in a document.
@@ -709,7 +710,8 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
     std::string text = "Data;Nr 1;Nr 2;Nr 3;Nr 4;Nr 5;Nr 6\r\n\r\n";
     std::vector<std::vector<int>> draws;
     std::vector<int> lines;
-    std::vector<std::string> dates;
+    std::vector<std::string> dates; // as the file writes them
+    std::vector<std::string> isoDates; // as CSV writes them
     int line = 2;
     for (int d = 0; d < 200; ++d) {
         std::vector<int> pool(49);
@@ -721,8 +723,13 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
             text += "\n";
             ++line;
         }
-        const std::string date = d % 3 == 0 ? "2025-03-" + std::to_string(d % 28 + 1) : std::string();
+        const int day = d % 28 + 1;
+        const std::string twoDigits = (day < 10 ? "0" : "") + std::to_string(day);
+        const std::string date = d % 3 != 0 ? std::string()
+                                 : d % 2 == 0 ? "2025-03-" + std::to_string(day)
+                                              : twoDigits + ".03.2025";
         dates.push_back(date);
+        isoDates.push_back(date.empty() ? date : "2025-03-" + twoDigits);
         text += date.empty() ? date : date + ",";
         for (std::size_t i = 0; i < 6; ++i) {
             text += std::to_string(pool[i]) + (i + 1 < 6 ? (d % 2 ? ";" : " ") : "");
@@ -754,18 +761,19 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
                 ++wins[static_cast<std::size_t>(6 - matched)];
             }
         }
-        expected += std::to_string(lines[d]) + "," + dates[d];
+        expected += std::to_string(lines[d]) + ";" + isoDates[d];
         for (std::size_t c = 0; c < 4; ++c) {
-            expected += "," + std::to_string(wins[c]);
+            expected += ";" + std::to_string(wins[c]);
             totals[c] += wins[c];
         }
         expected += "\n";
     }
-    expected += "total,," + std::to_string(totals[0]) + "," + std::to_string(totals[1]) + "," +
-                std::to_string(totals[2]) + "," + std::to_string(totals[3]) + "\n";
+    expected += "total;;" + std::to_string(totals[0]) + ";" + std::to_string(totals[1]) + ";" +
+                std::to_string(totals[2]) + ";" + std::to_string(totals[3]) + "\n";
+    const std::string header = "linia;data;categoria I;categoria II;categoria III;categoria IV\n";
     const Result csv = tool({"history", wheelFile, "--draws", drawsFile, "--csv"});
     EXPECT_EQ(csv.code, 0) << csv.err;
-    EXPECT_EQ(csv.out, expected);
+    EXPECT_EQ(csv.out, header + expected);
     const Result plain = tool({"history", wheelFile, "--draws", drawsFile});
     EXPECT_EQ(plain.code, 0);
     EXPECT_TRUE(plain.out.starts_with("Extrageri: 200 (Loto 6/49; 6 linii sarite")) << plain.out.substr(0, 200);
@@ -784,8 +792,8 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
     const std::string brokenFile = folder.file("rau.csv", broken);
     const Result skipped = tool({"history", wheelFile, "--draws", brokenFile, "--csv"});
     EXPECT_EQ(skipped.code, 0);
-    EXPECT_EQ(std::count(skipped.out.begin(), skipped.out.end(), '\n'), 201);
-    EXPECT_TRUE(skipped.out.ends_with(expected.substr(expected.rfind("total,,")))) << skipped.out;
+    EXPECT_EQ(std::count(skipped.out.begin(), skipped.out.end(), '\n'), 1 + 201);
+    EXPECT_TRUE(skipped.out.ends_with(expected.substr(expected.rfind("total;;")))) << skipped.out;
     EXPECT_NE(skipped.err.find("rau.csv:"), std::string::npos) << skipped.err;
     EXPECT_NE(skipped.err.find("1 linie gresita sarita"), std::string::npos) << skipped.err;
     const Result bad = tool({"history", wheelFile, "--draws", brokenFile, "--csv", "--strict"});

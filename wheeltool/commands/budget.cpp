@@ -6,6 +6,7 @@
 #include "joker.h"
 #include "prizemoney.h"
 
+#include "wheels/core/csv.h"
 #include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
 #include "wheels/player/games/numbers.h"
@@ -23,9 +24,6 @@
 namespace wheeltool {
 
 namespace {
-
-// A CSV field holding a comma: quoted.
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 struct BudgetLine {
     wheel::BudgetRequest request;
@@ -118,15 +116,20 @@ std::string commandLine(const std::vector<std::string>& words) {
 }
 
 void writeCsv(const wheel::BudgetAnswer& answer, std::ostream& out) {
-    out << "garantia,castig,conditie,numere,variante,cel putin,cost,de unde,incape,aduce premiu,cea mai tare\n";
+    std::string text;
+    wheel::CsvWriter csv(text);
+    csv.row({"garantia", "castig", "conditie", "numere", "variante", "cel putin", "cost (lei)", "de unde", "incape",
+             "aduce premiu", "cea mai tare"});
     for (const wheel::BudgetCell& cell : answer.cells) {
         const wheel::CoverParameters& p = cell.parameters;
-        out << wheel::shortGuaranteeText(cell.guarantee()) << ',' << p.prize << ',' << p.condition << ',' << p.played << ','
-            << (cell.wheel ? wheel::decimalText(cell.wheel->tickets) : std::string()) << ',' << cell.leastTickets
-            << ',' << (cell.wheel ? quoted(wheel::moneyText(wheel::cellCost(answer, cell))) : std::string()) << ','
-            << wheel::sourceName(cell) << ',' << (cell.fits ? "da" : "nu") << ',' << (cell.winsAPrize ? "da" : "nu")
-            << ',' << (cell.strongest ? "da" : "nu") << '\n';
+        csv.text(wheel::shortGuaranteeText(cell.guarantee())).number(p.prize).number(p.condition).number(p.played);
+        cell.wheel ? csv.number(cell.wheel->tickets) : csv.blank();
+        csv.number(cell.leastTickets);
+        cell.wheel ? csv.scaled(wheel::cellCost(answer, cell), 2) : csv.blank();
+        csv.text(wheel::sourceName(cell)).text(cell.fits ? "da" : "nu").text(cell.winsAPrize ? "da" : "nu");
+        csv.text(cell.strongest ? "da" : "nu").endRow();
     }
+    out << text;
 }
 
 // One row of the text table.

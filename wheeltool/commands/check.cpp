@@ -4,6 +4,7 @@
 
 #include "joker.h"
 
+#include "wheels/core/csv.h"
 #include "wheels/core/numbertext.h"
 #include "wheels/player/games/draw.h"
 #include "wheels/player/games/words.h"
@@ -21,21 +22,31 @@ namespace {
 // and the category it wins (empty for none).
 void writeCheckCsv(std::ostream& out, const wheel::Game& game, std::span<const wheel::TicketMask> tickets,
                    std::span<const int> numbers, const wheel::DrawResult& result, std::span<const int> jokers) {
-    out << "varianta";
+    std::string row;
+    wheel::CsvWriter csv(row);
+    csv.text("varianta");
     for (int i = 1; i <= game.ticketSize; ++i) {
-        out << ",numarul " << i;
+        csv.text("numarul " + std::to_string(i));
     }
-    out << (game.jokerHighest > 0 ? ",joker" : "") << ",prinse,categoria\n";
+    if (game.jokerHighest > 0) {
+        csv.text("Joker");
+    }
+    csv.text("prinse").text("categoria").endRow();
     for (std::size_t i = 0; i < tickets.size(); ++i) {
-        out << i + 1 << ',' << wheel::joinNumbers(wheel::ticketNumbers(tickets[i], numbers), ",") << ',';
+        csv.number(i + 1);
+        for (const int number : wheel::ticketNumbers(tickets[i], numbers)) {
+            csv.number(number);
+        }
         if (game.jokerHighest > 0) {
             // Empty when the ticket plays no Joker number.
-            out << (jokers.empty() ? std::string() : wheel::decimalText(wheel::ticketJoker(jokers, i))) << ',';
+            jokers.empty() ? csv.blank() : csv.number(wheel::ticketJoker(jokers, i));
         }
-        out << result.matches[i] << ','
-            << (result.categories[i] >= 0 ? game.categories[static_cast<std::size_t>(result.categories[i])].name
-                                          : std::string_view())
-            << '\n';
+        csv.number(result.matches[i])
+            .text(result.categories[i] >= 0 ? game.categories[static_cast<std::size_t>(result.categories[i])].name
+                                            : std::string_view())
+            .endRow();
+        out << row;
+        row.clear();
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include "joker.h"
 
+#include "wheels/core/csv.h"
+#include "wheels/player/games/draw.h"
+
 #include <ostream>
 
 namespace wheeltool {
@@ -29,7 +32,31 @@ int runFill(Tool& tool, const Arguments& arguments) {
                              : wheelNumbersOf(given, {read.parameters.played, game.highest},
                                          arguments.has("--numbers") ? "--numbers" : "numerele tale");
     const std::vector<int> jokers = jokersOf(arguments, game, read.jokers);
-    tool.out << ticketsWithJokers(read.tickets, numbers, jokers, arguments.has("--csv") ? "," : " ");
+    if (!arguments.has("--csv")) {
+        tool.out << ticketsWithJokers(read.tickets, numbers, jokers);
+        return exitSuccess;
+    }
+    // A ticket a line, its numbers ascending, then the Joker it plays.
+    std::string row;
+    wheel::CsvWriter csv(row);
+    for (int i = 1; i <= read.parameters.drawn; ++i) {
+        csv.text("numarul " + std::to_string(i));
+    }
+    if (!jokers.empty()) {
+        csv.text("Joker");
+    }
+    csv.endRow();
+    for (std::size_t t = 0; t < read.tickets.size(); ++t) {
+        for (const int number : wheel::ticketNumbers(read.tickets[t], numbers)) {
+            csv.number(number);
+        }
+        if (!jokers.empty()) {
+            csv.number(wheel::ticketJoker(jokers, t));
+        }
+        csv.endRow();
+        tool.out << row;
+        row.clear();
+    }
     return exitSuccess;
 }
 

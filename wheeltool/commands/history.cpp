@@ -7,7 +7,9 @@
 #include "joker.h"
 #include "prizemoney.h"
 
+#include "wheels/core/csv.h"
 #include "wheels/core/numbertext.h"
+#include "wheels/player/draws/dates.h"
 #include "wheels/player/draws/history.h"
 #include "wheels/player/games/words.h"
 
@@ -52,25 +54,35 @@ int runHistory(Tool& tool, const Arguments& arguments) {
     const wheel::HistoryTally tally = wheel::tallyHistory(game, read.tickets, numbers, past, jokers);
     const std::size_t categories = game.categories.size();
     if (arguments.has("--csv")) {
-        // The line, the date as the file gives it (empty when none), a count per category.
+        // The line, the date (ISO; empty when none), a count per category,
+        // and a last row of the totals.
         std::string row;
+        wheel::CsvWriter csv(row);
+        csv.text("linia").text("data");
+        for (const wheel::PrizeCategory& category : game.categories) {
+            csv.text("categoria " + std::string(category.name));
+        }
+        csv.endRow();
         for (std::size_t d = 0; d < past.size(); ++d) {
-            row.clear();
-            appendDecimal(row, past.line(d));
-            row += ',';
-            row += past.date(d);
-            for (std::size_t c = 0; c < categories; ++c) {
-                row += ',';
-                appendDecimal(row, tally.wins(d, c));
+            csv.number(past.line(d));
+            if (const std::string_view date = past.date(d); date.empty()) {
+                csv.blank();
+            } else {
+                csv.text(wheel::isoDateText(date));
             }
-            row += '\n';
+            for (std::size_t c = 0; c < categories; ++c) {
+                csv.number(tally.wins(d, c));
+            }
+            csv.endRow();
             out << row;
+            row.clear();
         }
-        out << "total,";
+        csv.text("total").blank();
         for (const std::int64_t total : tally.totals) {
-            out << ',' << total;
+            csv.number(total);
         }
-        out << '\n';
+        csv.endRow();
+        out << row;
         return exitSuccess;
     }
     out << "Extrageri: " << past.size() << " (" << game.name << "; "

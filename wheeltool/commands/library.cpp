@@ -5,6 +5,7 @@
 
 #include "prizemoney.h"
 
+#include "wheels/core/csv.h"
 #include "wheels/core/numbertext.h"
 #include "wheels/player/games/words.h"
 #include "wheels/player/money/money.h"
@@ -15,12 +16,6 @@
 #include <ostream>
 
 namespace wheeltool {
-namespace {
-
-// A CSV field holding a comma: quoted.
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-
-} // namespace
 
 int runLibrary(Tool& tool, const Arguments& arguments) {
     std::ostream& out = tool.out;
@@ -38,34 +33,40 @@ int runLibrary(Tool& tool, const Arguments& arguments) {
     }
     const std::vector<wheel::LibraryWheel> wheels = wheel::libraryWheels(wheel::libraryDirectory());
     const bool csv = arguments.has("--csv");
+    std::string rows;
+    wheel::CsvWriter table(rows);
     if (csv) {
-        out << "jocul,garantia,castig,conditie,numere,variante,cea mai mica publicata,cost\n";
+        table.row({"jocul", "garantia", "castig", "conditie", "numere", "variante", "cea mai mica publicata",
+                   "cost (lei)"});
     }
     for (const wheel::Game* game : shownGames) {
         const std::vector<wheel::LibraryEntry> entries = wheel::libraryEntries(*game, wheels);
         if (!csv) {
             out << (game == shownGames.front() ? "" : "\n") << game->name << ": "
-                << wheel::quantityText(static_cast<std::int64_t>(entries.size()), "desfasurata gata facuta",
-                                       "desfasurate gata facute")
+                << wheel::groupedQuantityText(static_cast<std::int64_t>(entries.size()), "desfasurata gata facuta",
+                                              "desfasurate gata facute")
                 << ", varianta " << wheel::moneyText(price) << "\n"
                 << "  garantia   numere   variante   publicata             cost\n";
         }
         for (const wheel::LibraryEntry& e : entries) {
             const wheel::CoverParameters& p = e.parameters;
-            const std::string cost = wheel::moneyText(e.tickets * price);
-            const std::string known = e.bestKnown ? wheel::decimalText(*e.bestKnown) : std::string();
+            const std::string guarantee = wheel::shortGuaranteeText({p.condition, p.prize});
             if (csv) {
-                out << game->key << ',' << wheel::shortGuaranteeText({p.condition, p.prize}) << ',' << p.prize << ','
-                    << p.condition << ',' << p.played << ',' << e.tickets << ',' << known << ',' << quoted(cost)
-                    << '\n';
-            } else {
-                out << "  " << std::left << std::setw(10) << wheel::shortGuaranteeText({p.condition, p.prize}) << std::right
-                    << std::setw(7) << p.played << std::setw(11) << e.tickets << std::setw(12)
-                    << (known.empty() ? "-" : known) << std::setw(17) << cost << "\n";
+                table.text(game->key).text(guarantee).number(p.prize).number(p.condition).number(p.played);
+                table.number(e.tickets);
+                e.bestKnown ? table.number(*e.bestKnown) : table.blank();
+                table.scaled(e.tickets * price, 2).endRow();
+                continue;
             }
+            out << "  " << std::left << std::setw(10) << guarantee << std::right << std::setw(7) << p.played
+                << std::setw(11) << wheel::groupedText(e.tickets) << std::setw(12)
+                << (e.bestKnown ? wheel::groupedText(*e.bestKnown) : "-") << std::setw(17)
+                << wheel::moneyText(e.tickets * price) << "\n";
         }
     }
-    if (!csv) {
+    if (csv) {
+        out << rows;
+    } else {
         out << "\nO iei cu: wheeltool best EXTRASE JUCATE CONDITIE CASTIG [--numbers N1,...]\n";
     }
     return exitSuccess;

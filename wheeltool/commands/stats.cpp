@@ -5,6 +5,7 @@
 
 #include "drawsfile.h"
 
+#include "wheels/core/csv.h"
 #include "wheels/core/mask.h"
 #include "wheels/core/numbertext.h"
 #include "wheels/player/draws/drawstats.h"
@@ -74,21 +75,26 @@ void writeDrawStats(std::ostream& out, const wheel::Game& game, const wheel::Pas
 // The tables as CSV: one line a number, then, after an empty line, one a
 // pair when pairs are asked for.
 void writeDrawStatsCsv(std::ostream& out, const wheel::DrawStatistics& s) {
-    out << "numar,iesiri,banda de la,banda pana la,fata de banda,extrageri de la ultima\n";
+    std::string text;
+    wheel::CsvWriter csv(text);
+    csv.row({"numar", "iesiri", "banda de la", "banda pana la", "fata de banda", "extrageri de la ultima"});
     for (int n = 1; n <= s.highest; ++n) {
         const std::int64_t count = s.counts[static_cast<std::size_t>(n - 1)];
         const std::int64_t since = s.sinceLast[static_cast<std::size_t>(n - 1)];
         const std::string_view place = placeText(count, s.band);
-        out << n << ',' << count << ',' << s.band.low << ',' << s.band.high << ','
-            << (place.empty() ? std::string_view("in banda") : place) << ','
-            << (since == wheel::DrawStatistics::notDrawn ? std::string() : wheel::decimalText(since)) << '\n';
+        csv.number(n).number(count).number(s.band.low).number(s.band.high);
+        csv.text(place.empty() ? std::string_view("in banda") : place);
+        since == wheel::DrawStatistics::notDrawn ? csv.blank() : csv.number(since);
+        csv.endRow();
     }
     if (!s.topPairs.empty()) {
-        out << "\nprimul,al doilea,impreuna\n";
+        text += '\n';
+        csv.row({"primul", "al doilea", "impreuna"});
         for (const wheel::PairCount& pair : s.topPairs) {
-            out << pair.first << ',' << pair.second << ',' << pair.count << '\n';
+            csv.number(pair.first).number(pair.second).number(pair.count).endRow();
         }
     }
+    out << text;
 }
 
 } // namespace

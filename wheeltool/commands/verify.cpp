@@ -6,6 +6,7 @@
 #include "joker.h"
 #include "prizemoney.h"
 
+#include "wheels/core/csv.h"
 #include "wheels/core/numbertext.h"
 #include "wheels/cover/guarantee.h"
 #include "wheels/cover/keys.h"
@@ -64,10 +65,15 @@ bool verifyOne(std::ostream& out, const CoverParameters& p, TicketMask keys, con
 // of matches; whether it holds.
 bool verifyAsCsv(std::ostream& out, const CoverParameters& p, TicketMask keys, std::span<const TicketMask> tickets) {
     const wheel::GuaranteeReport report = wheel::checkKeyGuarantee(p, keys, tickets, 0);
+    std::string rows;
+    wheel::CsvWriter csv(rows);
     for (int j = std::min(p.drawn, p.condition); j >= 0; --j) {
-        out << p.prize << '/' << p.condition << ',' << j << ',' << report.bestMatch[static_cast<std::size_t>(j)]
-            << '\n';
+        csv.text(wheel::shortGuaranteeText({p.condition, p.prize}))
+            .number(j)
+            .number(report.bestMatch[static_cast<std::size_t>(j)])
+            .endRow();
     }
+    out << rows;
     return report.holes == 0;
 }
 
@@ -114,7 +120,9 @@ int runVerify(Tool& tool, const Arguments& arguments) {
     const wheel::Bani price = priceOf(arguments);
     const bool csv = arguments.has("--csv");
     if (csv) {
-        out << "garantia,numere prinse,combinatii\n";
+        std::string header;
+        wheel::CsvWriter(header).row({"garantia", "numere prinse", "combinatii"});
+        out << header;
     } else {
         out << "Desfasurata: " << read.tickets.size() << " variante de " << p.drawn << " din " << p.played
             << " numere jucate\n";

@@ -5,25 +5,15 @@
 
 #include "joker.h"
 
+#include "wheels/core/csv.h"
 #include "wheels/core/numbertext.h"
 #include "wheels/player/analysis/prizetable.h"
 #include "wheels/player/games/words.h"
 
 #include <chrono>
-#include <cstdio>
 #include <ostream>
 
 namespace wheeltool {
-namespace {
-
-// A share for CSV: digits a spreadsheet reads whatever its locale's comma.
-std::string csvNumber(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.10g", value);
-    return buffer;
-}
-
-} // namespace
 
 int runWins(Tool& tool, const Arguments& arguments) {
     std::ostream& out = tool.out;
@@ -51,15 +41,18 @@ int runWins(Tool& tool, const Arguments& arguments) {
     }
 
     if (arguments.has("--csv")) {
-        out << "extrase dintre ale tale,sansa,categoria,cel putin,in medie,cel mult,cel putin ea sau una mai buna\n";
+        std::string text;
+        wheel::CsvWriter csv(text);
+        csv.row({"extrase dintre ale tale", "sansa", "categoria", "cel putin", "in medie", "cel mult",
+                 "cel putin ea sau una mai buna"});
         for (const wheel::PrizeTableRow& row : table.rows) {
             for (std::size_t c = 0; c < row.categories.size(); ++c) {
                 const wheel::PrizeSpread& spread = row.categories[c];
-                out << row.hits << ',' << csvNumber(row.chance) << ',' << game.categories[c].name << ','
-                    << spread.least << ',' << csvNumber(spread.mean) << ',' << spread.most << ','
-                    << spread.leastOrBetter << '\n';
+                csv.number(row.hits).fraction(row.chance).text(game.categories[c].name).number(spread.least);
+                csv.fraction(spread.mean).number(spread.most).number(spread.leastOrBetter).endRow();
             }
         }
+        out << text;
         return exitSuccess;
     }
     out << "Desfasurata: " << wheel::quantityText(static_cast<std::int64_t>(read.tickets.size()), "varianta", "variante")
