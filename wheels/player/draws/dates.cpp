@@ -72,9 +72,6 @@ std::int64_t dateOrder(std::string_view date) {
     return (year * 12 + month - 1) * 31 + day - 1;
 }
 
-} // namespace wheel
-
-namespace wheel {
 
 std::string isoDateText(std::string_view date) {
     const std::int64_t order = dateOrder(date);
