@@ -72,7 +72,6 @@ std::int64_t dateOrder(std::string_view date) {
     return (year * 12 + month - 1) * 31 + day - 1;
 }
 
-
 std::string isoDateText(std::string_view date) {
     const std::int64_t order = dateOrder(date);
     if (order < 0) {

@@ -23,7 +23,6 @@ bool isTime(std::string_view word);
 // dates, or -1 when it is none of these.
 std::int64_t dateOrder(std::string_view date);
 
-
 // A date of a draws file as ISO 8601 writes it, for CSV: "2025-03-02" from
 // "02.03.2025" or "2/3/2025", "2025-03-02 20:30" with a time after it; the
 // text as given when dateOrder does not read it.
