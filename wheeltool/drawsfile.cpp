@@ -14,7 +14,7 @@ void reportBadLines(const wheel::PastDraws& past, std::ostream& err) {
     }
     if (past.badLines > 0) {
         err << "wheeltool: "
-            << wheel::quantityText(past.badLines, "linie gresita sarita", "linii gresite sarite");
+            << wheel::groupedQuantityText(past.badLines, "linie gresita sarita", "linii gresite sarite");
         if (past.badLines > static_cast<std::int32_t>(past.firstErrors.size())) {
             err << " (primele " << past.firstErrors.size() << " mai sus)";
         }
@@ -33,6 +33,15 @@ wheel::PastDraws readDrawsFile(Input& input, const std::string& name, const whee
                                 : wheel::readPastDraws(name, game, reading);
     reportBadLines(past, err);
     return past;
+}
+
+void writeDrawsRead(std::ostream& out, const wheel::Game& game, const wheel::PastDraws& past) {
+    out << "Extrageri: " << wheel::groupedText(static_cast<std::int64_t>(past.size())) << " (" << game.name << "; "
+        << wheel::groupedQuantityText(past.skipped, "linie sarita", "linii sarite") << ": goale, fara numere sau antet";
+    if (past.badLines > 0) {
+        out << "; " << wheel::groupedQuantityText(past.badLines, "linie gresita sarita", "linii gresite sarite");
+    }
+    out << ")\n";
 }
 
 } // namespace wheeltool

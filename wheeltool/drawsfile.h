@@ -18,4 +18,8 @@ namespace wheeltool {
 wheel::PastDraws readDrawsFile(Input& input, const std::string& name, const wheel::Game& game,
                                const Arguments& arguments, std::ostream& err);
 
+// The first line of history's and stats' reports: how many draws were read
+// and which lines were skipped.
+void writeDrawsRead(std::ostream& out, const wheel::Game& game, const wheel::PastDraws& past);
+
 } // namespace wheeltool

@@ -14,13 +14,14 @@ namespace {
 
 // Where best's wheel came from, in the player's words.
 std::string sourceText(const wheel::CoverParameters& p, const wheel::BestWheel& best) {
-    const std::string size = wheel::quantityText(static_cast<std::int64_t>(best.tickets.size()), "varianta", "variante");
-    const std::string greedy = " (metoda lacoma: " + wheel::decimalText(static_cast<std::int64_t>(best.greedySize)) + ")";
+    const std::string size =
+        wheel::groupedQuantityText(static_cast<std::int64_t>(best.tickets.size()), "varianta", "variante");
+    const std::string greedy = " (metoda lacoma: " + wheel::groupedText(static_cast<std::int64_t>(best.greedySize)) + ")";
     std::string text = best.source == wheel::WheelSource::player    ? "din desfasuratele tale: " + size + greedy
                        : best.source == wheel::WheelSource::library ? "din biblioteca: " + size
                                                                     : "metoda lacoma: " + size;
     if (const auto known = wheel::bestKnownSize(p)) {
-        text += ", cea mai mica cunoscuta " + wheel::decimalText(*known);
+        text += ", cea mai mica cunoscuta " + wheel::groupedText(*known);
     }
     return text;
 }

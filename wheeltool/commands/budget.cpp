@@ -159,7 +159,7 @@ void writeText(const BudgetLine& line, const wheel::BudgetAnswer& answer, bool a
                            wheel::quantityText(r.mostPlayed, "numar", "numere")
                      : wheel::quantityText(r.mostPlayed, "numar", "numere"))
         << (line.amount ? ", buget " + wheel::moneyText(*line.amount) : std::string()) << ": cel mult "
-        << wheel::quantityText(r.mostTickets, "varianta", "variante") << " de " << wheel::moneyText(r.price) << " ("
+        << wheel::groupedQuantityText(r.mostTickets, "varianta", "variante") << " de " << wheel::moneyText(r.price) << " ("
         << wheel::moneyText(r.mostTickets * r.price) << ")\n";
     if (choosing && !all) {
         out << "Pentru fiecare garantie, cele mai multe numere care incap in buget.\n";
@@ -197,7 +197,7 @@ void writeText(const BudgetLine& line, const wheel::BudgetAnswer& answer, bool a
                 out << "  " << std::left << std::setw(10) << wheel::shortGuaranteeText(g) << "  nu incape nici cu "
                     << wheel::quantityText(smallest->parameters.played, "numar", "numere") << " (" << std::right
                     << (smallest->wheel ? "" : "cel putin ")
-                    << wheel::quantityText(smallest->tickets(), "varianta", "variante") << ")\n";
+                    << wheel::groupedQuantityText(smallest->tickets(), "varianta", "variante") << ")\n";
             }
         }
     } else {

@@ -89,14 +89,14 @@ int runCheck(Tool& tool, const Arguments& arguments) {
     out << "Variante dupa numerele prinse:\n";
     for (int j = p.drawn; j >= 0; --j) {
         out << "  " << std::left << std::setw(10) << wheel::quantityText(j, "numar", "numere") + ":" << std::right
-            << std::setw(7) << result.byMatches[static_cast<std::size_t>(j)] << "\n";
+            << std::setw(7) << wheel::groupedText(result.byMatches[static_cast<std::size_t>(j)]) << "\n";
     }
     out << "Variante castigatoare, " << game.name << ":\n";
     const int nameWidth = categoryNameWidth(game);
     for (std::size_t c = 0; c < game.categories.size(); ++c) {
         const std::string name = wheel::categoryText(game, static_cast<int>(c)) + ":";
-        out << "  " << std::left << std::setw(nameWidth) << name << std::right << std::setw(7) << result.byCategory[c]
-            << "\n";
+        out << "  " << std::left << std::setw(nameWidth) << name << std::right << std::setw(7)
+            << wheel::groupedText(result.byCategory[c]) << "\n";
     }
     if (result.most == 0) {
         out << "Nicio varianta nu a prins vreun numar.\n";

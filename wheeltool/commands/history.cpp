@@ -28,6 +28,15 @@ void appendDecimal(std::string& text, std::int64_t value) {
     text.append(digits, end);
 }
 
+// A count, its thousands grouped: most are below 1.000, so most allocate nothing.
+void appendCount(std::string& text, std::int64_t value) {
+    if (value > -1000 && value < 1000) {
+        appendDecimal(text, value);
+    } else {
+        text += wheel::groupedText(value);
+    }
+}
+
 } // namespace
 
 int runHistory(Tool& tool, const Arguments& arguments) {
@@ -85,12 +94,7 @@ int runHistory(Tool& tool, const Arguments& arguments) {
         out << row;
         return exitSuccess;
     }
-    out << "Extrageri: " << past.size() << " (" << game.name << "; "
-         << wheel::quantityText(past.skipped, "linie sarita", "linii sarite") << ": goale, fara numere sau antet";
-    if (past.badLines > 0) {
-        out << "; " << wheel::quantityText(past.badLines, "linie gresita sarita", "linii gresite sarite");
-    }
-    out << ")\n";
+    writeDrawsRead(out, game, past);
     out << "Variante castigatoare la fiecare extragere (categoriile";
     for (const wheel::PrizeCategory& category : game.categories) {
         out << ' ' << category.name;
@@ -136,7 +140,7 @@ int runHistory(Tool& tool, const Arguments& arguments) {
             row += "  ";
             row += game.categories[c].name;
             row += ": ";
-            appendDecimal(row, tally.wins(d, c));
+            appendCount(row, tally.wins(d, c));
         }
         row += '\n';
         out << row;
@@ -146,9 +150,9 @@ int runHistory(Tool& tool, const Arguments& arguments) {
     for (std::size_t c = 0; c < categories; ++c) {
         const std::string name = wheel::categoryText(game, static_cast<int>(c)) + ":";
         out << "  " << std::left << std::setw(categoryNameWidth(game)) << name << std::right << std::setw(16)
-             << wheel::quantityText(tally.totals[c], "varianta", "variante")
-             << "; extrageri cu cel putin una: " << tally.drawsWithAWin[c] << " din "
-             << past.size() << " (" << wheel::commaText(100.0 * static_cast<double>(tally.drawsWithAWin[c]) / drawCount, 1)
+             << wheel::groupedQuantityText(tally.totals[c], "varianta", "variante")
+             << "; extrageri cu cel putin una: " << wheel::groupedText(tally.drawsWithAWin[c]) << " din "
+             << wheel::groupedText(static_cast<std::int64_t>(past.size())) << " (" << wheel::commaText(100.0 * static_cast<double>(tally.drawsWithAWin[c]) / drawCount, 1)
              << "%)\n";
     }
     writeHistoryMoney(out, game, tally, amounts, static_cast<std::int64_t>(past.size()),

@@ -16,7 +16,6 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <iomanip>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -102,16 +101,17 @@ public:
         std::ostream& err = tool_.err;
         if (built_ != 0) {
             err << "wheeltool: am pornit de la o desfasurata construita din "
-                << (builtFromCircles_ ? "cercurile unui plan inversiv (" : "desfasurate mai mici (") << built_
-                << " variante)\n";
+                << (builtFromCircles_ ? "cercurile unui plan inversiv (" : "desfasurate mai mici (")
+                << wheel::groupedText(static_cast<std::int64_t>(built_)) << " variante)\n";
         }
         if (keys_ == 0 && parameters_.also.empty() &&
             wheel::storeWheel(wheel::playerWheelFolder(), parameters_, best)) {
             err << "wheeltool: pastrata printre desfasuratele tale (wheeltool best o da de acum inainte)\n";
         }
         const int code = tool_.writer.write(parameters_, best, keys_, startNumbers_, arguments_, true, startJokers_);
-        err << wheel::quantityText(static_cast<std::int64_t>(best.size()), "varianta", "variante") << " (la start "
-            << start.size() << "), " << std::fixed << std::setprecision(1) << elapsed.count() << " secunde";
+        err << wheel::groupedQuantityText(static_cast<std::int64_t>(best.size()), "varianta", "variante")
+            << " (la start " << wheel::groupedText(static_cast<std::int64_t>(start.size())) << "), "
+            << wheel::commaText(elapsed.count(), 1) << " secunde";
         if (code == exitSuccess) {
             const auto file = outputFile(arguments_);
             err << "; scrisa " << (file ? "in " + shown(*file) : std::string("la iesirea standard"));
@@ -200,9 +200,12 @@ private:
                                                effort_ = now.effort;
                                                builtFromCircles_ = now.circles;
                                                if (showProgress) {
-                                                   tool_.err << "\rcel mai bun: " << now.best << " variante (la start "
-                                                             << now.start << "), " << static_cast<int>(now.seconds)
-                                                             << " s" << std::flush;
+                                                   tool_.err
+                                                       << "\rcel mai bun: "
+                                                       << wheel::groupedText(static_cast<std::int64_t>(now.best))
+                                                       << " variante (la start "
+                                                       << wheel::groupedText(static_cast<std::int64_t>(now.start))
+                                                       << "), " << static_cast<int>(now.seconds) << " s" << std::flush;
                                                }
                                            });
         if (showProgress) {
@@ -237,7 +240,7 @@ private:
         };
         tool_.err << "Efortul cautarii:\n";
         for (const auto& [label, value] : rows) {
-            tool_.err << "  " << label << ": " << wheel::decimalText(static_cast<std::int64_t>(value)) << "\n";
+            tool_.err << "  " << label << ": " << wheel::groupedText(static_cast<std::int64_t>(value)) << "\n";
         }
     }
 

@@ -24,7 +24,7 @@ std::string_view placeText(std::int64_t count, const wheel::FairBand& band) {
 }
 
 std::string sinceText(std::int64_t since) {
-    return since == wheel::DrawStatistics::notDrawn ? "niciodata" : wheel::decimalText(since);
+    return since == wheel::DrawStatistics::notDrawn ? "niciodata" : wheel::groupedText(since);
 }
 
 // The text report: the draws read, the fair band, one line a number (its
@@ -34,15 +34,11 @@ std::string sinceText(std::int64_t since) {
 // depend on the past ones).
 void writeDrawStats(std::ostream& out, const wheel::Game& game, const wheel::PastDraws& draws,
                     const wheel::DrawStatistics& s) {
-    out << "Extrageri: " << s.draws << " (" << game.name << "; "
-        << wheel::quantityText(draws.skipped, "linie sarita", "linii sarite") << ": goale, fara numere sau antet";
-    if (draws.badLines > 0) {
-        out << "; " << wheel::quantityText(draws.badLines, "linie gresita sarita", "linii gresite sarite");
-    }
-    out << ")\n";
+    writeDrawsRead(out, game, draws);
     out << (s.newestFirst ? "Fisierul incepe cu cea mai noua extragere (dupa date).\n"
                           : "Ultima extragere este ultima linie a fisierului.\n");
-    out << "Banda unei extrageri corecte: " << s.band.low << ".." << s.band.high << " iesiri ("
+    out << "Banda unei extrageri corecte: " << wheel::groupedText(s.band.low) << ".."
+        << wheel::groupedText(s.band.high) << " iesiri ("
         << wheel::commaText(100 * s.band.coverage, 1) << " % sansa; in medie "
         << wheel::commaText(s.band.expected, 2) << ")\n\n";
     out << "Numar  Iesiri  Fata de banda  Extrageri de la ultima\n";
@@ -51,7 +47,7 @@ void writeDrawStats(std::ostream& out, const wheel::Game& game, const wheel::Pas
         const std::int64_t count = s.counts[static_cast<std::size_t>(n - 1)];
         const std::string_view place = placeText(count, s.band);
         outside += place.empty() ? 0 : 1;
-        out << std::setw(5) << n << std::setw(8) << count << "  " << std::left << std::setw(13)
+        out << std::setw(5) << n << std::setw(8) << wheel::groupedText(count) << "  " << std::left << std::setw(13)
             << (place.empty() ? std::string_view("in banda") : place) << std::right << std::setw(24)
             << sinceText(s.sinceLast[static_cast<std::size_t>(n - 1)]) << "\n";
     }
@@ -63,7 +59,7 @@ void writeDrawStats(std::ostream& out, const wheel::Game& game, const wheel::Pas
             << " ori):\n";
         for (const wheel::PairCount& pair : s.topPairs) {
             out << "  " << std::setw(2) << pair.first << " si " << std::setw(2) << pair.second << ": "
-                << wheel::quantityText(pair.count, "data", "ori") << "\n";
+                << wheel::groupedQuantityText(pair.count, "data", "ori") << "\n";
         }
     }
     out << "\n";

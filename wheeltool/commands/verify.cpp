@@ -39,8 +39,9 @@ bool verifyOne(std::ostream& out, const CoverParameters& p, TicketMask keys, con
             << wheel::joinNumbers(shownKeys, " ") << ")";
     }
     out << "\n";
-    out << "Combinari de " << p.condition << " verificate: " << report.targets << "\n";
-    out << "Goluri (combinari fara " << p.prize << " numere pe nicio varianta): " << report.holes << "\n";
+    out << "Combinari de " << p.condition << " verificate: " << wheel::groupedText(report.targets) << "\n";
+    out << "Goluri (combinari fara " << p.prize << " numere pe nicio varianta): " << wheel::groupedText(report.holes)
+        << "\n";
     if (!report.firstHoles.empty()) {
         out << (report.firstHoles.size() < static_cast<std::size_t>(report.holes) ? "Primele goluri:\n"
                                                                                   : "Golurile:\n");
@@ -55,7 +56,7 @@ bool verifyOne(std::ostream& out, const CoverParameters& p, TicketMask keys, con
     out << "Cea mai buna potrivire pe o varianta, pentru fiecare combinatie:\n";
     for (int j = std::min(p.drawn, p.condition); j >= 0; --j) {
         out << "  " << std::left << std::setw(10) << wheel::quantityText(j, "numar", "numere") + ":" << std::right
-            << std::setw(7) << report.bestMatch[static_cast<std::size_t>(j)] << "\n";
+            << std::setw(7) << wheel::groupedText(report.bestMatch[static_cast<std::size_t>(j)]) << "\n";
     }
     out << (report.holes == 0 ? "Garantia se respecta.\n" : "Garantia NU se respecta.\n");
     return report.holes == 0;
@@ -124,7 +125,8 @@ int runVerify(Tool& tool, const Arguments& arguments) {
         wheel::CsvWriter(header).row({"garantia", "numere prinse", "combinatii"});
         out << header;
     } else {
-        out << "Desfasurata: " << read.tickets.size() << " variante de " << p.drawn << " din " << p.played
+        out << "Desfasurata: " << wheel::groupedText(static_cast<std::int64_t>(read.tickets.size())) << " variante de "
+            << p.drawn << " din " << p.played
             << " numere jucate\n";
     }
     const std::vector<wheel::Guarantee> guarantees = wheel::guaranteesOf(p);

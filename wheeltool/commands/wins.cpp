@@ -55,7 +55,7 @@ int runWins(Tool& tool, const Arguments& arguments) {
         out << text;
         return exitSuccess;
     }
-    out << "Desfasurata: " << wheel::quantityText(static_cast<std::int64_t>(read.tickets.size()), "varianta", "variante")
+    out << "Desfasurata: " << wheel::groupedQuantityText(static_cast<std::int64_t>(read.tickets.size()), "varianta", "variante")
         << " de " << p.drawn << " din " << p.played << " numere jucate, " << game.name << "\n";
     out << "Ce castiga toata desfasurata dupa cate din numerele tale se extrag (exact, peste toate extragerile "
            "posibile; sansa: ca o extragere sa aiba atatea):\n";
