@@ -8,6 +8,7 @@
 
 #include "wheels/files/wheelread.h"
 
+#include <new>
 #include <ostream>
 
 using namespace wheeltool;
@@ -45,6 +46,10 @@ int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, s
         err << "wheeltool: " << error.what() << '\n';
     } catch (const wheel::WheelReadError& error) {
         err << "wheeltool: " << error.what() << '\n';
+    } catch (const std::bad_alloc&) {
+        // Under a memory limit (ulimit -v) or on a machine short of it: said
+        // without allocating, and the program ends as for any other failure.
+        err << "wheeltool: nu am destula memorie pentru " << command->name << '\n';
     }
     return exitUsage;
 }

@@ -198,6 +198,7 @@ private:
                                            [&](const wheel::ImproveProgress& now) {
                                                built_ = now.built;
                                                effort_ = now.effort;
+                                               threads_ = now.threads;
                                                builtFromCircles_ = now.circles;
                                                if (showProgress) {
                                                    tool_.err
@@ -210,6 +211,10 @@ private:
                                            });
         if (showProgress) {
             tool_.err << "\r\033[K" << std::flush;
+        }
+        if (threads_ != 0 && threads_ < options_.threads) {
+            tool_.err << "wheeltool: doar " << threads_ << " din " << options_.threads
+                      << " fire de cautare au putut porni (prea putina memorie); am cautat cu atatea\n";
         }
         return best;
     }
@@ -239,6 +244,13 @@ private:
             {"schimburi de orbite", e.orbitMoves},
         };
         tool_.err << "Efortul cautarii:\n";
+        if (threads_ != 0) {
+            tool_.err << "  fire de cautare: " << threads_;
+            if (threads_ < options_.threads) {
+                tool_.err << " (din " << options_.threads << " cerute; celelalte nu au putut porni)";
+            }
+            tool_.err << "\n";
+        }
         for (const auto& [label, value] : rows) {
             tool_.err << "  " << label << ": " << wheel::groupedText(static_cast<std::int64_t>(value)) << "\n";
         }
@@ -254,6 +266,7 @@ private:
     std::size_t built_ = 0;         // the wheel built from smaller ones the search went on from, 0 for none
     bool builtFromCircles_ = false; // ... built from the circles of an inversive plane instead
     wheel::SearchEffort effort_;    // what the search did, for --stats
+    int threads_ = 0;               // ... and on how many threads; 0 when no search ran
 };
 
 } // namespace
