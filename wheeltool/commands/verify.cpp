@@ -125,8 +125,9 @@ int runVerify(Tool& tool, const Arguments& arguments) {
         wheel::CsvWriter(header).row({"garantia", "numere prinse", "combinatii"});
         out << header;
     } else {
-        out << "Desfasurata: " << wheel::groupedText(static_cast<std::int64_t>(read.tickets.size())) << " variante de "
-            << p.drawn << " din " << p.played
+        out << "Desfasurata: "
+            << wheel::groupedQuantityText(static_cast<std::int64_t>(read.tickets.size()), "varianta", "variante")
+            << " de " << p.drawn << " din " << p.played
             << " numere jucate\n";
     }
     const std::vector<wheel::Guarantee> guarantees = wheel::guaranteesOf(p);
