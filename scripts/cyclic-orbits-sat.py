@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Decides with a SAT solver whether a wheel made of whole orbits of a cycle exists.
 
-    cyclic-orbits-sat.py [--fixed F] [--tickets N] [--seconds S] [--solver cadical]
-                         [--no-multipliers] [--cnf FILE] [-o WHEEL]
+    cyclic-orbits-sat.py [--fixed F] [--multiplier A]... [--tickets N]
+                         [--seconds S] [--solver cadical] [--no-multipliers]
+                         [--cnf FILE] [-o WHEEL]
                          DRAWN PLAYED CONDITION PRIZE ORBITS
 
 The group is the cycle x -> x + 1 (mod n) on the first n = PLAYED - F
 positions, the last F positions fixed (F = 0 by default: the cycle of all
-the numbers). A ticket (DRAWN positions) and a draw (CONDITION positions)
-fall into orbits under it; a union of ticket orbits covers every draw
+the numbers); --multiplier A adds x -> A x (mod n) to the group, for wheels
+with more symmetry. A ticket (DRAWN positions) and a draw (CONDITION
+positions) fall into orbits under the group; a union of ticket orbits covers every draw
 exactly when it covers one representative of each draw orbit, since the
 image of a ticket covering a draw covers the image of the draw. The question
 is whether ticket orbits holding at most ORBITS * n tickets in all (ORBITS
@@ -24,7 +26,7 @@ orbits of full length; --tickets N: at most N) cover every draw with PRIZE match
   6-subsets have 28 or 14 tickets (those invariant under x -> x + 14), so
   they weigh 2 and 1 and 10 orbits are a weight of 20;
 - unless --no-multipliers, symmetry breaking by the multipliers x -> a x
-  (a prime to n, fixed points kept) that normalise the cycle: each maps
+  (a prime to n, fixed points kept) that normalise the group: each maps
   wheels of orbits onto wheels of orbits of the same size, so some image of
   any such wheel has as its lowest-numbered orbit the lowest-numbered of
   that orbit's class under the multipliers. Clauses: a chosen orbit that is
@@ -54,11 +56,11 @@ import tempfile
 import time
 
 
-def orbits_of(played, size, n, fixed_mask):
+def orbits_of(played, size, generators):
     """All SIZE-subsets of 0..played-1 as bit masks, grouped into orbits of the
-    cycle on the first n positions. Returns (index of each mask, list of
-    (representative mask, orbit length))."""
-    low = (1 << n) - 1
+    group the GENERATORS (maps of masks) generate. Returns the index of each
+    mask's orbit and the orbits, each the list of its members, the lowest
+    first."""
     index = {}
     orbits = []
     for combination in itertools.combinations(range(played), size):
@@ -67,18 +69,23 @@ def orbits_of(played, size, n, fixed_mask):
             mask |= 1 << position
         if mask in index:
             continue
-        cyclic, rest = mask & low, mask & fixed_mask
-        members = []
-        image = cyclic
-        for _ in range(n):
-            member = image | rest
-            if member in index:
-                break
-            index[member] = len(orbits)
-            members.append(member)
-            image = ((image << 1) | (image >> (n - 1))) & low
-        orbits.append((min(members), len(members)))
+        index[mask] = len(orbits)
+        members = [mask]
+        for member in members: # grows while it is walked: a breadth-first closure
+            for generator in generators:
+                image = generator(member)
+                if image not in index:
+                    index[image] = len(orbits)
+                    members.append(image)
+        members.sort()
+        orbits.append(members)
     return index, orbits
+
+
+def rotated(mask, n, fixed_mask):
+    low = (1 << n) - 1
+    cyclic = mask & low
+    return ((cyclic << 1) | (cyclic >> (n - 1))) & low | (mask & fixed_mask)
 
 
 def multiplied(mask, a, n, fixed_mask):
@@ -172,6 +179,8 @@ def main():
     parser.add_argument("--fixed", type=int, default=0, help="positions the cycle leaves fixed")
     parser.add_argument("--seconds", type=int, default=1800)
     parser.add_argument("--solver", default="cadical")
+    parser.add_argument("--multiplier", type=int, action="append", default=[],
+                        help="the wheel also invariant under x -> A x (on the cycle's positions)")
     parser.add_argument("--no-multipliers", action="store_true")
     parser.add_argument("--cnf", help="keep the formula in this file")
     parser.add_argument("-o", dest="output", help="the wheel found")
@@ -180,30 +189,34 @@ def main():
     n = played - options.fixed
     if not (1 <= prize <= min(drawn, condition) and drawn <= played and condition <= played and n >= 2):
         sys.exit("no such cell")
+    if any(math.gcd(a, n) != 1 for a in options.multiplier):
+        sys.exit(f"a multiplier must be prime to {n}")
     fixed_mask = ((1 << played) - 1) ^ ((1 << n) - 1)
     started = time.monotonic()
 
-    ticket_index, tickets = orbits_of(played, drawn, n, fixed_mask)
-    _, draws = orbits_of(played, condition, n, fixed_mask)
+    generators = [lambda mask: rotated(mask, n, fixed_mask)]
+    generators += [lambda mask, a=a: multiplied(mask, a, n, fixed_mask) for a in options.multiplier]
+    ticket_index, tickets = orbits_of(played, drawn, generators)
+    _, draws = orbits_of(played, condition, generators)
     work = tempfile.mkdtemp()
     formula = Formula(open(os.path.join(work, "clauses"), "w"))
     variable = [formula.new() for _ in tickets]
-    for draw, _ in draws:
-        formula.add(sorted({variable[ticket_index[mask]] for mask in covering_masks(draw, played, drawn, prize)}))
+    for draw in draws:
+        formula.add(sorted({variable[ticket_index[mask]] for mask in covering_masks(draw[0], played, drawn, prize)}))
 
     unit = 0
-    for _, length in tickets:
-        unit = math.gcd(unit, length)
+    for members in tickets:
+        unit = math.gcd(unit, len(members))
     budget = options.tickets if options.tickets is not None else options.orbits * n
-    inputs = [variable[o] for o, (_, length) in enumerate(tickets) for _ in range(length // unit)]
+    inputs = [variable[o] for o, members in enumerate(tickets) for _ in range(len(members) // unit)]
     formula.at_most(inputs, budget // unit)
 
     classes = 0
     if not options.no_multipliers:
         multipliers = [a for a in range(2, n) if math.gcd(a, n) == 1]
         prefix = None
-        for o, (mask, _) in enumerate(tickets):
-            lowest = min([o] + [ticket_index[multiplied(mask, a, n, fixed_mask)] for a in multipliers])
+        for o, members in enumerate(tickets):
+            lowest = min([o] + [ticket_index[multiplied(members[0], a, n, fixed_mask)] for a in multipliers])
             if lowest == o:
                 classes += 1
             elif prefix is not None:
@@ -221,8 +234,9 @@ def main():
             prefix = grown
 
     cell = f"{drawn}/{played} \"{prize} if {condition}\""
-    lengths = sorted({length for _, length in tickets})
+    lengths = sorted({len(members) for members in tickets})
     print(f"{cell}, cycle of {n}" + (f" and {options.fixed} fixed" if options.fixed else "") +
+          "".join(f", x -> {a}x" for a in options.multiplier) +
           f": {len(tickets)} ticket orbits (lengths {lengths}), {len(draws)} draw orbits, "
           f"at most {budget} tickets (weight {budget // unit} in units of {unit}), "
           + (f"{classes} classes under the multipliers, " if classes else "") +
@@ -251,18 +265,11 @@ def main():
     count = 0
     if result == "found":
         chosen = [o for o in range(len(tickets)) if variable[o] in values]
-        wheel = []
-        low = (1 << n) - 1
-        for o in chosen:
-            mask, length = tickets[o]
-            cyclic, rest = mask & low, mask & fixed_mask
-            for _ in range(length):
-                wheel.append(cyclic | rest)
-                cyclic = ((cyclic << 1) | (cyclic >> (n - 1))) & low
+        wheel = [ticket for o in chosen for ticket in tickets[o]]
         count = len(wheel)
         assert count <= budget and len(set(wheel)) == count
-        for draw, _ in draws:
-            assert any(bin(draw & ticket).count("1") >= prize for ticket in wheel), "a draw left uncovered"
+        for draw in draws:
+            assert any(bin(draw[0] & ticket).count("1") >= prize for ticket in wheel), "a draw left uncovered"
         if options.output:
             with open(options.output, "w", newline="") as out:
                 out.write(f"{played} numere la {prize}/{condition} pentru extragerea cu {drawn} "
