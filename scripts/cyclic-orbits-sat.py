@@ -2,8 +2,8 @@
 """Decides with a SAT solver whether a wheel made of whole orbits of a cycle exists.
 
     cyclic-orbits-sat.py [--fixed F] [--multiplier A]... [--tickets N]
-                         [--seconds S] [--solver cadical] [--no-multipliers]
-                         [--cnf FILE] [-o WHEEL]
+                         [--seconds S] [--solver cadical] [--solver-options O]
+                         [--no-multipliers] [--cnf FILE] [-o WHEEL]
                          DRAWN PLAYED CONDITION PRIZE ORBITS
 
 The group is the cycle x -> x + 1 (mod n) on the first n = PLAYED - F
@@ -179,6 +179,7 @@ def main():
     parser.add_argument("--fixed", type=int, default=0, help="positions the cycle leaves fixed")
     parser.add_argument("--seconds", type=int, default=1800)
     parser.add_argument("--solver", default="cadical")
+    parser.add_argument("--solver-options", default="", help="passed to the solver, e.g. --solver-options=--sat")
     parser.add_argument("--multiplier", type=int, action="append", default=[],
                         help="the wheel also invariant under x -> A x (on the cycle's positions)")
     parser.add_argument("--no-multipliers", action="store_true")
@@ -248,7 +249,7 @@ def main():
         cnf = options.cnf or os.path.join(work, "formula.cnf")
         formula.write(cnf)
         solving = time.monotonic()
-        run = subprocess.run([options.solver, "-t", str(options.seconds), "-q", cnf],
+        run = subprocess.run([options.solver, "-t", str(options.seconds), "-q"] + options.solver_options.split() + [cnf],
                              stdout=subprocess.PIPE, text=True)
         took = time.monotonic() - solving
     finally:
@@ -277,7 +278,7 @@ def main():
                 for ticket in sorted(wheel, key=lambda t: [p for p in range(played) if t >> p & 1]):
                     out.write("".join(f"{p + 1} " for p in range(played) if ticket >> p & 1) + "\r\n")
         print(f"{len(chosen)} orbits, {count} tickets" + (f", written to {options.output}" if options.output else ""))
-    print(f"{drawn}-{played}-{condition}-{prize}\t{options.orbits}\t{budget}\t{result}\t{took:.0f}\t{options.solver}")
+    print(f"{drawn}-{played}-{condition}-{prize}\t{options.orbits}\t{budget}\t{result}\t{took:.0f}\t{' '.join([options.solver] + options.solver_options.split())}")
 
 
 if __name__ == "__main__":
