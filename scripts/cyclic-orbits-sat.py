@@ -183,6 +183,8 @@ def main():
     parser.add_argument("--multiplier", type=int, action="append", default=[],
                         help="the wheel also invariant under x -> A x (on the cycle's positions)")
     parser.add_argument("--no-multipliers", action="store_true")
+    parser.add_argument("--shadow", action="store_true",
+                        help="draws covered through the orbits of PRIZE-subsets the tickets hold")
     parser.add_argument("--cnf", help="keep the formula in this file")
     parser.add_argument("-o", dest="output", help="the wheel found")
     options = parser.parse_args()
@@ -202,13 +204,37 @@ def main():
     work = tempfile.mkdtemp()
     formula = Formula(open(os.path.join(work, "clauses"), "w"))
     variable = [formula.new() for _ in tickets]
-    for draw in draws:
-        formula.add(sorted({variable[ticket_index[mask]] for mask in covering_masks(draw[0], played, drawn, prize)}))
+    budget = options.tickets if options.tickets is not None else options.orbits * n
+    shadow_note = ""
+    if not options.shadow:
+        for draw in draws:
+            formula.add(sorted({variable[ticket_index[mask]] for mask in covering_masks(draw[0], played, drawn, prize)}))
+    else:
+        # One variable per orbit of PRIZE-subsets, true only where a chosen
+        # ticket orbit holds the orbit's first member; a draw orbit needs one
+        # of its first draw's PRIZE-subsets among them.
+        subset_index, subsets = orbits_of(played, prize, generators)
+        present = [formula.new() for _ in subsets]
+        for draw in draws:
+            inside = [p for p in range(played) if draw[0] >> p & 1]
+            formula.add(sorted({present[subset_index[sum(1 << p for p in part)]]
+                                for part in itertools.combinations(inside, prize)}))
+        for f, members in enumerate(subsets):
+            holders = {variable[ticket_index[mask]] for mask in covering_masks(members[0], played, drawn, prize)}
+            formula.add([-present[f]] + sorted(holders))
+        # Redundant: a ticket holds C(DRAWN, PRIZE) subsets, so the wheel's
+        # shadow has at most that many times its tickets.
+        per_ticket = math.comb(drawn, prize)
+        shadow_unit = 0
+        for members in subsets:
+            shadow_unit = math.gcd(shadow_unit, len(members))
+        formula.at_most([present[f] for f, members in enumerate(subsets) for _ in range(len(members) // shadow_unit)],
+                        per_ticket * budget // shadow_unit)
+        shadow_note = (f"{len(subsets)} orbits of {prize}-subsets, a shadow of at most {per_ticket * budget}, ")
 
     unit = 0
     for members in tickets:
         unit = math.gcd(unit, len(members))
-    budget = options.tickets if options.tickets is not None else options.orbits * n
     inputs = [variable[o] for o, members in enumerate(tickets) for _ in range(len(members) // unit)]
     formula.at_most(inputs, budget // unit)
 
@@ -239,8 +265,8 @@ def main():
     print(f"{cell}, cycle of {n}" + (f" and {options.fixed} fixed" if options.fixed else "") +
           "".join(f", x -> {a}x" for a in options.multiplier) +
           f": {len(tickets)} ticket orbits (lengths {lengths}), {len(draws)} draw orbits, "
-          f"at most {budget} tickets (weight {budget // unit} in units of {unit}), "
-          + (f"{classes} classes under the multipliers, " if classes else "") +
+          f"at most {budget} tickets (weight {budget // unit} in units of {unit}), " + shadow_note +
+          (f"{classes} classes under the multipliers, " if classes else "") +
           f"{formula.variables} variables, {formula.clauses} clauses, "
           f"{formula.literals} literals; written in {time.monotonic() - started:.0f} s",
           flush=True)
