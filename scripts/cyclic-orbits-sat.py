@@ -39,7 +39,8 @@ lines works too) gets --seconds. On SATISFIABLE the wheel is decoded,
 checked here on every draw orbit's representative and written to WHEEL in
 the programs' wheel format (check it with `wheeltool verify`). The last line
 printed is a table row: cell, orbits, tickets, result (found, impossible
-or unknown), seconds, solver.
+or unknown), the solver's wall-clock seconds and processor seconds, solver
+(its time limit is wall-clock: on a loaded machine it gets less).
 
 A Python 3 script without extra packages: the 6/28 "4 if 6" formula (13,468
 draw orbits, 48 million literals) takes about a minute to write.
@@ -49,6 +50,7 @@ import argparse
 import itertools
 import math
 import os
+import resource
 import shutil
 import subprocess
 import sys
@@ -278,6 +280,8 @@ def main():
         run = subprocess.run([options.solver, "-t", str(options.seconds), "-q"] + options.solver_options.split() + [cnf],
                              stdout=subprocess.PIPE, text=True)
         took = time.monotonic() - solving
+        usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpu = usage.ru_utime + usage.ru_stime
     finally:
         shutil.rmtree(work)
     status = ""
@@ -304,7 +308,7 @@ def main():
                 for ticket in sorted(wheel, key=lambda t: [p for p in range(played) if t >> p & 1]):
                     out.write("".join(f"{p + 1} " for p in range(played) if ticket >> p & 1) + "\r\n")
         print(f"{len(chosen)} orbits, {count} tickets" + (f", written to {options.output}" if options.output else ""))
-    print(f"{drawn}-{played}-{condition}-{prize}\t{options.orbits}\t{budget}\t{result}\t{took:.0f}\t{' '.join([options.solver] + options.solver_options.split())}")
+    print(f"{drawn}-{played}-{condition}-{prize}\t{options.orbits}\t{budget}\t{result}\t{took:.0f}\t{cpu:.0f}\t{' '.join([options.solver] + options.solver_options.split())}")
 
 
 if __name__ == "__main__":
