@@ -178,6 +178,12 @@ std::vector<int> numbersOf(std::string_view text, wheel::NumberRule rule, const 
     return *numbers;
 }
 
+std::vector<int> wheelNumbersOf(std::string_view text, wheel::NumberRule rule, const std::string& what) {
+    std::vector<int> numbers = numbersOf(text, rule, what);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 wheel::CoverParameters parametersOf(const std::vector<std::string>& operands) {
     const wheel::CoverParameters p{parameterNumber(operands[0], "EXTRASE"), parameterNumber(operands[1], "JUCATE"),
                                    parameterNumber(operands[2], "CONDITIE"), parameterNumber(operands[3], "CASTIG")};
@@ -257,15 +263,35 @@ wheel::TicketMask keysOf(const std::string& text, const wheel::CoverParameters& 
     return keys;
 }
 
+namespace {
+
+// The game of --game's value `key`.
+const wheel::Game& knownGame(const std::string& key) {
+    const wheel::Game* game = wheel::gameByKey(key);
+    if (game == nullptr) {
+        std::string known;
+        const auto& games = wheel::games();
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            known += (i == 0 ? "" : i + 1 == games.size() ? " sau " : ", ") + std::string(games[i].key);
+        }
+        throw UsageError("--game: " + shown(key) + " nu este un joc cunoscut (" + known + ")");
+    }
+    return *game;
+}
+
+} // namespace
+
+const wheel::Game& gameOption(const Arguments& arguments) {
+    const auto key = arguments.value("--game");
+    return knownGame(key ? *key : "6/49");
+}
+
 const wheel::Game& gameOf(const Arguments& arguments, int ticketSize, const wheel::Game& otherwise) {
     const auto key = arguments.value("--game");
     if (!key) {
         return otherwise;
     }
-    const wheel::Game* game = wheel::gameByKey(*key);
-    if (game == nullptr) {
-        throw UsageError("--game: " + shown(*key) + " nu este un joc cunoscut (6/49, 5/40 sau joker)");
-    }
+    const wheel::Game* game = &knownGame(*key);
     if (game->ticketSize != ticketSize) {
         throw UsageError("--game: la " + std::string(game->name) + " o varianta are " +
                          wheel::decimalText(game->ticketSize) + " numere, desfasurata are " +

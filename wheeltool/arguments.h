@@ -81,6 +81,12 @@ std::string parameterError(const wheel::CoverParameters& p, std::initializer_lis
 // The player's numbers, in the order given, by `rule`.
 std::vector<int> numbersOf(std::string_view text, wheel::NumberRule rule, const std::string& what);
 
+// The player's numbers as a wheel's positions take them: ascending, in
+// whatever order they were typed. Position i stands for the i-th smallest,
+// as in a document and in the window, so that what is printed is what is
+// saved and checked.
+std::vector<int> wheelNumbersOf(std::string_view text, wheel::NumberRule rule, const std::string& what);
+
 // EXTRASE JUCATE CONDITIE CASTIG, checked together.
 wheel::CoverParameters parametersOf(const std::vector<std::string>& operands);
 
@@ -97,5 +103,9 @@ wheel::TicketMask keysOf(const std::string& text, const wheel::CoverParameters& 
 // The game of --game, which must have tickets of `ticketSize` numbers, or
 // `otherwise` when it is not given.
 const wheel::Game& gameOf(const Arguments& arguments, int ticketSize, const wheel::Game& otherwise);
+
+// The game of --game, any of them, Loto 6/49 when it is not given: for the
+// commands that read no wheel (stats, budget, library).
+const wheel::Game& gameOption(const Arguments& arguments);
 
 } // namespace wheeltool

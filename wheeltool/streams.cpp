@@ -106,14 +106,19 @@ std::string standardOutputProblem(int descriptor) {
     if ((flags & O_ACCMODE) == O_RDONLY) {
         return "iesirea standard este deschisa doar pentru citire";
     }
-    struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))) {
-        pollfd poll{descriptor, POLLOUT, 0};
-        if (::poll(&poll, 1, 0) == 1 && (poll.revents & (POLLERR | POLLHUP)) != 0) {
-            return "nimeni nu mai citeste iesirea standard";
-        }
+    if (readerHasGone(descriptor)) {
+        return "nimeni nu mai citeste iesirea standard";
     }
     return {};
+}
+
+bool readerHasGone(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !(S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))) {
+        return false;
+    }
+    pollfd poll{descriptor, POLLOUT, 0};
+    return ::poll(&poll, 1, 0) == 1 && (poll.revents & (POLLERR | POLLHUP)) != 0;
 }
 
 } // namespace wheeltool

@@ -58,6 +58,10 @@ WheelFormat outputFormat(const Arguments& arguments);
 // the CR and the blanks at the ends.
 std::string plainWheelText(const wheel::WheelState& state);
 
+// Whether `descriptor` is a pipe or socket whose reader has gone (a
+// "| head" that has read what it wanted): writing there fails with EPIPE.
+bool readerHasGone(int descriptor);
+
 // Why standard output cannot take a wheel, seen before a long search: closed,
 // open for reading only, or a pipe whose reader has gone. Empty when it looks
 // writable (a full disk shows only when written).

@@ -57,7 +57,7 @@ std::string fileOf(const std::vector<std::vector<int>>& draws) {
 TEST(WheeltoolStats, CsvTablesMatchAPlainLoop) {
     const DrawsFile file(fileOf(draws540));
     const wheel::FairBand band = wheel::fairBand(4, 40, 6);
-    std::string expected = "numar,iesiri,banda de la,banda pana la,fata de banda,extrageri de la ultima\n";
+    std::string expected = "numar;iesiri;banda de la;banda pana la;fata de banda;extrageri de la ultima\n";
     for (int n = 1; n <= 40; ++n) {
         int count = 0;
         int last = -1;
@@ -67,13 +67,13 @@ TEST(WheeltoolStats, CsvTablesMatchAPlainLoop) {
                 last = static_cast<int>(d);
             }
         }
-        expected += std::to_string(n) + "," + std::to_string(count) + "," + std::to_string(band.low) + "," +
-                    std::to_string(band.high) + "," +
-                    (count < band.low ? "sub banda" : count > band.high ? "peste banda" : "in banda") + "," +
+        expected += std::to_string(n) + ";" + std::to_string(count) + ";" + std::to_string(band.low) + ";" +
+                    std::to_string(band.high) + ";" +
+                    (count < band.low ? "sub banda" : count > band.high ? "peste banda" : "in banda") + ";" +
                     (last < 0 ? "" : std::to_string(3 - last)) + "\n";
     }
     // 1-2 and 2-7 three times, 1-7 twice, then the pairs seen once from the smallest.
-    expected += "\nprimul,al doilea,impreuna\n1,2,3\n2,7,3\n1,7,2\n1,3,1\n";
+    expected += "\nprimul;al doilea;impreuna\n1;2;3\n2;7;3\n1;7;2\n1;3;1\n";
     const Result csv = tool({"stats", file.path(), "--game", "5/40", "--csv", "--pairs", "4"});
     EXPECT_EQ(csv.code, 0) << csv.err;
     EXPECT_EQ(csv.out, expected);
@@ -122,7 +122,7 @@ TEST(WheeltoolStats, MistakesAreOneLineAndBadDrawsAreNamed) {
     const Result skipped = tool({"stats", file.path(), "--game", "5/40", "--csv"});
     EXPECT_EQ(skipped.code, 0);
     EXPECT_NE(skipped.err.find(":7: nu este o extragere Loto 5/40"), std::string::npos) << skipped.err;
-    EXPECT_NE(skipped.out.find("\n1,3,"), std::string::npos); // the four good draws counted
+    EXPECT_NE(skipped.out.find("\n1;3;"), std::string::npos); // the four good draws counted
     EXPECT_NE(tool({"frob"}).err.find("stats"), std::string::npos);
     EXPECT_NE(tool({"help", "stats"}).out.find("  stats ISTORIC"), std::string::npos);
 }

@@ -1,33 +1,28 @@
-#include "wins.h"
+// wheeltool wins: what the whole wheel wins for each count of the player's
+// numbers drawn, exactly, as lines to read or as CSV.
+
+#include "commands.h"
 
 #include "joker.h"
-#include "wheeltool.h"
 
+#include "wheels/core/csv.h"
 #include "wheels/core/numbertext.h"
 #include "wheels/player/analysis/prizetable.h"
 #include "wheels/player/games/words.h"
 
 #include <chrono>
-#include <cstdio>
 #include <ostream>
 
 namespace wheeltool {
-namespace {
 
-// A share for CSV: digits a spreadsheet reads whatever its locale's comma.
-std::string csvNumber(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.10g", value);
-    return buffer;
-}
-
-} // namespace
-
-int winsCommand(const Arguments& arguments, Input& input, std::ostream& out, std::ostream& err, bool showProgress) {
+int runWins(Tool& tool, const Arguments& arguments) {
+    std::ostream& out = tool.out;
+    std::ostream& err = tool.err;
+    const bool showProgress = tool.terminal.showProgress;
     if (arguments.operands.size() != 1) {
         throw UsageError("wins cere un FISIER, de exemplu: wheeltool wins roata.txt");
     }
-    const wheel::WheelDocument read = input.document(arguments.operands[0]);
+    const wheel::WheelDocument read = tool.input.document(arguments.operands[0]);
     const wheel::CoverParameters& p = read.parameters;
     const wheel::Game& game = gameOf(arguments, p.drawn, *read.game);
     const std::vector<int> jokers = jokersOf(arguments, game, read.jokers);
@@ -46,18 +41,21 @@ int winsCommand(const Arguments& arguments, Input& input, std::ostream& out, std
     }
 
     if (arguments.has("--csv")) {
-        out << "extrase dintre ale tale,sansa,categoria,cel putin,in medie,cel mult,cel putin ea sau una mai buna\n";
+        std::string text;
+        wheel::CsvWriter csv(text);
+        csv.row({"extrase dintre ale tale", "sansa", "categoria", "cel putin", "in medie", "cel mult",
+                 "cel putin ea sau una mai buna"});
         for (const wheel::PrizeTableRow& row : table.rows) {
             for (std::size_t c = 0; c < row.categories.size(); ++c) {
                 const wheel::PrizeSpread& spread = row.categories[c];
-                out << row.hits << ',' << csvNumber(row.chance) << ',' << game.categories[c].name << ','
-                    << spread.least << ',' << csvNumber(spread.mean) << ',' << spread.most << ','
-                    << spread.leastOrBetter << '\n';
+                csv.number(row.hits).fraction(row.chance).text(game.categories[c].name).number(spread.least);
+                csv.fraction(spread.mean).number(spread.most).number(spread.leastOrBetter).endRow();
             }
         }
+        out << text;
         return exitSuccess;
     }
-    out << "Desfasurata: " << wheel::quantityText(static_cast<std::int64_t>(read.tickets.size()), "varianta", "variante")
+    out << "Desfasurata: " << wheel::groupedQuantityText(static_cast<std::int64_t>(read.tickets.size()), "varianta", "variante")
         << " de " << p.drawn << " din " << p.played << " numere jucate, " << game.name << "\n";
     out << "Ce castiga toata desfasurata dupa cate din numerele tale se extrag (exact, peste toate extragerile "
            "posibile; sansa: ca o extragere sa aiba atatea):\n";

@@ -1,16 +1,20 @@
-#include "budget.h"
+// wheeltool budget: what a draw's amount buys, guarantee by guarantee, and
+// the wheel of one of them made on the spot (--make).
+
+#include "commands.h"
 
 #include "joker.h"
+#include "prizemoney.h"
 
-#include "wheeltool.h"
-
+#include "wheels/core/csv.h"
 #include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
 #include "wheels/player/games/numbers.h"
 #include "wheels/player/games/words.h"
 #include "wheels/player/money/money.h"
 #include "wheels/player/sources/budget.h"
-#include "wheels/player/sources/libraryview.h"
+#include "wheels/player/sources/library.h"
+#include "wheels/player/sources/wheelstore.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -19,49 +23,7 @@
 
 namespace wheeltool {
 
-const std::vector<OptionSpec> budgetOptions = {
-    {{"--lei"}, true},  {{"--tickets"}, true}, {{"--numbers"}, true}, {{"--count"}, true},
-    {{"--choose"}, false}, {{"--game"}, true}, {{"--price"}, true},   {{"--all"}, false},
-    {{"--csv"}, false},   {{"--make"}, true},  {{"-o", "--output"}, true}, {{"--format"}, true},
-    {{"--joker"}, true}};
-
-const std::vector<OptionSpec> libraryOptions = {{{"--game"}, true}, {{"--price"}, true}, {{"--csv"}, false}};
-
 namespace {
-
-// The price of a ticket when none is given: the window's default.
-constexpr wheel::Bani defaultPrice = 700;
-
-const wheel::Game& gameOption(const Arguments& arguments) {
-    const auto key = arguments.value("--game");
-    if (!key) {
-        return *wheel::gameByKey("6/49");
-    }
-    const wheel::Game* game = wheel::gameByKey(*key);
-    if (game == nullptr) {
-        std::string known;
-        for (const wheel::Game& g : wheel::games()) {
-            known += (known.empty() ? "" : ", ") + std::string(g.key);
-        }
-        throw UsageError("--game: " + shown(*key) + " nu este un joc cunoscut (" + known + ")");
-    }
-    return *game;
-}
-
-wheel::Bani priceOption(const Arguments& arguments) {
-    const auto text = arguments.value("--price");
-    if (!text) {
-        return defaultPrice;
-    }
-    const auto price = wheel::parseMoney(*text);
-    if (!price || *price <= 0) {
-        throw UsageError("--price: " + shown(*text) + " nu este un pret in lei mai mare decat 0 (de exemplu 7 sau 7,50)");
-    }
-    return *price;
-}
-
-// A CSV field holding a comma: quoted.
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 struct BudgetLine {
     wheel::BudgetRequest request;
@@ -78,7 +40,7 @@ BudgetLine budgetLineOf(const Arguments& arguments) {
     wheel::BudgetRequest& r = line.request;
     r.game = &gameOption(arguments);
     line.jokers = jokersOf(arguments, *r.game);
-    r.price = priceOption(arguments);
+    r.price = priceOf(arguments);
     const auto lei = arguments.value("--lei");
     const auto tickets = arguments.value("--tickets");
     if (lei.has_value() == tickets.has_value()) {
@@ -154,15 +116,20 @@ std::string commandLine(const std::vector<std::string>& words) {
 }
 
 void writeCsv(const wheel::BudgetAnswer& answer, std::ostream& out) {
-    out << "garantia,castig,conditie,numere,variante,cel putin,cost,de unde,incape,aduce premiu,cea mai tare\n";
+    std::string text;
+    wheel::CsvWriter csv(text);
+    csv.row({"garantia", "castig", "conditie", "numere", "variante", "cel putin", "cost (lei)", "de unde", "incape",
+             "aduce premiu", "cea mai tare"});
     for (const wheel::BudgetCell& cell : answer.cells) {
         const wheel::CoverParameters& p = cell.parameters;
-        out << wheel::shortGuaranteeText(cell.guarantee()) << ',' << p.prize << ',' << p.condition << ',' << p.played << ','
-            << (cell.wheel ? wheel::decimalText(cell.wheel->tickets) : std::string()) << ',' << cell.leastTickets
-            << ',' << (cell.wheel ? quoted(wheel::moneyText(wheel::cellCost(answer, cell))) : std::string()) << ','
-            << wheel::sourceName(cell) << ',' << (cell.fits ? "da" : "nu") << ',' << (cell.winsAPrize ? "da" : "nu")
-            << ',' << (cell.strongest ? "da" : "nu") << '\n';
+        csv.text(wheel::shortGuaranteeText(cell.guarantee())).number(p.prize).number(p.condition).number(p.played);
+        cell.wheel ? csv.number(cell.wheel->tickets) : csv.blank();
+        csv.number(cell.leastTickets);
+        cell.wheel ? csv.scaled(wheel::cellCost(answer, cell), 2) : csv.blank();
+        csv.text(wheel::sourceName(cell)).text(cell.fits ? "da" : "nu").text(cell.winsAPrize ? "da" : "nu");
+        csv.text(cell.strongest ? "da" : "nu").endRow();
     }
+    out << text;
 }
 
 // One row of the text table.
@@ -192,7 +159,7 @@ void writeText(const BudgetLine& line, const wheel::BudgetAnswer& answer, bool a
                            wheel::quantityText(r.mostPlayed, "numar", "numere")
                      : wheel::quantityText(r.mostPlayed, "numar", "numere"))
         << (line.amount ? ", buget " + wheel::moneyText(*line.amount) : std::string()) << ": cel mult "
-        << wheel::quantityText(r.mostTickets, "varianta", "variante") << " de " << wheel::moneyText(r.price) << " ("
+        << wheel::groupedQuantityText(r.mostTickets, "varianta", "variante") << " de " << wheel::moneyText(r.price) << " ("
         << wheel::moneyText(r.mostTickets * r.price) << ")\n";
     if (choosing && !all) {
         out << "Pentru fiecare garantie, cele mai multe numere care incap in buget.\n";
@@ -216,7 +183,10 @@ void writeText(const BudgetLine& line, const wheel::BudgetAnswer& answer, bool a
     };
     if (choosing && !all) {
         for (const auto& [g, cell] : wheel::mostNumbersPerGuarantee(answer)) {
-            const auto same = [&](const wheel::BudgetCell& c) { return c.guarantee() == g; };
+            // A copy, not the binding: C++20 lets a lambda capture a structured
+            // binding, clang before 16 does not.
+            const wheel::Guarantee guarantee = g;
+            const auto same = [&](const wheel::BudgetCell& c) { return c.guarantee() == guarantee; };
             const auto smallest = std::find_if(answer.cells.begin(), answer.cells.end(), same);
             if (!shows(*smallest)) {
                 continue;
@@ -227,7 +197,7 @@ void writeText(const BudgetLine& line, const wheel::BudgetAnswer& answer, bool a
                 out << "  " << std::left << std::setw(10) << wheel::shortGuaranteeText(g) << "  nu incape nici cu "
                     << wheel::quantityText(smallest->parameters.played, "numar", "numere") << " (" << std::right
                     << (smallest->wheel ? "" : "cel putin ")
-                    << wheel::quantityText(smallest->tickets(), "varianta", "variante") << ")\n";
+                    << wheel::groupedQuantityText(smallest->tickets(), "varianta", "variante") << ")\n";
             }
         }
     } else {
@@ -266,7 +236,9 @@ void writeText(const BudgetLine& line, const wheel::BudgetAnswer& answer, bool a
 
 } // namespace
 
-int runBudget(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+int runBudget(Tool& tool, const Arguments& arguments) {
+    std::ostream& out = tool.out;
+    std::ostream& err = tool.err;
     const BudgetLine line = budgetLineOf(arguments);
     const wheel::BudgetAnswer answer =
         wheel::budgetAnswer(line.request, wheel::wheelsAtHand(wheel::libraryDirectory(), wheel::playerWheelFolder()));
@@ -299,54 +271,6 @@ int runBudget(const Arguments& arguments, std::ostream& out, std::ostream& err) 
         writeCsv(answer, out);
     } else {
         writeText(line, answer, arguments.has("--all"), out);
-    }
-    return exitSuccess;
-}
-
-int runLibrary(const Arguments& arguments, std::ostream& out) {
-    if (!arguments.operands.empty()) {
-        throw UsageError("library nu ia operanzi; de exemplu: wheeltool library --game 6/49");
-    }
-    const wheel::Bani price = priceOption(arguments);
-    std::vector<const wheel::Game*> shownGames;
-    if (arguments.has("--game")) {
-        shownGames.push_back(&gameOption(arguments));
-    } else {
-        for (const wheel::Game& game : wheel::games()) {
-            shownGames.push_back(&game);
-        }
-    }
-    const std::vector<wheel::LibraryWheel> wheels = wheel::libraryWheels(wheel::libraryDirectory());
-    const bool csv = arguments.has("--csv");
-    if (csv) {
-        out << "jocul,garantia,castig,conditie,numere,variante,cea mai mica publicata,cost\n";
-    }
-    for (const wheel::Game* game : shownGames) {
-        const std::vector<wheel::LibraryEntry> entries = wheel::libraryEntries(*game, wheels);
-        if (!csv) {
-            out << (game == shownGames.front() ? "" : "\n") << game->name << ": "
-                << wheel::quantityText(static_cast<std::int64_t>(entries.size()), "desfasurata gata facuta",
-                                       "desfasurate gata facute")
-                << ", varianta " << wheel::moneyText(price) << "\n"
-                << "  garantia   numere   variante   publicata             cost\n";
-        }
-        for (const wheel::LibraryEntry& e : entries) {
-            const wheel::CoverParameters& p = e.parameters;
-            const std::string cost = wheel::moneyText(e.tickets * price);
-            const std::string known = e.bestKnown ? wheel::decimalText(*e.bestKnown) : std::string();
-            if (csv) {
-                out << game->key << ',' << wheel::shortGuaranteeText({p.condition, p.prize}) << ',' << p.prize << ','
-                    << p.condition << ',' << p.played << ',' << e.tickets << ',' << known << ',' << quoted(cost)
-                    << '\n';
-            } else {
-                out << "  " << std::left << std::setw(10) << wheel::shortGuaranteeText({p.condition, p.prize}) << std::right
-                    << std::setw(7) << p.played << std::setw(11) << e.tickets << std::setw(12)
-                    << (known.empty() ? "-" : known) << std::setw(17) << cost << "\n";
-            }
-        }
-    }
-    if (!csv) {
-        out << "\nO iei cu: wheeltool best EXTRASE JUCATE CONDITIE CASTIG [--numbers N1,...]\n";
     }
     return exitSuccess;
 }
