@@ -17,6 +17,7 @@
 #include "wheels/core/text.h"
 #include "wheels/files/wheelread.h"
 #include "wheels/player/games/draw.h"
+#include "wheels/player/sources/library.h"
 
 #include <QAction>
 #include <QApplication>
@@ -216,9 +217,7 @@ void StudioWindow::connectParts() {
     connect(controller_, &StudioController::jobText, searchPanel_, &SearchPanel::showJobText);
     connect(controller_, &StudioController::optimizing, searchPanel_, &SearchPanel::startProgress);
     connect(controller_, &StudioController::progressed, searchPanel_, &SearchPanel::showProgress);
-    connect(controller_, &StudioController::statusMessage, this, [this](const QString& text) {
-        statusBar()->showMessage(text);
-    });
+    connect(controller_, &StudioController::statusMessage, this, &StudioWindow::showStatus);
     connect(controller_, &StudioController::problem, this, [this](const QString& text) { prompts_.message(this, text); });
     connect(controller_, &StudioController::verified, checksPanel_, &ChecksPanel::showVerified);
     connect(controller_, &StudioController::jobDone, this, &StudioWindow::jobDone);
@@ -417,6 +416,18 @@ void StudioWindow::setBusy(bool busy) {
     checksPanel_->setBusy(busy);
     newAction_->setEnabled(!busy);
     openAction_->setEnabled(!busy);
+}
+
+void StudioWindow::showStatus(const QString& text) {
+    QString shown = text;
+    for (const std::string& problem : wheel::takeLibraryProblems()) {
+        QString sentence = QString::fromStdString(problem);
+        sentence[0] = sentence[0].toUpper();
+        shown += (shown.isEmpty() ? QString() : QStringLiteral(" ")) + sentence + QLatin1Char('.');
+    }
+    if (!shown.isEmpty()) {
+        statusBar()->showMessage(shown);
+    }
 }
 
 void StudioWindow::jobDone() {

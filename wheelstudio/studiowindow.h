@@ -122,6 +122,9 @@ private:
     void updateTitle();
     void setBusy(bool busy);
     void jobDone();
+    // `text` in the status bar, followed by what went wrong with the
+    // ready-made wheels since the last time (missing, a damaged cell): each said once.
+    void showStatus(const QString& text);
     bool maybeSave(const QString& what);
     bool save();
     void reportOutcome(bool done, const QString& status);

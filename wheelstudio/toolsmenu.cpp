@@ -28,6 +28,7 @@ void StudioWindow::buildToolsMenu() {
                 generate(); // asks about unsaved work and a costly wheel itself
             }
         });
+        connect(dialog, &QDialog::finished, this, [this] { showStatus({}); }); // what its look-ups met
         dialog->open();
     });
     QAction* library = tools->addAction(QStringLiteral("Biblioteca de &desfasurate..."));
@@ -44,6 +45,7 @@ void StudioWindow::buildToolsMenu() {
             document_->setChoices(taken.choices);
             document_->setWheel(taken.wheel, {}, true, QStringLiteral("Luata din biblioteca."));
         });
+        connect(dialog, &QDialog::finished, this, [this] { showStatus({}); });
         dialog->open();
     });
 }

@@ -183,8 +183,9 @@ const std::vector<Command>& commandTable() {
          runCheck},
         {"stats",
          "  stats ISTORIC [--game 6/49|5/40|joker] [--pairs N] [--csv] [--strict]\n"
-         "      Ce spun extragerile din ISTORIC (citit ca la history; jocul implicit\n"
-         "      6/49): de cate ori a iesit fiecare numar, cate extrageri au trecut de\n"
+         "      Ce spun extragerile din ISTORIC (citit ca la history; fara --game,\n"
+         "      jocul ale carui extrageri sunt liniile, spus pe iesirea de erori): de\n"
+         "      cate ori a iesit fiecare numar, cate extrageri au trecut de\n"
          "      la ultima lui iesire si cele mai dese N perechi (implicit 10, 0 nici\n"
          "      una). Le pune langa banda unei extrageri corecte: intervalul in care\n"
          "      un numar iese cu 95 % sansa daca extragerea e corecta (cam 1 numar din\n"

@@ -24,13 +24,20 @@ void reportBadLines(const wheel::PastDraws& past, std::ostream& err) {
 
 } // namespace
 
-wheel::PastDraws readDrawsFile(Input& input, const std::string& name, const wheel::Game& game,
+wheel::PastDraws readDrawsFile(Input& input, const std::string& name, const wheel::Game* game,
                                const Arguments& arguments, std::ostream& err) {
     wheel::DrawReading reading;
     reading.strict = arguments.has("--strict");
-    wheel::PastDraws past = name == standardStream
-                                ? wheel::parsePastDraws(input.text(name), game, shownFile(name), reading)
-                                : wheel::readPastDraws(name, game, reading);
+    const wheel::TextSource source = input.source(name);
+    wheel::PastDraws past;
+    try {
+        past = game != nullptr ? wheel::readPastDraws(source, *game, reading) : wheel::readDrawsOfTheirGame(source, reading);
+    } catch (const wheel::DrawsGameUnclear& unclear) {
+        throw UsageError(std::string(unclear.what()) + " cu --game");
+    }
+    if (game == nullptr) {
+        err << "wheeltool: jocul extragerilor, dupa liniile fisierului: " << past.game->name << " (altul cu --game)\n";
+    }
     reportBadLines(past, err);
     return past;
 }

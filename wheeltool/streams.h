@@ -6,6 +6,7 @@
 #include "arguments.h"
 
 #include "wheels/calculator/wheel.h"
+#include "wheels/files/wheelread.h"
 #include "wheels/player/document/document.h"
 
 #include <iosfwd>
@@ -21,6 +22,10 @@ public:
     // `standardInput` may be null: then "-" cannot be read.
     explicit Input(std::istream* standardInput) : standardInput_(standardInput) {}
 
+    // Where the bytes of a file or of standard input come from, for any
+    // reader: the same loop reads both (wheel::readTextPieces). Throws
+    // UsageError for "-" read twice or not at hand.
+    wheel::TextSource source(const std::string& name);
     // The bytes of a file or of standard input, with the checks and limits
     // of the wheel readers. Throws WheelReadError or UsageError.
     std::string text(const std::string& name);

@@ -30,4 +30,9 @@ struct Tool {
 // (or WheelReadError for a file), reported by runWheelTool.
 using CommandRun = int (*)(Tool& tool, const Arguments& arguments);
 
+// The ready-made wheels missing or damaged, each said once ("wheeltool: "
+// and the problem), as the library's look-ups met them: after every command
+// (runWheelTool), and by improve before its search of minutes.
+void sayLibraryProblems(std::ostream& err);
+
 } // namespace wheeltool

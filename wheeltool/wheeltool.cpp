@@ -7,11 +7,18 @@
 #include "tool.h"
 
 #include "wheels/files/wheelread.h"
+#include "wheels/player/sources/library.h"
 
 #include <new>
 #include <ostream>
 
 using namespace wheeltool;
+
+void wheeltool::sayLibraryProblems(std::ostream& err) {
+    for (const std::string& problem : wheel::takeLibraryProblems()) {
+        err << "wheeltool: " << problem << '\n';
+    }
+}
 
 int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                  const ToolTerminal& terminal) {
@@ -40,8 +47,9 @@ int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, s
         return exitSuccess;
     }
     Tool tool(out, err, terminal);
+    int code = exitUsage;
     try {
-        return command->run(tool, splitArguments(words, command->options));
+        code = command->run(tool, splitArguments(words, command->options));
     } catch (const UsageError& error) {
         err << "wheeltool: " << error.what() << '\n';
     } catch (const wheel::WheelReadError& error) {
@@ -51,7 +59,8 @@ int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, s
         // without allocating, and the program ends as for any other failure.
         err << "wheeltool: nu am destula memorie pentru " << command->name << '\n';
     }
-    return exitUsage;
+    sayLibraryProblems(err);
+    return code;
 }
 
 int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,

@@ -2,6 +2,7 @@
 #include "wheels/cover/cover.h"
 #include "wheels/cover/guarantee.h"
 #include "wheels/cover/keys.h"
+#include "wheels/player/sources/library.h"
 #include "wheels/player/sources/wheelstore.h"
 #include "wheels/search/improve.h"
 #include "studiowindow.h"
@@ -1273,9 +1274,10 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("mari.csv");
         {
-            // Alternately a draw of the player's six lowest and one of none of theirs.
+            // Alternately a draw of the player's six lowest and one of none of
+            // theirs (with a number above 40: the file is 6/49's, not 5/40's).
             QByteArray text = "Data;N1;N2;N3;N4;N5;N6\n";
-            const QByteArray won = ";3;8;12;17;21;25\n", lost = ";1;2;4;5;6;7\n";
+            const QByteArray won = ";3;8;12;17;21;25\n", lost = ";1;2;4;5;6;47\n";
             constexpr int draws = 2'000'000; // about 60 MB
             text.reserve(draws * 31);
             for (int d = 0; d < draws; ++d) {
@@ -1703,6 +1705,44 @@ private slots:
         newWindow();
         QTRY_VERIFY_WITH_TIMEOUT(!window->readingDraws(), 60000);
         QCOMPARE(shownDraws(), 3);
+    }
+
+    // A draws file of another game is refused, saying whose draws its lines
+    // look like, and nothing of it is counted with this game's prizes.
+    void aDrawsFileOfAnotherGameIsRefusedNamingItsGame() {
+        QTemporaryDir folder;
+        const QString draws = folder.filePath("joker.csv");
+        QByteArray text;
+        for (int d = 0; d < 40; ++d) {
+            text += QByteArray::number(d % 9 + 1) + " 11 20 31 44 " + QByteArray::number(d % 20 + 1) + "\n";
+        }
+        QVERIFY(writeFile(draws, text));
+        pick(playerNumbers);
+        generateAndWait();
+        prompts.messages.clear();
+        loadHistoryAndWait(draws);
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY2(prompts.messages[0].contains(QStringLiteral("joker.csv: liniile par extrageri Loto Joker, nu Loto 6/49")),
+                 qPrintable(prompts.messages[0]));
+        QCOMPARE(child<QTableView>("historyTable")->model()->rowCount(), 0);
+    }
+
+    // What the ready-made wheels' look-ups met (a damaged cell, the library
+    // missing) is said in the status bar after the job, once.
+    void aDamagedLibraryCellIsSaidInTheStatusBarOnce() {
+        QTemporaryDir folder;
+        QVERIFY(writeFile(folder.filePath("6-10-6-4.txt"), "10 numere la 4/6\n"));
+        wheel::libraryWheel({6, 10, 6, 4}, QFile::encodeName(folder.path()).toStdString()); // as a look-up meets it
+        pick(firstNumbers(10));
+        generateAndWait();
+        const QString said = window->statusBar()->currentMessage();
+        QVERIFY2(said.startsWith(QStringLiteral("Desfasurata facuta")) &&
+                     said.contains(QStringLiteral(" Desfasurata gata facuta %1 este deteriorata; nu o folosesc: ")
+                                       .arg(folder.filePath("6-10-6-4.txt"))),
+                 qPrintable(said));
+        generateAndWait();
+        QVERIFY2(!window->statusBar()->currentMessage().contains(QStringLiteral("deteriorata")),
+                 qPrintable(window->statusBar()->currentMessage()));
     }
 
     // What the player cleared stays cleared: neither "Sterge numerele" nor

@@ -115,6 +115,74 @@ TEST_F(CommandLine, DashReadsStandardInputWhereverAFileIsRead) {
     EXPECT_FALSE(fs::exists("-"));
 }
 
+// One reader, one answer: a file read by its name and through standard
+// input gives the same output, exit code and errors (but for the name):
+// a byte order mark and any line ends read, the same longest line of a
+// draws file, the same largest wheel.
+TEST_F(CommandLine, StandardInputAndANamedFileGiveOneAnswer) {
+    ASSERT_EQ(run({"make", "6", "15", "6", "4", "-o", "mea.roata", "--numbers", numbers15}).code, 0);
+    const std::string calculator = run({"make", "6", "12", "5", "4", "--format", "calculator"}).out;
+    const std::string draws = "Data;N1;N2;N3;N4;N5;N6\n02.03.2025;3;7;11;14;19;22\n2025-03-09 1 2 4 5 6 8\n";
+    // The text with each of its line ends (LF or CR LF) as `ending`.
+    const auto withEnds = [](const std::string& lines, const std::string& ending) {
+        std::string text;
+        for (const char c : lines) {
+            text += c == '\n' ? ending : c == '\r' ? std::string() : std::string(1, c);
+        }
+        return text;
+    };
+    const std::string mark = "\xEF\xBB\xBF";
+    std::string joker;
+    for (int d = 0; d < 40; ++d) {
+        joker += std::to_string(d % 9 + 1) + " 11 20 31 44 " + std::to_string(d % 20 + 1) + "\n";
+    }
+    const struct {
+        const char* what;
+        std::vector<std::string> command; // "F" where the file goes
+        std::string content;
+        int code;
+        std::string err; // a part of standard error, the file named "F"
+    } cases[] = {
+        {"draws with a byte order mark", {"history", "mea.roata", "--draws", "F"}, mark + draws, 0, ""},
+        {"draws with CR LF", {"history", "mea.roata", "--draws", "F"}, withEnds(draws, "\r\n"), 0, ""},
+        {"draws with CR CR LF", {"history", "mea.roata", "--draws", "F"}, withEnds(draws, "\r\r\n"), 0, ""},
+        {"draws with CR", {"history", "mea.roata", "--draws", "F"}, withEnds(draws, "\r"), 0, ""},
+        {"the longest line", {"history", "mea.roata", "--draws", "F"},
+         draws + "3 7 11 14 19 22" + std::string(4096 - 15, ' ') + "\n", 0, ""},
+        {"a byte longer", {"history", "mea.roata", "--draws", "F"},
+         draws + "3 7 11 14 19 22" + std::string(4097 - 15, ' ') + "\n", 0,
+         "F:4: nu este o extragere Loto 6/49: linia are peste 4096 de caractere"},
+        {"Joker draws for 6/49", {"stats", "F", "--game", "6/49"}, joker, exitUsage,
+         "F: liniile par extrageri Loto Joker, nu Loto 6/49"},
+        {"a wheel with a byte order mark", {"verify", "F"}, mark + calculator, 0, ""},
+        {"a wheel with CR line ends", {"verify", "F"}, withEnds(calculator, "\r"), 0, ""},
+        {"a document with a byte order mark", {"verify", "F"}, mark + contentOf("mea.roata"), 0, ""},
+        {"a wheel past the largest", {"verify", "F"}, calculator + std::string((64 << 20) + 1 - calculator.size(), '\n'),
+         exitUsage, "F: prea mare pentru o desfasurata (peste 64 MiB)"},
+    };
+    for (const auto& c : cases) {
+        write("fisier.txt", c.content);
+        std::vector<std::string> byName = c.command, throughInput = c.command;
+        std::replace(byName.begin(), byName.end(), std::string("F"), std::string("fisier.txt"));
+        std::replace(throughInput.begin(), throughInput.end(), std::string("F"), std::string("-"));
+        const Outcome named = run(byName);
+        const Outcome input = run(throughInput, c.content);
+        EXPECT_EQ(named.code, c.code) << c.what << ": " << named.err;
+        EXPECT_EQ(input.code, named.code) << c.what << ": " << input.err;
+        EXPECT_EQ(input.out, named.out) << c.what;
+        std::string inputErr = input.err;
+        for (std::size_t at; (at = inputErr.find("intrarea standard")) != std::string::npos;) {
+            inputErr.replace(at, std::string("intrarea standard").size(), "fisier.txt");
+        }
+        EXPECT_EQ(inputErr, named.err) << c.what;
+        std::string expected = c.err;
+        if (const auto at = expected.find('F'); at == 0) {
+            expected.replace(0, 1, "fisier.txt");
+        }
+        EXPECT_NE(named.err.find(expected), std::string::npos) << c.what << ": " << named.err;
+    }
+}
+
 TEST_F(CommandLine, DashWritesStandardOutputAndDoubleDashEndsTheOptions) {
     const Outcome plain = run({"make", "6", "12", "5", "4"});
     const Outcome dash = run({"make", "6", "12", "5", "4", "-o", "-"});
@@ -296,7 +364,7 @@ TEST_F(CommandLine, EveryCsvIsTheSuitesDialectWithAHeaderNamingEachColumn) {
          {with(with({"varianta"}, numbers5), {"Joker", "prinse", "categoria"})}, {}},
         {{"history", "mea.roata", "--draws", "istoric.txt"},
          {{"linia", "data", "categoria I", "categoria II", "categoria III", "categoria IV"}}, {}},
-        {{"stats", "istoric.txt", "--pairs", "2"},
+        {{"stats", "istoric.txt", "--game", "6/49", "--pairs", "2"},
          {{"numar", "iesiri", "banda de la", "banda pana la", "fata de banda", "extrageri de la ultima"},
           {"primul", "al doilea", "impreuna"}}, {}},
         {{"wins", "mea.roata"},

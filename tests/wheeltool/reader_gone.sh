@@ -41,7 +41,7 @@ done <<'CASES'
 0 library
 0 history mea.roata --draws draws.csv
 0 history mea.roata --draws draws.csv --csv
-0 stats draws.csv
+0 stats draws.csv --game 6/49
 0 fill mea.roata
 0 wins mea.roata
 0 budget --lei 100 --count 15

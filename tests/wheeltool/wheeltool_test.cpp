@@ -195,6 +195,9 @@ TEST(WheeltoolRead, MalformedFilesAreOneLineNamingTheLine) {
          ":1: antetul anunta 900000 variante; pot fi intre 1 si 800000"},
         {"drawn 7", "12 numere la 4/6 pentru extragerea cu 7 numere in 1 variante simple.\r\n1 2 3 4 5 6 7 \r\n",
          ":1: antetul spune 7 numere extrase"},
+        // The header's guarantee, on its line.
+        {"prize 7", "12 numere la 7/6 pentru extragerea cu 6 numere in 1 variante simple.\r\n1 2 3 4 5 6 \r\n",
+         "prize 7.txt:1: castigul trebuie sa fie intre 1 si 6 (conditia), nu 7 (dati --condition si --prize)"},
     };
     for (const Case& c : cases) {
         const Result result = tool({"verify", folder.file(std::string(c.name) + ".txt", c.content)});
@@ -492,6 +495,13 @@ TEST(WheeltoolCommands, EveryErrorNamesTheCommandsAndOptionsFollowOneRule) {
         {{"fill", "x.txt", "--csv=yes"}, 2, "optiunea --csv nu ia o valoare"},
         {{"verify", "--holes"}, 2, "optiunea --holes cere o valoare"},
         {{"frob\033[2J"}, 2, "comanda necunoscuta: frob\\x1b[2J"},
+        // A number beyond every range: refused with the real range of its operand, named as typed.
+        {{"make", "6", "99999999999", "6", "4"}, 2, "wheeltool: numerele jucate trebuie sa fie intre 6 si 30, nu 99999999999\n"},
+        {{"make", "99999999999", "15", "6", "4"}, 2, "numerele extrase pot fi doar 6 (loto 6/49) sau 5 (loto 5/40), nu 99999999999"},
+        {{"make", "6", "15", "-99999999999", "4"}, 2, "conditia trebuie sa fie intre 1 si 6, nu -99999999999"},
+        {{"best", "6", "15", "6", "2147483648"}, 2, "castigul trebuie sa fie intre 1 si 6 (conditia), nu 2147483648"},
+        {{"make", "6", "15", "6", "4", "--also", "3/99999999999"}, 2,
+         "wheeltool: --also: conditia trebuie sa fie intre 1 si 6, nu 99999999999\n"},
     };
     for (const Case& c : cases) {
         const Result result = tool(c.arguments);

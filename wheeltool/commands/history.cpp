@@ -58,7 +58,7 @@ int runHistory(Tool& tool, const Arguments& arguments) {
     const wheel::PrizeAmounts amounts = amountsOf(arguments, game, read.amounts);
     const wheel::Bani price = priceOf(arguments);
     const std::string drawsFile = *arguments.value("--draws");
-    const wheel::PastDraws past = readDrawsFile(tool.input, drawsFile, game, arguments, tool.err);
+    const wheel::PastDraws past = readDrawsFile(tool.input, drawsFile, &game, arguments, tool.err);
     const std::vector<int> jokers = jokersOf(arguments, game, read.jokers);
     const wheel::HistoryTally tally = wheel::tallyHistory(game, read.tickets, numbers, past, jokers);
     const std::size_t categories = game.categories.size();

@@ -91,6 +91,7 @@ public:
     int run() {
         request();
         const std::vector<TicketMask> start = startWheel();
+        sayLibraryProblems(tool_.err); // before a search of minutes
         tool_.writer.checkWritable(arguments_, tool_.terminal.outputDescriptor);
         // Through the check, the store and the writing as well: a Ctrl-C
         // after the search has ended must not lose what it found.

@@ -99,11 +99,12 @@ int runStats(Tool& tool, const Arguments& arguments) {
     if (arguments.operands.size() != 1) {
         throw UsageError("stats cere un ISTORIC, de exemplu: wheeltool stats extrageri.csv --game 6/49");
     }
-    const wheel::Game& game = gameOption(arguments);
+    // Without --game, the game whose draws the lines are.
+    const wheel::Game* asked = arguments.has("--game") ? &gameOption(arguments) : nullptr;
     const auto pairs = static_cast<std::size_t>(
         arguments.has("--pairs") ? wholeNumber(*arguments.value("--pairs"), "--pairs", 0, 1000) : 10);
-    const std::string drawsFile = arguments.operands[0];
-    const wheel::PastDraws past = readDrawsFile(tool.input, drawsFile, game, arguments, tool.err);
+    const wheel::PastDraws past = readDrawsFile(tool.input, arguments.operands[0], asked, arguments, tool.err);
+    const wheel::Game& game = *past.game;
     const wheel::DrawStatistics statistics = wheel::drawStatistics(game, past, pairs);
     if (arguments.has("--csv")) {
         writeDrawStatsCsv(tool.out, statistics);

@@ -93,7 +93,8 @@ int runVerify(Tool& tool, const Arguments& arguments) {
                                  "--numbers");
     }
     CoverParameters p = read.parameters;
-    if (arguments.has("--condition") || arguments.has("--prize")) {
+    const bool asked = arguments.has("--condition") || arguments.has("--prize");
+    if (asked) {
         p.also.clear(); // the guarantees asked about, not those of the file
     }
     if (const auto condition = arguments.value("--condition")) {
@@ -106,8 +107,12 @@ int runVerify(Tool& tool, const Arguments& arguments) {
     if (const auto holes = arguments.value("--holes")) {
         holesShown = static_cast<std::size_t>(wholeNumber(*holes, "--holes", 0, 1'000'000'000));
     }
-    if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
-        throw UsageError(shownFile(fileName) + ": " + error + " (dati --condition si --prize)");
+    if (const std::string error =
+            parameterError(p, {"", "", arguments.value("--condition").value_or(""), arguments.value("--prize").value_or("")});
+        !error.empty()) {
+        // Else the guarantee of the calculator's header, on its first line.
+        throw UsageError(asked ? "--condition/--prize: " + error
+                               : shownFile(fileName) + ":1: " + error + " (dati --condition si --prize)");
     }
     addFurtherGuarantees(arguments, p);
     checkConditionsFit(p, gameOf(arguments, p.drawn, *read.game));

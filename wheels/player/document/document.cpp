@@ -321,7 +321,7 @@ WheelDocument readWheelDocument(const std::string& fileName, FileKinds kinds) {
 }
 
 WheelDocument parseWheelDocument(std::string_view text, const std::string& shown) {
-    if (text.starts_with(magic)) {
+    if (withoutByteOrderMark(text).starts_with(magic)) {
         return parseDocument(text, shown);
     }
     ReadWheel read = parseWheel(text, shown);

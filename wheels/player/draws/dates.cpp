@@ -64,7 +64,10 @@ std::int64_t dateOrder(std::string_view date) {
     const std::int64_t month = parts[1];
     const std::int64_t day = lengths[0] == 4 ? parts[2] : parts[0];
     if (lengths[0] != 4 && lengths[2] <= 2) {
-        year += 2000; // "2/3/25"
+        // Two digits, as POSIX strptime's %y reads them: 00..68 are 2000..2068
+        // ("2/3/25"), 69..99 are 1969..1999 (Loto 6/49 drew in the 1990s:
+        // "03.01.99").
+        year += year <= 68 ? 2000 : 1900;
     }
     if (month < 1 || month > 12 || day < 1 || day > 31) {
         return -1;

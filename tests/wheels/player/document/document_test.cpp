@@ -109,6 +109,41 @@ TEST(WheelDocument, ReadsEachVersionAndNamesTheWrongLine) {
     }
 }
 
+// A document saved by an editor that puts a byte order mark before it, or
+// ends its lines with CR (or CR CR LF), reads as written with LF; so does
+// the calculator's format beside it, and errors keep their line.
+TEST(WheelDocument, ReadsAlikeWithAByteOrderMarkAndAnyLineEnds) {
+    const std::string document = "desfasurata lotosuite 1\njoc 6/49\nnumere 1 2 3 4 5 6 7 8\ngarantie 4/6\n"
+                                 "premii I=5000000,00\nvariante 2\n1 2 3 4 5 6\n3 4 5 6 7 8\n";
+    const std::string calculator = "8 numere la 4/6 pentru extragerea cu 6 numere in 2 variante simple.\n"
+                                   "1 2 3 4 5 6 \n3 4 5 6 7 8 \n";
+    const std::string wrong =
+        "desfasurata lotosuite 1\njoc 6/49\nnumere 1 2 3 4 5 6 7 8\ngarantie 4/6\nvariante 1\n1 2 3 4 5 x\n";
+    for (const std::string_view ending : {"\n", "\r\n", "\r", "\r\r\n"}) {
+        for (const std::string_view mark : {"", "\xEF\xBB\xBF"}) {
+            const auto written = [&](const std::string& lf) {
+                std::string text(mark);
+                for (const char c : lf) {
+                    text += c == '\n' ? std::string(ending) : std::string(1, c);
+                }
+                return text;
+            };
+            const std::string shown = std::to_string(ending.size()) + " " + std::to_string(mark.size());
+            const wheel::WheelDocument read = wheel::parseWheelDocument(written(document), "mea.roata");
+            EXPECT_EQ(read.numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << shown;
+            EXPECT_EQ(read.tickets, (std::vector<TicketMask>{0b111111, 0b11111100})) << shown;
+            EXPECT_TRUE(read.amounts.any()) << shown;
+            EXPECT_EQ(wheel::parseWheelDocument(written(calculator), "roata.txt").tickets, read.tickets) << shown;
+            try {
+                wheel::parseWheelDocument(written(wrong), "mea.roata");
+                ADD_FAILURE() << shown;
+            } catch (const wheel::WheelReadError& error) {
+                EXPECT_EQ(std::string(error.what()), "mea.roata:6: \"x\" nu este un numar") << shown;
+            }
+        }
+    }
+}
+
 TEST(PrizeAmounts, DocumentsKeepThemAndNameABadLine) {
     wheel::WheelDocument document;
     document.game = &loto540();

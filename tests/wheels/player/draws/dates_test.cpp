@@ -12,6 +12,11 @@ TEST(DrawStatistics, DatesOrder) {
     EXPECT_LT(wheel::dateOrder("2/3/2025"), wheel::dateOrder("1/4/2025")); // day first
     EXPECT_EQ(wheel::dateOrder("2025-03-02 20:30"), wheel::dateOrder("02.03.2025"));
     EXPECT_EQ(wheel::dateOrder("2/3/25"), wheel::dateOrder("2/3/2025"));
+    // Two digits as POSIX strptime's %y: 00..68 in the 2000s, 69..99 in the 1900s.
+    EXPECT_EQ(wheel::dateOrder("03.01.99"), wheel::dateOrder("1999-01-03"));
+    EXPECT_LT(wheel::dateOrder("03.01.99"), wheel::dateOrder("28.12.05"));
+    EXPECT_EQ(wheel::dateOrder("31.12.68"), wheel::dateOrder("2068-12-31"));
+    EXPECT_EQ(wheel::dateOrder("1.1.69"), wheel::dateOrder("1969-01-01"));
     for (const char* notADate : {"", "2025", "2025-13-01", "1.2.3.4", "a.b.c", "2025-03"}) {
         EXPECT_EQ(wheel::dateOrder(notADate), -1) << notADate;
     }
