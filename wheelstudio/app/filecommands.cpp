@@ -2,19 +2,16 @@
 // draws from a file and printing, each asking about unsaved work where it
 // would drop it, and saying in the status bar what it did.
 
-#include "studiowindow.h"
+#include "wheelstudio/app/studiowindow.h"
 
-#include "historypanel.h"
-#include "session.h"
-#include "slips.h"
-#include "studiocontroller.h"
-#include "studiodocument.h"
-
-#include "wheels/core/text.h"
-#include "wheels/files/wheelread.h"
+#include "wheelstudio/model/studiocontroller.h"
+#include "wheelstudio/model/studiodocument.h"
+#include "wheelstudio/model/texts.h"
+#include "wheelstudio/output/exports.h"
+#include "wheelstudio/output/slips.h"
+#include "wheelstudio/panels/historypanel.h"
 
 #include <QFileInfo>
-#include <QStatusBar>
 
 bool StudioWindow::openWheel(const QString& path) {
     if (busy() || !maybeSave(QStringLiteral("Desfasurata de acum nu este salvata. O salvezi inainte sa deschizi alta?"))) {
@@ -57,48 +54,42 @@ bool StudioWindow::save() {
     return saveDocument(document_->filePath());
 }
 
-// A failure said in a message, a success in the status bar.
-void StudioWindow::reportOutcome(bool done, const QString& status) {
+// A failure said in a message, a success in the status bar; true when done.
+bool StudioWindow::reportOutcome(bool done, const QString& status, const QString& failure) {
     if (done) {
-        statusBar()->showMessage(status);
+        say(status);
     } else {
-        prompts_.message(this, document_->errorString());
+        prompts_.message(this, failure);
     }
+    return done;
 }
 
 bool StudioWindow::saveDocument(const QString& path) {
     const bool unchanged = document_->isSavedIn(path);
-    const bool saved = document_->save(path);
-    reportOutcome(saved, unchanged ? QStringLiteral("Nicio schimbare de salvat in %1").arg(path)
-                                   : QStringLiteral("Salvata in %1").arg(path));
-    return saved;
+    return reportOutcome(document_->save(path),
+                         unchanged ? QStringLiteral("Nicio schimbare de salvat in %1").arg(path)
+                                   : QStringLiteral("Salvata in %1").arg(path),
+                         document_->errorString());
 }
 
 bool StudioWindow::exportWheelFile(const QString& path) {
-    const bool written = document_->exportWheelFile(path);
-    reportOutcome(written, QStringLiteral("Desfasurata pentru calculator scrisa in %1").arg(path));
-    return written;
+    QString failure;
+    return reportOutcome(::exportWheelFile(document_->wheel(), path, failure),
+                         QStringLiteral("Desfasurata pentru calculator scrisa in %1").arg(path), failure);
 }
 
 bool StudioWindow::exportCsv(const QString& path) {
-    const bool written = document_->exportCsv(path);
-    reportOutcome(written, QStringLiteral("CSV scris in %1").arg(path));
-    return written;
+    QString failure;
+    return reportOutcome(::exportCsv(document_->wheel(), path, failure), QStringLiteral("CSV scris in %1").arg(path), failure);
 }
 
 bool StudioWindow::exportPdf(const QString& path) {
-    const bool written = document_->exportPdf(path);
-    reportOutcome(written, QStringLiteral("PDF scris in %1").arg(path));
-    return written;
+    QString failure;
+    return reportOutcome(::exportPdf(document_->wheel(), path, failure), QStringLiteral("PDF scris in %1").arg(path), failure);
 }
 
-void StudioWindow::loadHistory(const QString& path) {
-    StudioSession::setHistoryFile(path);
-    // Read for the shown wheel's game (the choices' but for a wheel made for an earlier choice).
-    historyGame_ = gameKey(document_->hasWheel() ? *document_->wheel().game : *document_->choices().game);
-    StudioSession::setHistoryGame(historyGame_);
-    historyPanel_->load(path);
-}
+// The file becomes the chosen game's draws: the history shows those.
+void StudioWindow::loadHistory(const QString& path) { historyPanel_->load(path); }
 
 bool StudioWindow::readingDraws() const { return controller_->countingDraws(); }
 
@@ -140,8 +131,7 @@ bool StudioWindow::saveAsFromDialog() {
                     QStringLiteral("Documente (*.roata)"), [&](const QString& path) {
                         QString name = path;
                         if (QFileInfo(name).suffix().isEmpty()) {
-                            name += QString::fromUtf8(wheel::documentExtension.data(),
-                                                      static_cast<qsizetype>(wheel::documentExtension.size()));
+                            name += qText(wheel::documentExtension);
                         }
                         saved = saveDocument(name);
                         return saved;
@@ -160,6 +150,6 @@ void StudioWindow::printWheel() {
     if (!result.failure.isEmpty()) {
         prompts_.message(this, result.failure);
     } else if (result.printed) {
-        statusBar()->showMessage(QStringLiteral("Tiparita: %1").arg(result.where));
+        say(QStringLiteral("Tiparita: %1").arg(result.where));
     }
 }

@@ -1,18 +1,16 @@
-#include "prompts.h"
+#include "wheelstudio/app/prompts.h"
+
+#include "wheelstudio/model/folders.h"
+#include "wheelstudio/model/texts.h"
+#include "wheelstudio/output/printing.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace {
-
-QString& lastFolder() {
-    static QString folder;
-    return folder;
-}
 
 QString remembered(const QString& path) {
     rememberFolderOf(path);
@@ -20,20 +18,6 @@ QString remembered(const QString& path) {
 }
 
 } // namespace
-
-QString proposedFolder() {
-    if (!lastFolder().isEmpty() && QDir(lastFolder()).exists()) {
-        return lastFolder();
-    }
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-void rememberFolderOf(const QString& path) {
-    if (!path.isEmpty()) {
-        lastFolder() = QFileInfo(path).absolutePath();
-    }
-}
 
 QString DialogStudioPrompts::openFileName(QWidget* parent, const QString& title, const QString& filter) {
     return remembered(QFileDialog::getOpenFileName(parent, title, proposedFolder(), filter));
@@ -73,4 +57,9 @@ bool DialogStudioPrompts::confirm(QWidget* parent, const QString& text, const QS
     box.setEscapeButton(back);
     box.exec();
     return box.clickedButton() == go;
+}
+
+PrintResult DialogStudioPrompts::print(QWidget* parent, const QString& name,
+                                       const std::function<bool(QPagedPaintDevice&)>& paint) {
+    return printWithDialog(parent, name, paint);
 }

@@ -1,11 +1,14 @@
-#include "session.h"
+#include "wheelstudio/app/session.h"
 
-#include "filewrite.h"
-#include "studiodocument.h"
+#include "wheelstudio/model/studiodocument.h"
+#include "wheelstudio/model/ticketprices.h"
+#include "wheelstudio/output/filewrite.h"
 
+#include "wheels/core/numbertext.h"
 #include "wheels/files/wheelread.h"
 #include "wheels/player/games/draw.h"
 #include "wheels/player/games/numbers.h"
+#include "wheels/player/money/money.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +30,37 @@ QString dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::A
 // settings; read when there is no session file, then removed.
 QString legacyWheelFile() { return dataFolder() + QStringLiteral("/sesiune.roata"); }
 
+// A game's key in the settings: "price/6-49".
+QString gameSetting(const char* group, const wheel::Game& game) {
+    return QString::fromLatin1(group) + u'/' + QString::fromUtf8(game.key.data(), static_cast<qsizetype>(game.key.size())).replace(u'/', u'-');
+}
+
 } // namespace
+
+// On the writer's job: the session, or no session file when there is no
+// wheel. On failure the earlier session stays whole, and the player's own
+// files are untouched.
+bool StudioSession::writeOnTheJob(const Write& write) {
+    // Only what is there is removed: a removal that fails makes an error
+    // text of Qt's, looked up for translation on this thread meanwhile.
+    const auto remove = [](const QString& path) {
+        if (QFileInfo::exists(path)) {
+            QFile::remove(path);
+        }
+    };
+    if (write.session.wheel.tickets.empty()) {
+        remove(write.path);
+        remove(write.legacy);
+        return true;
+    }
+    QDir().mkpath(QFileInfo(write.path).path());
+    QString failure;
+    if (!writeWhole(write.path, sessionText(write.session), failure)) {
+        return false;
+    }
+    remove(write.legacy);
+    return true;
+}
 
 // Three lines of the session's own, then the wheel as a document:
 //   sesiune lotosuite 1
@@ -77,7 +110,9 @@ std::optional<SessionWheel> parseSession(const QByteArray& text, const std::stri
     return session;
 }
 
-StudioSession::StudioSession(QObject* parent) : QObject(parent) {}
+StudioSession::StudioSession(QObject* parent)
+    : QObject(parent),
+      writer_([](const Write& write, const JobRun&, const std::function<void(int)>&) { return writeOnTheJob(write); }) {}
 
 StudioSession::~StudioSession() { finish(); }
 
@@ -149,26 +184,47 @@ bool StudioSession::saveChoices(const studio::Choices& choices) {
 
 bool StudioSession::stopAtKnown() { return QSettings().value(QStringLiteral("stopAtKnown"), true).toBool(); }
 void StudioSession::setStopAtKnown(bool stop) { QSettings().setValue(QStringLiteral("stopAtKnown"), stop); }
-double StudioSession::price() { return QSettings().value(QStringLiteral("price"), 7.0).toDouble(); }
-void StudioSession::setPrice(double price) { QSettings().setValue(QStringLiteral("price"), price); }
-QString StudioSession::historyFile() { return QSettings().value(QStringLiteral("historyFile")).toString(); }
-void StudioSession::setHistoryFile(const QString& path) { QSettings().setValue(QStringLiteral("historyFile"), path); }
-QString StudioSession::historyGame() { return QSettings().value(QStringLiteral("historyGame")).toString(); }
-void StudioSession::setHistoryGame(const QString& key) { QSettings().setValue(QStringLiteral("historyGame"), key); }
-namespace {
-QString amountsKey(const wheel::Game& game) {
-    return QStringLiteral("premii/") +
-           QString::fromUtf8(game.key.data(), static_cast<qsizetype>(game.key.size())).replace(u'/', u'-');
+// A price read as the player types money ("7,50"; older versions wrote
+// "7.5"), within what a document takes.
+wheel::Bani StudioSession::price(const wheel::Game& game) {
+    const QSettings settings;
+    for (const QString& key : {gameSetting("price", game), QStringLiteral("price")}) {
+        if (const auto price = wheel::parseMoney(settings.value(key).toString().toStdString());
+            price && *price <= wheel::maxTicketPrice) {
+            return *price;
+        }
+    }
+    return studio::defaultTicketPrice;
 }
-} // namespace
+
+void StudioSession::setPrice(const wheel::Game& game, wheel::Bani price) {
+    QSettings().setValue(gameSetting("price", game), QString::fromStdString(wheel::decimalCommaText(price, 2, false)));
+}
+
+QString StudioSession::drawsFile(const wheel::Game& game) {
+    const QSettings settings;
+    if (settings.contains(gameSetting("draws", game))) {
+        return settings.value(gameSetting("draws", game)).toString();
+    }
+    // An older version's one file, for the game it was read for (or, older
+    // still, the game it had).
+    const QString older = settings.value(QStringLiteral("historyGame"), settings.value(QStringLiteral("game"))).toString();
+    return older == QString::fromUtf8(game.key.data(), static_cast<qsizetype>(game.key.size()))
+               ? settings.value(QStringLiteral("historyFile")).toString()
+               : QString();
+}
+
+void StudioSession::setDrawsFile(const wheel::Game& game, const QString& path) {
+    QSettings().setValue(gameSetting("draws", game), path);
+}
 
 wheel::PrizeAmounts StudioSession::amounts(const wheel::Game& game) {
-    const QString text = QSettings().value(amountsKey(game)).toString();
+    const QString text = QSettings().value(gameSetting("premii", game)).toString();
     wheel::AmountsReading reading = wheel::readAmounts(game, text.toStdString());
     return reading.error.empty() ? std::move(reading.amounts) : wheel::PrizeAmounts{};
 }
 void StudioSession::setAmounts(const wheel::Game& game, const wheel::PrizeAmounts& amounts) {
-    QSettings().setValue(amountsKey(game), QString::fromStdString(wheel::amountsText(game, amounts)));
+    QSettings().setValue(gameSetting("premii", game), QString::fromStdString(wheel::amountsText(game, amounts)));
 }
 QByteArray StudioSession::geometry() { return QSettings().value(QStringLiteral("geometry")).toByteArray(); }
 void StudioSession::setGeometry(const QByteArray& geometry) { QSettings().setValue(QStringLiteral("geometry"), geometry); }
@@ -202,33 +258,14 @@ void StudioSession::keep(const StudioDocument& document) {
 
 void StudioSession::finish() {
     write();
-    if (writer_.joinable()) {
-        writer_.join();
-    }
+    writer_.waitUntilIdle();
 }
 
 // A large wheel takes a while to write: off the window's thread, one write
 // at a time, the last one waited for when the window goes.
 void StudioSession::write() {
-    if (!pending_) {
-        return;
+    if (pending_) {
+        writer_.request({std::move(*pending_), wheelFile(), legacyWheelFile()});
+        pending_.reset();
     }
-    SessionWheel session = std::move(*pending_);
-    pending_.reset();
-    if (writer_.joinable()) {
-        writer_.join();
-    }
-    if (session.wheel.tickets.empty()) {
-        QFile::remove(wheelFile());
-        QFile::remove(legacyWheelFile());
-        return;
-    }
-    QDir().mkpath(dataFolder());
-    writer_ = std::thread([session = std::move(session), path = wheelFile(), legacy = legacyWheelFile()] {
-        QString failure;
-        // On failure the earlier session stays whole, and the player's own files are untouched.
-        if (writeWhole(path, sessionText(session), failure)) {
-            QFile::remove(legacy);
-        }
-    });
 }

@@ -8,15 +8,16 @@
 // program ended at any moment leaves the earlier session or the new one,
 // never a document's name with another wheel.
 
-#include "studio.h"
+#include "wheelstudio/model/backgroundjob.h"
+#include "wheelstudio/model/choices.h"
 
 #include "wheels/player/document/document.h"
+#include "wheels/player/money/money.h"
 
 #include <QObject>
 #include <QString>
 
 #include <optional>
-#include <thread>
 
 class StudioDocument;
 
@@ -50,12 +51,16 @@ public:
     // The window's own preferences.
     static bool stopAtKnown();
     static void setStopAtKnown(bool stop);
-    static double price(); // of one ticket, in lei
-    static void setPrice(double price);
-    static QString historyFile(); // the past draws last checked
-    static void setHistoryFile(const QString& path);
-    static QString historyGame(); // the game they were read for ("6/49"); empty when not known
-    static void setHistoryGame(const QString& key);
+    // What one ticket of a game costs ("price/6-49", in lei as money is
+    // typed); the single price of older versions ("price") for a game
+    // without one of its own, else 7,00 lei.
+    static wheel::Bani price(const wheel::Game& game);
+    static void setPrice(const wheel::Game& game, wheel::Bani price);
+    // The past draws last checked for a game ("draws/6-49"); those of an
+    // older version ("historyFile", read for "historyGame") for the game
+    // they were read for.
+    static QString drawsFile(const wheel::Game& game);
+    static void setDrawsFile(const wheel::Game& game, const QString& path);
     // What the player said each prize category of a game pays ("premii/6-49",
     // as amountsText writes them); none when missing or unreadable.
     static wheel::PrizeAmounts amounts(const wheel::Game& game);
@@ -72,8 +77,18 @@ public:
     void finish();
 
 private:
+    // What the writer is handed: the session, and where it goes (the
+    // player's data folder as it is when the session is kept).
+    struct Write {
+        SessionWheel session;
+        QString path;
+        QString legacy;
+    };
+    static bool writeOnTheJob(const Write& write);
     void write();
 
     std::optional<SessionWheel> pending_; // kept, not yet handed to the writer
-    std::thread writer_;                  // one write at a time
+    // One write at a time, the newest waiting; a session without a wheel
+    // is written as no file, in turn with the others.
+    Job<Write, bool> writer_;
 };

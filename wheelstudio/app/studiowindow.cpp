@@ -1,22 +1,20 @@
-#include "studiowindow.h"
+#include "wheelstudio/app/studiowindow.h"
 
-#include "amountspanel.h"
-#include "checkspanel.h"
-#include "choicespanel.h"
-#include "drawstatsview.h"
-#include "historypanel.h"
-#include "searchpanel.h"
-#include "session.h"
-#include "slips.h"
-#include "studiocontroller.h"
-#include "scrollguard.h"
-#include "studiodocument.h"
-#include "wheelpanel.h"
+#include "wheelstudio/app/session.h"
+#include "wheelstudio/dialogs/drawstatsdialog.h"
+#include "wheelstudio/model/studiocontroller.h"
+#include "wheelstudio/model/studiodocument.h"
+#include "wheelstudio/model/texts.h"
+#include "wheelstudio/panels/amountspanel.h"
+#include "wheelstudio/panels/checkspanel.h"
+#include "wheelstudio/panels/choicespanel.h"
+#include "wheelstudio/panels/historypanel.h"
+#include "wheelstudio/panels/scrollguard.h"
+#include "wheelstudio/panels/searchpanel.h"
+#include "wheelstudio/panels/wheelpanel.h"
 
 #include "wheels/core/numbertext.h"
-#include "wheels/core/text.h"
 #include "wheels/files/wheelread.h"
-#include "wheels/player/games/draw.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,23 +34,7 @@
 
 #include <algorithm>
 
-namespace {
-
-QString gameName(const wheel::Game& game) {
-    return QString::fromUtf8(game.name.data(), static_cast<qsizetype>(game.name.size()));
-}
-
-QString ticketsText(std::size_t count) {
-    return QString::fromStdString(wheel::quantityText(static_cast<std::int64_t>(count), "varianta", "variante"));
-}
-
-} // namespace
-
 QString StudioWindow::firstNote() { return QStringLiteral("Alege numerele, apoi Genereaza."); }
-
-QString StudioWindow::gameKey(const wheel::Game& game) {
-    return QString::fromUtf8(game.key.data(), static_cast<qsizetype>(game.key.size()));
-}
 
 StudioWindow::StudioWindow(StudioPrompts& prompts, QWidget* parent)
     : QMainWindow(parent), prompts_(prompts), document_(new StudioDocument(this)), session_(new StudioSession(this)),
@@ -211,53 +193,91 @@ void StudioWindow::connectParts() {
     };
     connect(document_, &StudioDocument::filePathChanged, this, keep);
     connect(document_, &StudioDocument::modificationChanged, this, keep);
+    // What the player says of each game is kept for the next start; the
+    // wheel keeps its game's, and may have been unsaved already.
+    connect(document_, &StudioDocument::amountsChanged, this, [this](const wheel::Game& game) {
+        StudioSession::setAmounts(game, document_->amounts(game));
+        session_->keep(*document_);
+    });
+    connect(document_, &StudioDocument::priceChanged, this, [this](const wheel::Game& game) {
+        StudioSession::setPrice(game, document_->price(game));
+        session_->keep(*document_);
+    });
+    connect(document_, &StudioDocument::drawsFileChanged, this, [this](const wheel::Game& game) {
+        StudioSession::setDrawsFile(game, document_->drawsFile(game));
+        refreshNote();
+    });
+    connect(document_, &StudioDocument::gameSwitched, this, [this] {
+        const QString note = document_->setAsideNote();
+        if (!note.isEmpty()) {
+            say(note, note);
+        } else {
+            refreshNote();
+        }
+    });
 
     connect(controller_, &StudioController::busyChanged, this, &StudioWindow::setBusy);
     connect(controller_, &StudioController::jobText, searchPanel_, &SearchPanel::showJobText);
     connect(controller_, &StudioController::optimizing, searchPanel_, &SearchPanel::startProgress);
     connect(controller_, &StudioController::progressed, searchPanel_, &SearchPanel::showProgress);
     connect(controller_, &StudioController::statusMessage, this, [this](const QString& text) {
-        statusBar()->showMessage(text);
+        const QString note = document_->setAsideNote();
+        say(text, !note.isEmpty() && text.endsWith(note) ? note : QString());
     });
     connect(controller_, &StudioController::problem, this, [this](const QString& text) { prompts_.message(this, text); });
     connect(controller_, &StudioController::verified, checksPanel_, &ChecksPanel::showVerified);
     connect(controller_, &StudioController::jobDone, this, &StudioWindow::jobDone);
 
-    connect(choicesPanel_, &ChoicesPanel::statusMessage, this, [this](const QString& text) {
-        statusBar()->showMessage(text);
-    });
     connect(searchPanel_, &SearchPanel::generateRequested, this, &StudioWindow::generate);
     connect(searchPanel_, &SearchPanel::optimizeRequested, this, &StudioWindow::optimize);
     connect(searchPanel_, &SearchPanel::stopRequested, this, &StudioWindow::stopOptimizing);
     connect(searchPanel_, &SearchPanel::stopAtKnownToggled, this, &StudioSession::setStopAtKnown);
     connect(checksPanel_, &ChecksPanel::verifyRequested, this, &StudioWindow::verify);
-    connect(checksPanel_, &ChecksPanel::priceChanged, this, &StudioSession::setPrice);
     connect(checksPanel_, &ChecksPanel::drawChecked, wheelPanel_, &WheelPanel::showDraw);
     connect(checksPanel_, &ChecksPanel::drawCleared, wheelPanel_, &WheelPanel::clearDraw);
     connect(historyPanel_, &HistoryPanel::openRequested, this, &StudioWindow::historyFromDialog);
     connect(historyPanel_, &HistoryPanel::statsRequested, this, [this] {
-        showDrawStats(this, prompts_, historyPanel_->file(), *document_->choices().game);
+        showDrawStats(this, prompts_, document_->drawsFile(), *document_->choices().game);
     });
     connect(historyPanel_, &HistoryPanel::problem, this, [this](const QString& text) { prompts_.message(this, text); });
     connect(historyPanel_, &HistoryPanel::countRequested, controller_, &StudioController::countDraws);
     connect(controller_, &StudioController::drawsProgressed, historyPanel_, &HistoryPanel::showProgress);
     connect(controller_, &StudioController::drawsShown, historyPanel_, &HistoryPanel::showCount);
-    connect(checksPanel_, &ChecksPanel::priceChanged, historyPanel_, &HistoryPanel::setPrice);
-    connect(document_, &StudioDocument::choicesChanged, amountsPanel_, &AmountsPanel::showAmounts);
-    connect(document_, &StudioDocument::amountsChanged, this, [this](const wheel::Game& game) {
-        StudioSession::setAmounts(game, document_->amounts(game));
-        session_->keep(*document_); // the wheel keeps its game's amounts, and may have been unsaved already
-        amountsPanel_->showAmounts();
-        checksPanel_->refreshMoney();
-        historyPanel_->refreshMoney();
-    });
+}
+
+void StudioWindow::say(const QString& text, const QString& note) {
+    statusBar()->showMessage(text);
+    shownNote_ = note;
+}
+
+// A line that is no longer true is never left shown: after a switch back,
+// "Sterge numerele" or Nou, the note the status bar ends with is what the
+// document now sets aside, or goes.
+void StudioWindow::refreshNote() {
+    if (shownNote_.isEmpty()) {
+        return;
+    }
+    const QString shown = statusBar()->currentMessage();
+    if (!shown.endsWith(shownNote_)) {
+        shownNote_.clear(); // another message replaced it
+        return;
+    }
+    const QString note = document_->setAsideNote();
+    if (note == shownNote_) {
+        return;
+    }
+    QString text = shown.left(shown.size() - shownNote_.size()).trimmed();
+    if (!note.isEmpty()) {
+        text = text.isEmpty() ? note : text + u' ' + note;
+    } else if (text.endsWith(u'.')) {
+        text.chop(1); // "Deschisa din X." as it reads alone
+    }
+    say(text, note);
 }
 
 // The last run's choices, preferences and session come back.
 void StudioWindow::restore() {
     searchPanel_->setStopAtKnown(StudioSession::stopAtKnown());
-    checksPanel_->setPrice(StudioSession::price());
-    historyPanel_->setPrice(StudioSession::price());
     const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 980, 700);
     if (!restoreGeometry(StudioSession::geometry())) {
         // A first start: most of the screen, and never more than it.
@@ -269,30 +289,26 @@ void StudioWindow::restore() {
         const QSignalBlocker asTheyWere(document_); // nothing to write back
         for (const wheel::Game& game : wheel::games()) {
             document_->setAmounts(game, StudioSession::amounts(game));
+            document_->setPrice(game, StudioSession::price(game));
+            document_->setDrawsFile(game, StudioSession::drawsFile(game));
         }
         document_->setChoices(StudioSession::loadChoices());
     }
+    // What the document holds now, as its signals would have shown it.
     amountsPanel_->showAmounts();
-    // Draws are a game's: those of another game are not checked against this one.
-    historyGame_ = StudioSession::historyGame();
-    if (historyGame_.isEmpty()) {
-        historyGame_ = gameKey(*document_->choices().game); // kept by an older version, for the game it had
-    }
-    if (historyGame_ == gameKey(*document_->choices().game)) {
-        historyPanel_->setFile(StudioSession::historyFile());
-    }
     choicesPanel_->showChoices();
+    checksPanel_->showPrice();
     searchPanel_->setReady(studio::choicesError(document_->choices()).empty());
     std::optional<SessionWheel> last = StudioSession::loadWheel();
     if (last) {
         document_->setWheel(std::move(last->wheel), last->filePath, last->modified,
                             QStringLiteral("Adusa din sesiunea trecuta."));
-        statusBar()->showMessage(QStringLiteral("Desfasurata de data trecuta: %1%2")
-                                     .arg(ticketsText(document_->wheel().tickets.size()),
-                                          document_->isModified() ? QStringLiteral(", nesalvata") : QString()));
+        say(QStringLiteral("Desfasurata de data trecuta: %1%2")
+                .arg(quantity(static_cast<std::int64_t>(document_->wheel().tickets.size()), "varianta", "variante"),
+                     document_->isModified() ? QStringLiteral(", nesalvata") : QString()));
     } else {
         document_->clear(firstNote());
-        statusBar()->showMessage(QStringLiteral("Alege numerele, apoi Genereaza"));
+        say(QStringLiteral("Alege numerele, apoi Genereaza"));
     }
 }
 
@@ -305,31 +321,13 @@ void StudioWindow::choicesChanged() {
     }
     searchPanel_->setReady(studio::choicesError(document_->choices()).empty());
     wheelPanel_->describe();
-    forgetDrawsOfAnotherGame();
-}
-
-// The past draws are checked with the prizes of the game they were read
-// for: another game's prizes would count them wrong (a 5/40 draw "wins"
-// 6/49's categories). Switching game drops them, and says so.
-void StudioWindow::forgetDrawsOfAnotherGame() {
-    const wheel::Game& game = *document_->choices().game;
-    if (historyPanel_->file().isEmpty() || historyGame_ == gameKey(game)) {
-        return;
-    }
-    const QString name = QFileInfo(historyPanel_->file()).fileName();
-    historyPanel_->setFile({});
-    historyPanel_->refresh(true);
-    StudioSession::setHistoryFile({});
-    statusBar()->showMessage(QStringLiteral("Extragerile din %1 sunt de la alt joc decat %2: nu le mai verific. "
-                                            "Alege un fisier cu extrageri %2 din Istoric din fisier.")
-                                 .arg(name, gameName(game)));
+    refreshNote();
 }
 
 void StudioWindow::wheelChanged(const QString& note) {
     wheelPanel_->showTickets();
     wheelPanel_->describe(note);
     checksPanel_->clearResults();
-    historyPanel_->refresh(true);
     for (QAction* action : {saveAction_, saveAsAction_, exportWheelAction_, exportCsvAction_, exportPdfAction_,
                             printAction_}) {
         action->setEnabled(document_->hasWheel());
@@ -375,8 +373,8 @@ void StudioWindow::generate() {
 // how small it can be at best: that is what is said.
 bool StudioWindow::costAccepted() {
     const std::int64_t least = studio::leastTickets(document_->choices());
-    const double price = checksPanel_->price();
-    const double cost = static_cast<double>(least) * price;
+    const wheel::Bani price = document_->price(*document_->choices().game);
+    const wheel::Bani cost = wheel::clampedBani(wheel::WideBani{least} * price);
     if (cost <= studio::costToAskAbout) {
         return true;
     }
@@ -384,10 +382,8 @@ bool StudioWindow::costAccepted() {
         this,
         QStringLiteral("Desfasurata pentru aceste alegeri are cel putin %1: cel putin %2 la fiecare extragere "
                        "(%3 varianta), peste %4. O fac totusi?")
-            .arg(QString::fromStdString(wheel::groupedQuantityText(least, "varianta", "variante")),
-                 QString::fromStdString(studio::moneyText(cost)),
-                 QString::fromStdString(studio::moneyText(price)),
-                 QString::fromStdString(studio::moneyText(studio::costToAskAbout))),
+            .arg(qText(wheel::groupedQuantityText(least, "varianta", "variante")), moneyText(cost), moneyText(price),
+                 moneyText(studio::costToAskAbout)),
         QStringLiteral("&Fa-o totusi"));
 }
 
@@ -410,7 +406,7 @@ void StudioWindow::checkDraw() { checksPanel_->checkDraw(); }
 // what the status bar said about the last job is stale once a new one starts.
 void StudioWindow::setBusy(bool busy) {
     if (busy) {
-        statusBar()->clearMessage();
+        say({});
     }
     choicesPanel_->setBusy(busy);
     searchPanel_->setBusy(busy);
@@ -479,8 +475,8 @@ void StudioWindow::revertToSaved() {
     const QString path = document_->filePath();
     if (!path.isEmpty()) {
         try {
-            document_->adopt(
-                wheel::readWheelDocument(QFile::encodeName(path).toStdString(), wheel::FileKinds::regularOnly), path);
+            document_->revert(
+                wheel::readWheelDocument(QFile::encodeName(path).toStdString(), wheel::FileKinds::regularOnly));
             return;
         } catch (const wheel::WheelReadError&) {
             // Gone or damaged since: nothing saved to go back to.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "prompts.h"
-#include "studio.h"
-#include "wheelworker.h"
+#include "wheelstudio/model/choices.h"
+#include "wheelstudio/model/prompts.h"
 
 #include "wheels/player/document/document.h"
 
@@ -32,9 +31,10 @@ class WheelPanel;
 // members without the trailing underscore) for tests to find.
 //
 // The window holds the menus, the actions, the layout and the wiring: the
-// document (studiodocument.h) holds what the player works on, the
-// controller (studiocontroller.h) runs the jobs, each panel shows one part,
-// and the session (session.h) keeps it all between runs. The title is the
+// document (model/studiodocument.h) holds what the player works on, the
+// controller (model/studiocontroller.h) runs the jobs, each panel shows one
+// part, and the session (session.h) keeps it all between runs
+// (docs/wheelstudio.md). The title is the
 // document's file (windowFilePath), marked while unsaved; the desktop adds
 // the program's name (QGuiApplication::applicationDisplayName).
 class StudioWindow final : public QMainWindow {
@@ -62,9 +62,9 @@ public:
     bool exportCsv(const QString& path);
     bool exportPdf(const QString& path);
     // Starts checking the wheel against the past draws of a file (text or
-    // CSV, one draw a line), in the background, and remembers the file; a
-    // file that cannot be read or holds a line that is not a draw is then
-    // said in a message.
+    // CSV, one draw a line), in the background, and remembers the file as
+    // the chosen game's; a file that cannot be read or holds a line that is
+    // not a draw is then said in a message.
     void loadHistory(const QString& path);
     // The draws of a file are being read or counted.
     bool readingDraws() const;
@@ -102,9 +102,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The note of an empty window, and a game as the settings name it.
+    // The note of an empty window.
     static QString firstNote();
-    static QString gameKey(const wheel::Game& game);
     void createActions();
     void buildMenus();
     void buildToolsMenu(); // toolsmenu.cpp: the budget and the library, each a dialog of its own
@@ -114,7 +113,10 @@ private:
     void restore();
     void wheelChanged(const QString& note);
     void choicesChanged();
-    void forgetDrawsOfAnotherGame();
+    // The status bar; a line of what a game switch set aside (`note`, its
+    // end) is kept true: it changes or goes with the document (refreshNote).
+    void say(const QString& text, const QString& note = {});
+    void refreshNote();
     bool costAccepted();
     void revertToSaved();
     void fitChoicesWidth();
@@ -124,7 +126,7 @@ private:
     void jobDone();
     bool maybeSave(const QString& what);
     bool save();
-    void reportOutcome(bool done, const QString& status);
+    bool reportOutcome(bool done, const QString& status, const QString& failure);
     void openFromDialog();
     void historyFromDialog();
     void writeFromDialog(const QString& title, const QString& proposed, const QString& filter,
@@ -139,7 +141,7 @@ private:
     bool closeWhenDone_ = false;   // a close came during a job: close once its wheel is in
     bool unattended_ = false;      // nobody is there to answer questions
     bool settingsWarned_ = false;  // a settings file that cannot be written is said once
-    QString historyGame_;          // the game of the past draws checked ("6/49")
+    QString shownNote_;            // the set-aside note the status bar ends with; empty if none
 
     ChoicesPanel* choicesPanel_ = nullptr;
     SearchPanel* searchPanel_ = nullptr;

@@ -1,4 +1,4 @@
-#include "termination.h"
+#include "wheelstudio/app/termination.h"
 
 #include <QSocketNotifier>
 

@@ -4,12 +4,11 @@
 // document, as a click on the grid would, after asking about unsaved work
 // where it replaces the wheel.
 
-#include "studiowindow.h"
+#include "wheelstudio/app/studiowindow.h"
 
-#include "budgetdialog.h"
-#include "checkspanel.h"
-#include "librarydialog.h"
-#include "studiodocument.h"
+#include "wheelstudio/dialogs/budgetdialog.h"
+#include "wheelstudio/dialogs/librarydialog.h"
+#include "wheelstudio/model/studiodocument.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -19,7 +18,7 @@ void StudioWindow::buildToolsMenu() {
     QAction* budget = tools->addAction(QStringLiteral("Ce cumpara &bugetul..."));
     budget->setObjectName(QStringLiteral("budgetAction"));
     connect(budget, &QAction::triggered, this, [this] {
-        auto* dialog = new BudgetDialog(document_->choices(), checksPanel_->price(), this);
+        auto* dialog = new BudgetDialog(document_->choices(), document_->price(*document_->choices().game), this);
         dialog->setObjectName(QStringLiteral("budgetDialog"));
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &BudgetDialog::chosen, this, [this](const studio::Choices& choices) {
@@ -33,7 +32,7 @@ void StudioWindow::buildToolsMenu() {
     QAction* library = tools->addAction(QStringLiteral("Biblioteca de &desfasurate..."));
     library->setObjectName(QStringLiteral("libraryAction"));
     connect(library, &QAction::triggered, this, [this] {
-        auto* dialog = new LibraryDialog(document_->choices(), checksPanel_->price(), this);
+        auto* dialog = new LibraryDialog(document_->choices(), document_->prices(), this);
         dialog->setObjectName(QStringLiteral("libraryDialog"));
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &LibraryDialog::taken, this, [this](const TakenWheel& taken) {

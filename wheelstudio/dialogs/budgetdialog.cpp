@@ -1,4 +1,8 @@
-#include "budgetdialog.h"
+#include "wheelstudio/dialogs/budgetdialog.h"
+
+#include "wheelstudio/dialogs/dialogparts.h"
+#include "wheelstudio/model/texts.h"
+#include "wheelstudio/panels/moneybox.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/player/games/words.h"
@@ -8,12 +12,8 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -24,9 +24,7 @@
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
-QString guaranteeText(wheel::Guarantee g) { return text(wheel::shortGuaranteeText(g)); }
+QString guaranteeText(wheel::Guarantee g) { return qText(wheel::shortGuaranteeText(g)); }
 
 enum Column { guaranteeColumn, countColumn, ticketsColumn, costColumn, sourceColumn, fitColumn, columns };
 
@@ -44,23 +42,23 @@ studio::Choices choicesForCell(const studio::Choices& choices, const wheel::Cove
     return taken;
 }
 
-BudgetDialog::BudgetDialog(const studio::Choices& choices, double price, QWidget* parent)
-    : QDialog(parent), choices_(choices), price_(wheel::baniOf(price)) {
+BudgetDialog::BudgetDialog(const studio::Choices& choices, wheel::Bani price, QWidget* parent)
+    : QDialog(parent), choices_(choices), price_(price),
+      job_([](const BudgetQuestion& q, const JobRun&, const std::function<void(int)>&) {
+          return Answered{
+              wheel::budgetAnswer(q.request, wheel::wheelsAtHand(wheel::libraryDirectory(), wheel::playerWheelFolder())),
+              q.everything};
+      }) {
     setWindowTitle(QStringLiteral("Ce cumpara bugetul"));
     const wheel::Game& game = *choices_.game;
     const int picked = static_cast<int>(choices_.numbers.size());
     const bool hasNumbers = picked >= game.ticketSize;
-    const QLocale romanian(QLocale::Romanian, QLocale::Romania);
 
     leiButton_ = new QRadioButton(QStringLiteral("&Suma pe extragere:"), this);
     leiButton_->setChecked(true);
-    leiBox_ = new QDoubleSpinBox(this);
+    leiBox_ = new MoneyBox(0, 1'000'000'000, this); // up to 10.000.000,00 lei
     leiBox_->setObjectName(QStringLiteral("leiBox"));
-    leiBox_->setLocale(romanian); // "100,00 lei" whatever the machine's locale
-    leiBox_->setRange(0, 10'000'000);
-    leiBox_->setDecimals(2);
-    leiBox_->setSuffix(QStringLiteral(" lei"));
-    leiBox_->setValue(100);
+    leiBox_->setValue(10'000);
     ticketsButton_ = new QRadioButton(QStringLiteral("sau &variante:"), this);
     ticketsBox_ = new QSpinBox(this);
     ticketsBox_->setObjectName(QStringLiteral("ticketsBox"));
@@ -96,37 +94,27 @@ BudgetDialog::BudgetDialog(const studio::Choices& choices, double price, QWidget
     summaryLabel_ = new QLabel(this);
     summaryLabel_->setObjectName(QStringLiteral("summaryLabel"));
     summaryLabel_->setWordWrap(true);
-    table_ = new QTableWidget(0, columns, this);
+    table_ = pickTable({QStringLiteral("Garantia"), QStringLiteral("Numere"), QStringLiteral("Variante"),
+                        QStringLiteral("Cost"), QStringLiteral("De unde"), QString()},
+                       this);
     table_->setObjectName(QStringLiteral("budgetTable"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Garantia"), QStringLiteral("Numere"), QStringLiteral("Variante"),
-                                       QStringLiteral("Cost"), QStringLiteral("De unde"), QString()});
-    table_->verticalHeader()->hide();
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
     auto* legend = new QLabel(
         QStringLiteral("<b>Cea mai tare</b>: incape, aduce un premiu si nu o cuprinde nicio alta care incape. "
                        "O desfasurata pentru mai multe numere, cu o garantie care o implica pe alta (3 daca 4 pe "
                        "3 daca 5), o cuprinde. Variantele sunt ale celei mai mici desfasurate pe care o ai (a ta, "
                        "din biblioteca sau cea lacoma); \"&gt;=\" e cel mai mic numar posibil, pentru una "
                        "nefacuta. Pretul unei variante: %1, din Verifica.")
-            .arg(text(wheel::moneyText(price_))),
+            .arg(moneyText(price_)),
         this);
     legend->setWordWrap(true);
 
     takeButton_ = new QPushButton(QStringLiteral("&Ia-o si genereaza"), this);
-    takeButton_->setObjectName(QStringLiteral("takeButton"));
-    takeButton_->setEnabled(false);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Inchide")); // Escape closes too; Alt+I takes
-    buttons->addButton(takeButton_, QDialogButtonBox::ActionRole);
+    QDialogButtonBox* buttons = takeOrClose(this, takeButton_);
 
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(QStringLiteral("<b>%1</b>, %2")
-                                 .arg(text(std::string(game.name)),
-                                      hasNumbers ? text(wheel::quantityText(picked, "numar ales", "numere alese"))
+                                 .arg(gameName(game),
+                                      hasNumbers ? quantity(picked, "numar ales", "numere alese")
                                                  : QStringLiteral("numerele le alegi pe grila")),
                              this);
     layout->addWidget(intro);
@@ -139,7 +127,6 @@ BudgetDialog::BudgetDialog(const studio::Choices& choices, double price, QWidget
     layout->addWidget(legend);
     layout->addWidget(buttons);
 
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(takeButton_, &QPushButton::clicked, this, &BudgetDialog::take);
     connect(table_, &QTableWidget::itemSelectionChanged, this, &BudgetDialog::selectionChanged);
     connect(table_, &QTableWidget::cellDoubleClicked, this, &BudgetDialog::take);
@@ -148,19 +135,14 @@ BudgetDialog::BudgetDialog(const studio::Choices& choices, double price, QWidget
         ticketsBox_->setEnabled(!lei);
         ask();
     });
-    connect(leiBox_, &QDoubleSpinBox::valueChanged, this, &BudgetDialog::ask);
+    connect(leiBox_, &QSpinBox::valueChanged, this, &BudgetDialog::ask);
     connect(ticketsBox_, &QSpinBox::valueChanged, this, &BudgetDialog::ask);
     connect(countBox_, &QSpinBox::valueChanged, this, &BudgetDialog::ask);
     connect(chooseBox_, &QCheckBox::toggled, this, &BudgetDialog::ask);
     connect(everythingBox_, &QCheckBox::toggled, this, &BudgetDialog::ask);
+    connect(&job_, &BackgroundJob::finished, this, [this] { showAnswer(job_.result()); });
     resize(640, 560);
     ask();
-}
-
-BudgetDialog::~BudgetDialog() {
-    if (worker_.joinable()) {
-        worker_.join(); // its answer, posted to this dialog, goes with it
-    }
 }
 
 BudgetQuestion BudgetDialog::question() const {
@@ -168,7 +150,7 @@ BudgetQuestion BudgetDialog::question() const {
     wheel::BudgetRequest& r = q.request;
     r.game = choices_.game;
     r.price = std::max<wheel::Bani>(price_, 1);
-    r.mostTickets = leiButton_->isChecked() ? wheel::ticketsFor(wheel::baniOf(leiBox_->value()), r.price)
+    r.mostTickets = leiButton_->isChecked() ? wheel::ticketsFor(leiBox_->value(), r.price)
                                             : ticketsBox_->value();
     r.mostPlayed = countBox_->value();
     r.fewestPlayed = chooseBox_->isChecked() ? r.game->ticketSize : r.mostPlayed;
@@ -176,49 +158,22 @@ BudgetQuestion BudgetDialog::question() const {
     return q;
 }
 
+// The newest question wins: an answer worked out meanwhile for an older one
+// is not shown.
 void BudgetDialog::ask() {
-    pending_ = question();
-    if (!running_) {
-        startNext();
-    }
-}
-
-void BudgetDialog::startNext() {
-    if (!pending_) {
-        return;
-    }
-    const BudgetQuestion q = *pending_;
-    pending_.reset();
-    running_ = true;
+    job_.request(question());
     summaryLabel_->setText(QStringLiteral("Caut desfasuratele..."));
     takeButton_->setEnabled(false); // the rows are of the earlier question
-    if (worker_.joinable()) {
-        worker_.join(); // it has posted its answer already
-    }
-    worker_ = std::thread([this, q] {
-        wheel::BudgetAnswer answer =
-            wheel::budgetAnswer(q.request, wheel::wheelsAtHand(wheel::libraryDirectory(), wheel::playerWheelFolder()));
-        QMetaObject::invokeMethod(
-            this,
-            [this, answer = std::move(answer), everything = q.everything]() mutable {
-                running_ = false;
-                everythingShown_ = everything;
-                if (!pending_) {
-                    showAnswer(std::move(answer));
-                }
-                startNext();
-            },
-            Qt::QueuedConnection);
-    });
 }
 
-void BudgetDialog::showAnswer(wheel::BudgetAnswer answer) {
-    answer_ = std::move(answer);
+void BudgetDialog::showAnswer(const Answered& reply) {
+    answer_ = reply.answer;
+    const bool everythingShown = reply.everything;
     const wheel::BudgetAnswer& a = *answer_;
     const wheel::BudgetRequest& r = a.request;
     const bool choosing = r.fewestPlayed != r.mostPlayed;
     shownCells_.clear();
-    if (everythingShown_) {
+    if (everythingShown) {
         shownCells_ = a.cells;
     } else if (choosing) {
         for (const auto& [g, cell] : wheel::mostNumbersPerGuarantee(a)) {
@@ -233,9 +188,8 @@ void BudgetDialog::showAnswer(wheel::BudgetAnswer answer) {
     const auto strongest = std::count_if(a.cells.begin(), a.cells.end(), [](const auto& c) { return c.strongest; });
     summaryLabel_->setText(
         QStringLiteral("Cel mult %1 de %2 (%3).%4 %5")
-            .arg(text(wheel::quantityText(r.mostTickets, "varianta", "variante")), text(wheel::moneyText(r.price)),
-                 text(wheel::moneyText(r.mostTickets * r.price)),
-                 choosing && !everythingShown_ ? QStringLiteral(" Pentru fiecare garantie, cele mai multe numere care incap.")
+            .arg(quantity(r.mostTickets, "varianta", "variante"), moneyText(r.price), moneyText(r.mostTickets * r.price),
+                 choosing && !everythingShown ? QStringLiteral(" Pentru fiecare garantie, cele mai multe numere care incap.")
                                                : QString(),
                  strongest == 0 ? QStringLiteral("Nicio garantie cu premiu nu incape.")
                                 : QStringLiteral("Cele mai tari care incap sunt ingrosate.")));
@@ -244,14 +198,14 @@ void BudgetDialog::showAnswer(wheel::BudgetAnswer answer) {
     for (int row = 0; row < table_->rowCount(); ++row) {
         const wheel::BudgetCell& cell = shownCells_[static_cast<std::size_t>(row)];
         const QString tickets = (cell.wheel ? QString() : QStringLiteral(">= ")) +
-                                QLocale(QLocale::Romanian, QLocale::Romania).toString(cell.tickets());
-        const QString cost = (cell.wheel ? QString() : QStringLiteral(">= ")) + text(wheel::moneyText(wheel::cellCost(a, cell)));
+                                groupedNumber(cell.tickets());
+        const QString cost = (cell.wheel ? QString() : QStringLiteral(">= ")) + moneyText(wheel::cellCost(a, cell));
         const QString fit = cell.strongest ? QStringLiteral("cea mai tare")
                             : cell.fits    ? QStringLiteral("incape")
                             : cell.wheel || cell.leastTickets > r.mostTickets ? QStringLiteral("peste buget")
                                                                               : QStringLiteral("nefacuta");
         const QStringList values{guaranteeText(cell.guarantee()), QString::number(cell.parameters.played), tickets, cost,
-                                 text(wheel::sourceName(cell)), fit};
+                                 qText(wheel::sourceName(cell)), fit};
         for (int column = 0; column < columns; ++column) {
             auto* item = new QTableWidgetItem(values[column]);
             if (column == countColumn || column == ticketsColumn || column == costColumn) {
@@ -278,7 +232,7 @@ void BudgetDialog::showAnswer(wheel::BudgetAnswer answer) {
 
 void BudgetDialog::selectionChanged() {
     const auto rows = table_->selectionModel()->selectedRows();
-    const bool fits = !rows.isEmpty() && !running_ && shownCells_[static_cast<std::size_t>(rows.front().row())].fits;
+    const bool fits = !rows.isEmpty() && !job_.busy() && shownCells_[static_cast<std::size_t>(rows.front().row())].fits;
     takeButton_->setEnabled(fits);
 }
 

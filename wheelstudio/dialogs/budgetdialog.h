@@ -5,20 +5,22 @@
 // of the player's numbers, when the program may choose how many to play),
 // the smallest wheel at hand and its cost, the strongest that fit marked
 // (wheels/player/sources/budget.h). Taking a row gives the window its numbers and
-// guarantee, and the window makes the wheel. The answer is worked out off
-// the window's thread: a large budget makes greedy wheels for seconds.
+// guarantee, and the window makes the wheel. The answer is worked out on a
+// job (backgroundjob.h): a large budget makes greedy wheels for seconds.
 
-#include "studio.h"
+#include "wheelstudio/model/backgroundjob.h"
+#include "wheelstudio/model/choices.h"
 
+#include "wheels/player/money/money.h"
 #include "wheels/player/sources/budget.h"
 
 #include <QDialog>
 
 #include <optional>
-#include <thread>
+#include <vector>
 
+class MoneyBox;
 class QCheckBox;
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -40,14 +42,11 @@ class BudgetDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    // `price`: of one ticket, in lei, as the window's Verifica sets it.
-    BudgetDialog(const studio::Choices& choices, double price, QWidget* parent = nullptr);
-    ~BudgetDialog() override;
+    // `price`: of one ticket of the choices' game, as the window's Verifica sets it.
+    BudgetDialog(const studio::Choices& choices, wheel::Bani price, QWidget* parent = nullptr);
 
     // The answer shown; nothing while the first is worked out.
     const std::optional<wheel::BudgetAnswer>& answer() const { return answer_; }
-    // Whether an answer is being worked out.
-    bool working() const { return running_; }
 
 signals:
     // The player took a row: these choices, then Genereaza.
@@ -56,17 +55,20 @@ signals:
     void answered();
 
 private:
+    struct Answered {
+        wheel::BudgetAnswer answer;
+        bool everything = false; // as the question asked
+    };
     BudgetQuestion question() const;
     void ask();
-    void startNext();
-    void showAnswer(wheel::BudgetAnswer answer);
+    void showAnswer(const Answered& reply);
     void take();
     void selectionChanged();
 
     studio::Choices choices_;
     wheel::Bani price_;
     QRadioButton* leiButton_;
-    QDoubleSpinBox* leiBox_;
+    MoneyBox* leiBox_;
     QRadioButton* ticketsButton_;
     QSpinBox* ticketsBox_;
     QSpinBox* countBox_;
@@ -78,8 +80,5 @@ private:
 
     std::optional<wheel::BudgetAnswer> answer_;
     std::vector<wheel::BudgetCell> shownCells_; // the table's rows
-    bool everythingShown_ = false;
-    std::optional<BudgetQuestion> pending_; // asked while another was worked out
-    bool running_ = false;
-    std::thread worker_;
+    Job<BudgetQuestion, Answered> job_;
 };

@@ -1,4 +1,7 @@
-#include "librarydialog.h"
+#include "wheelstudio/dialogs/librarydialog.h"
+
+#include "wheelstudio/dialogs/dialogparts.h"
+#include "wheelstudio/model/texts.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/player/games/words.h"
@@ -7,9 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -18,8 +19,6 @@
 #include <set>
 
 namespace {
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
 
 enum Column { guaranteeColumn, countColumn, ticketsColumn, knownColumn, costColumn, columns };
 
@@ -50,13 +49,14 @@ TakenWheel takeLibraryWheel(const studio::Choices& choices, const wheel::Game& g
     return taken;
 }
 
-LibraryDialog::LibraryDialog(const studio::Choices& choices, double price, QWidget* parent)
-    : QDialog(parent), choices_(choices), price_(wheel::baniOf(price)) {
+LibraryDialog::LibraryDialog(const studio::Choices& choices, const studio::TicketPrices& prices, QWidget* parent)
+    : QDialog(parent), choices_(choices), prices_(prices),
+      reader_([](int, const JobRun&, const std::function<void(int)>&) { return wheel::libraryWheels(); }) {
     setWindowTitle(QStringLiteral("Biblioteca de desfasurate"));
     gameBox_ = new QComboBox(this);
     gameBox_->setObjectName(QStringLiteral("gameBox"));
     for (const wheel::Game& game : wheel::games()) {
-        gameBox_->addItem(text(std::string(game.name)));
+        gameBox_->addItem(gameName(game));
         if (&game == choices_.game) {
             gameBox_->setCurrentIndex(gameBox_->count() - 1);
         }
@@ -81,29 +81,18 @@ LibraryDialog::LibraryDialog(const studio::Choices& choices, double price, QWidg
     summaryLabel_ = new QLabel(QStringLiteral("Citesc biblioteca..."), this);
     summaryLabel_->setObjectName(QStringLiteral("summaryLabel"));
     summaryLabel_->setWordWrap(true);
-    table_ = new QTableWidget(0, columns, this);
+    table_ = pickTable({QStringLiteral("Garantia"), QStringLiteral("Numere"), QStringLiteral("Variante"),
+                        QStringLiteral("Cea mai mica publicata"), QStringLiteral("Cost")},
+                       this);
     table_->setObjectName(QStringLiteral("libraryTable"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Garantia"), QStringLiteral("Numere"), QStringLiteral("Variante"),
-                                       QStringLiteral("Cea mai mica publicata"), QStringLiteral("Cost")});
-    table_->verticalHeader()->hide();
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
     takeButton_ = new QPushButton(QStringLiteral("&Ia-o"), this);
-    takeButton_->setObjectName(QStringLiteral("takeButton"));
-    takeButton_->setEnabled(false);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Inchide")); // Escape closes too; Alt+I takes
-    buttons->addButton(takeButton_, QDialogButtonBox::ActionRole);
+    QDialogButtonBox* buttons = takeOrClose(this, takeButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(summaryLabel_);
     layout->addWidget(table_, 1);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(takeButton_, &QPushButton::clicked, this, &LibraryDialog::take);
     connect(table_, &QTableWidget::cellDoubleClicked, this, &LibraryDialog::take);
     connect(table_, &QTableWidget::itemSelectionChanged, this,
@@ -117,22 +106,15 @@ LibraryDialog::LibraryDialog(const studio::Choices& choices, double price, QWidg
     gameBox_->setEnabled(false);
     resize(600, 520);
 
-    reader_ = std::thread([this] {
-        std::vector<wheel::LibraryWheel> wheels = wheel::libraryWheels();
-        QMetaObject::invokeMethod(
-            this,
-            [this, wheels = std::move(wheels)]() mutable {
-                wheels_ = std::move(wheels);
-                loaded_ = true;
-                gameBox_->setEnabled(true);
-                fillFilters();
-                showEntries();
-            },
-            Qt::QueuedConnection);
+    connect(&reader_, &BackgroundJob::finished, this, [this] {
+        wheels_ = reader_.result();
+        loaded_ = true;
+        gameBox_->setEnabled(true);
+        fillFilters();
+        showEntries();
     });
+    reader_.request(0);
 }
-
-LibraryDialog::~LibraryDialog() { reader_.join(); }
 
 // The guarantees and counts the chosen game's library has, "toate" first;
 // the player's count of numbers chosen when the library has it.
@@ -155,7 +137,7 @@ void LibraryDialog::fillFilters() {
         counts.insert(e.parameters.played);
     }
     for (const wheel::Guarantee g : guarantees) {
-        guaranteeBox_->addItem(text(wheel::shortGuaranteeText(g)), g.condition * 10 + g.prize);
+        guaranteeBox_->addItem(qText(wheel::shortGuaranteeText(g)), g.condition * 10 + g.prize);
     }
     for (const int count : counts) {
         countBox_->addItem(QString::number(count), count);
@@ -180,14 +162,14 @@ void LibraryDialog::showEntries() {
             shown_.push_back(e);
         }
     }
-    const QLocale romanian(QLocale::Romanian, QLocale::Romania);
+    const wheel::Bani price = prices_.of(game);
     table_->setRowCount(static_cast<int>(shown_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const wheel::LibraryEntry& e = shown_[static_cast<std::size_t>(row)];
-        const QStringList values{text(wheel::shortGuaranteeText({e.parameters.condition, e.parameters.prize})),
-                                 QString::number(e.parameters.played), romanian.toString(e.tickets),
-                                 e.bestKnown ? romanian.toString(*e.bestKnown) : QStringLiteral("-"),
-                                 text(wheel::moneyText(e.tickets * price_))};
+        const QStringList values{qText(wheel::shortGuaranteeText({e.parameters.condition, e.parameters.prize})),
+                                 QString::number(e.parameters.played), groupedNumber(e.tickets),
+                                 e.bestKnown ? groupedNumber(*e.bestKnown) : QStringLiteral("-"),
+                                 moneyText(e.tickets * price)};
         for (int column = 0; column < columns; ++column) {
             auto* item = new QTableWidgetItem(values[column]);
             if (column != guaranteeColumn) {
@@ -198,9 +180,9 @@ void LibraryDialog::showEntries() {
     }
     summaryLabel_->setText(QStringLiteral("%1 la %2, varianta %3. Una luata devine desfasurata ferestrei, cu "
                                           "garantia si numarul ei de numere.")
-                               .arg(text(wheel::quantityText(static_cast<std::int64_t>(shown_.size()),
-                                                             "desfasurata gata facuta", "desfasurate gata facute")),
-                                    text(std::string(game.name)), text(wheel::moneyText(price_))));
+                               .arg(quantity(static_cast<std::int64_t>(shown_.size()), "desfasurata gata facuta",
+                                             "desfasurate gata facute"),
+                                    gameName(game), moneyText(price)));
     if (!shown_.empty()) {
         table_->selectRow(0);
     }
@@ -219,7 +201,7 @@ void LibraryDialog::take() {
     if (ready.tickets.empty()) {
         summaryLabel_->setText(QStringLiteral("Fisierul desfasuratei %1 din biblioteca nu se mai poate citi sau nu "
                                               "respecta garantia: alege alta.")
-                                   .arg(text(wheel::libraryFileName(entry.parameters))));
+                                   .arg(qText(wheel::libraryFileName(entry.parameters))));
         return;
     }
     emit taken(takeLibraryWheel(choices_, gameAt(gameBox_->currentIndex()), ready));

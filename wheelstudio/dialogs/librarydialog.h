@@ -3,17 +3,17 @@
 // "Biblioteca de desfasurate": the ready-made wheels the program ships,
 // browsed by game, guarantee and count of numbers, each with its size, the
 // smallest published size where known and its cost at the window's price
-// of a ticket. Taking one makes it the window's wheel, with its game,
-// guarantee and count. The library is read off the window's thread.
+// of a ticket of its game. Taking one makes it the window's wheel, with its
+// game, guarantee and count. The library is read on a job (backgroundjob.h).
 
-#include "studio.h"
+#include "wheelstudio/model/backgroundjob.h"
+#include "wheelstudio/model/choices.h"
+#include "wheelstudio/model/ticketprices.h"
 
-#include "wheels/player/money/money.h"
 #include "wheels/player/sources/libraryview.h"
 
 #include <QDialog>
 
-#include <thread>
 #include <vector>
 
 class QComboBox;
@@ -34,9 +34,8 @@ class LibraryDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    // `price`: of one ticket, in lei, as the window's Verifica sets it.
-    LibraryDialog(const studio::Choices& choices, double price, QWidget* parent = nullptr);
-    ~LibraryDialog() override;
+    // `prices`: of one ticket of each game, as the window's Verifica sets them.
+    LibraryDialog(const studio::Choices& choices, const studio::TicketPrices& prices, QWidget* parent = nullptr);
 
     // The rows shown, in order (for tests).
     const std::vector<wheel::LibraryEntry>& shownEntries() const { return shown_; }
@@ -52,7 +51,7 @@ private:
     void take();
 
     studio::Choices choices_;
-    wheel::Bani price_;
+    studio::TicketPrices prices_;
     QComboBox* gameBox_;
     QComboBox* guaranteeBox_;
     QComboBox* countBox_;
@@ -63,5 +62,5 @@ private:
     std::vector<wheel::LibraryWheel> wheels_;
     std::vector<wheel::LibraryEntry> shown_;
     bool loaded_ = false;
-    std::thread reader_;
+    Job<int, std::vector<wheel::LibraryWheel>> reader_; // the request says nothing: the library is the one installed
 };

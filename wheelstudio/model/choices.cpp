@@ -1,15 +1,13 @@
-#include "studio.h"
+#include "wheelstudio/model/choices.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/cover/bounds.h"
 #include "wheels/cover/keys.h"
 #include "wheels/player/games/words.h"
-#include "wheels/player/money/money.h"
 #include "wheels/player/sources/budget.h"
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 
 namespace studio {
 
@@ -163,8 +161,6 @@ std::int64_t leastTickets(const Choices& c) {
     }
     return wheel::wheelLowerBound(wheel::reducedByKeys(parametersOf(c), static_cast<int>(c.keys.size())));
 }
-
-std::string moneyText(double lei) { return wheel::moneyText(wheel::baniOf(lei)); }
 
 wheel::CoverParameters parametersOf(const Choices& c) {
     return {c.game->ticketSize, static_cast<std::int32_t>(c.numbers.size()), c.condition, c.prize, c.also};

@@ -1,13 +1,13 @@
 #pragma once
 
-// What the wheelstudio window holds apart from its widgets: the player's
-// game, numbers and guarantee, and how the shown wheel stands to them. The
-// rest (games, draws, number lists, the guarantee in words, documents) is
-// the wheel library's.
+// The rules of the player's choices: the game, numbers and guarantee, and
+// how the shown wheel stands to them. The rest (games, draws, number lists,
+// the guarantee in words, documents) is the wheel library's.
 
 #include "wheels/cover/cover.h"
 #include "wheels/player/document/document.h"
 #include "wheels/player/games/game.h"
+#include "wheels/player/money/money.h"
 
 #include <cstdint>
 #include <string>
@@ -80,12 +80,9 @@ std::string guaranteeWarnings(const Choices& choices);
 // enough to tell, before a wheel is made, that it will cost a fortune.
 std::int64_t leastTickets(const Choices& choices);
 
-// A wheel whose least cost at one draw is above this many lei is asked
-// about before it is made.
-inline constexpr double costToAskAbout = 5000;
-
-// Money as Romanian writes it, whatever the locale: "3.562.650,00 lei".
-std::string moneyText(double lei);
+// A wheel whose least cost at one draw is above this (5.000,00 lei) is
+// asked about before it is made.
+inline constexpr wheel::Bani costToAskAbout = 500'000;
 
 wheel::CoverParameters parametersOf(const Choices& choices);
 

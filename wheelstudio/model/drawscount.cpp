@@ -1,7 +1,6 @@
-#include "drawscount.h"
+#include "wheelstudio/model/drawscount.h"
 
 #include "wheels/files/wheelread.h"
-#include "wheels/player/money/money.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,5 +57,3 @@ bool countDraws(const DrawsTable& draws, std::span<const wheel::TicketMask> tick
     }
     return true;
 }
-
-QString moneyText(std::int64_t bani) { return QString::fromStdString(wheel::moneyText(bani)); }

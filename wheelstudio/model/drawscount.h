@@ -1,7 +1,7 @@
 #pragma once
 
 // Past draws as the window keeps them, and the shown wheel counted against
-// them. A file of millions of draws is read and counted on the worker
+// them. A file of millions of draws is read and counted on a job
 // (wheelworker.h), never on the window's thread: the library reads it in
 // pieces into its compact PastDraws and counts it, and both tell their
 // progress and answer a stop soon.
@@ -54,7 +54,3 @@ struct DrawsCount {
 bool countDraws(const DrawsTable& draws, std::span<const wheel::TicketMask> tickets, std::span<const int> numbers,
                 DrawsCount& count, const std::atomic<bool>& stop, const std::function<void(double)>& progress,
                 std::span<const int> jokers = {});
-
-// Money as Romanian writes it, whatever the locale: "1.234,50 lei"; from bani
-// (hundredths of a leu).
-QString moneyText(std::int64_t bani);

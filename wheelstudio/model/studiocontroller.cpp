@@ -1,6 +1,7 @@
-#include "studiocontroller.h"
+#include "wheelstudio/model/studiocontroller.h"
 
-#include "studiodocument.h"
+#include "wheelstudio/model/studiodocument.h"
+#include "wheelstudio/model/texts.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
@@ -17,9 +18,7 @@
 
 namespace {
 
-QString ticketsText(std::size_t count) {
-    return QString::fromStdString(wheel::quantityText(static_cast<std::int64_t>(count), "varianta", "variante"));
-}
+QString ticketsText(std::size_t count) { return quantity(static_cast<std::int64_t>(count), "varianta", "variante"); }
 
 // Where Genereaza's wheel came from, after its size in the status bar.
 QString sourceText(wheel::WheelSource source) {
@@ -41,36 +40,26 @@ StudioController::StudioController(StudioDocument& document, QObject* parent)
     worker_->setObjectName(QStringLiteral("worker"));
     connect(worker_, &WheelWorker::progressed, this, &StudioController::showProgress);
     connect(worker_, &WheelWorker::finished, this, &StudioController::finished);
-    connect(worker_, &WheelWorker::drawsProgressed, this, [this](std::uint64_t generation, const QString& text, int percent) {
-        if (generation == drawsGeneration_) {
-            emit drawsProgressed(text, percent);
-        }
-    });
-    connect(worker_, &WheelWorker::drawsCounted, this, &StudioController::drawsCounted);
+    connect(worker_, &WheelWorker::drawsProgressed, this, &StudioController::drawsProgressed);
+    connect(worker_, &WheelWorker::drawsCounted, this,
+            [this](const WheelWorker::DrawsResult& result) { emit drawsShown(result, drawsQuiet_); });
 }
 
-void StudioController::countDraws(const QString& path, bool quiet) {
-    ++drawsGeneration_;
+// Draws are a game's: those of another game are not counted with this
+// one's prizes, so a wheel of another game (made for an earlier choice) is
+// not counted against the chosen game's draws.
+void StudioController::countDraws(bool quiet) {
     drawsQuiet_ = quiet;
     const wheel::WheelDocument& shown = document_.wheel();
-    if (path.isEmpty() || shown.tickets.empty() || shown.numbers.empty()) {
+    const QString& path = document_.drawsFile();
+    if (path.isEmpty() || shown.tickets.empty() || shown.numbers.empty() || shown.game != document_.choices().game) {
         worker_->stopDraws(); // a count running is stale
         WheelWorker::DrawsResult nothing;
-        nothing.generation = drawsGeneration_;
-        nothing.path = path;
+        nothing.path = shown.game == document_.choices().game ? path : QString();
         emit drawsShown(nothing, quiet);
         return;
     }
-    worker_->countDraws({drawsGeneration_, path, shown.game, shown.tickets, shown.numbers, shown.jokers, draws_});
-}
-
-void StudioController::drawsCounted(const WheelWorker::DrawsResult& result) {
-    if (result.draws) {
-        draws_ = result.draws;
-    }
-    if (result.generation == drawsGeneration_) {
-        emit drawsShown(result, drawsQuiet_);
-    }
+    worker_->countDraws({path, shown.game, shown.tickets, shown.numbers, shown.jokers});
 }
 
 bool StudioController::optimizeKeepsWheel() const {
@@ -199,15 +188,10 @@ void StudioController::opened(const WheelWorker::Result& result) {
         emit problem(QStringLiteral("Nu am putut deschide desfasurata: %1").arg(result.failure));
         return;
     }
-    const wheel::WheelDocument& document = result.document;
-    const std::vector<int> leftOut = document_.adopt(document, result.path);
-    emit statusMessage(
-        leftOut.empty() || !document.numbers.empty()
-            ? QStringLiteral("Deschisa din %1").arg(result.path)
-            : QStringLiteral("Deschisa din %1; %2 nu %3 in %4 si revin daca alegi din nou jocul de dinainte.")
-                  .arg(result.path, QString::fromStdString(wheel::joinNumbers(leftOut, ", ")),
-                       leftOut.size() == 1 ? QStringLiteral("este") : QStringLiteral("sunt"),
-                       QString::fromUtf8(document.game->name.data(), static_cast<qsizetype>(document.game->name.size()))));
+    document_.adopt(result.document, result.path);
+    const QString note = document_.setAsideNote();
+    emit statusMessage(note.isEmpty() ? QStringLiteral("Deschisa din %1").arg(result.path)
+                                      : QStringLiteral("Deschisa din %1. %2").arg(result.path, note));
 }
 
 void StudioController::verify() {
@@ -223,25 +207,24 @@ void StudioController::verify() {
         const wheel::CoverParameters p = wheel::withOnly(shown.parameters, g);
         const auto report = wheel::checkKeyGuarantee(p, shown.keys, shown.tickets, 5);
         QString text = guarantees.size() > 1
-                           ? QStringLiteral("%1: ").arg(QString::fromStdString(wheel::shortGuaranteeText(g)))
+                           ? QStringLiteral("%1: ").arg(qText(wheel::shortGuaranteeText(g)))
                            : QString();
         text += QStringLiteral("Am verificat toate cele %1 combinatii de %2 dintre ale tale%3. ")
                     .arg(report.targets)
-                    .arg(QString::fromStdString(wheel::quantityText(p.condition, "numar", "numere")),
+                    .arg(quantity(p.condition, "numar", "numere"),
                          shown.keys != 0 ? QStringLiteral(" care au toate cheile") : QString());
         if (report.holes == 0) {
             text += QStringLiteral("Niciun gol: garantia se respecta.");
         } else {
             QStringList holes;
             for (const wheel::TicketMask hole : report.firstHoles) {
-                holes << QString::fromStdString(shown.numbers.empty()
+                holes << qText(shown.numbers.empty()
                                                     ? wheel::ticketText(hole)
                                                     : wheel::joinNumbers(wheel::ticketNumbers(hole, shown.numbers), " "))
                              .trimmed();
             }
             text += QStringLiteral("%1 (combinatii fara %2 pe nicio varianta), primele: %3.")
-                        .arg(QString::fromStdString(wheel::quantityText(report.holes, "gol", "goluri")),
-                             QString::fromStdString(wheel::quantityText(p.prize, "numar", "numere")),
+                        .arg(quantity(report.holes, "gol", "goluri"), quantity(p.prize, "numar", "numere"),
                              holes.join(QStringLiteral("; ")));
         }
         texts << text;

@@ -6,7 +6,7 @@
 // goes into the document. The controller asks nothing: the window asks
 // about unsaved work before it starts a job that replaces the wheel.
 
-#include "wheelworker.h"
+#include "wheelstudio/model/wheelworker.h"
 
 #include <QObject>
 #include <QString>
@@ -38,11 +38,12 @@ public:
     // Checks the shown wheel against each of its guarantees.
     void verify();
 
-    // Counts the shown wheel against the past draws of `path`, on the
-    // worker; what a count running had begun is dropped. drawsShown()
-    // follows, also when there is nothing to count (no file, no wheel, no
-    // numbers); `quiet` is handed back with it.
-    void countDraws(const QString& path, bool quiet);
+    // Counts the shown wheel against the past draws of the chosen game (the
+    // document's drawsFile()), on the worker; what a count running had begun
+    // is dropped. drawsShown() follows, also when there is nothing to count
+    // (no file, no wheel, no numbers, a wheel of another game); `quiet` is
+    // handed back with it.
+    void countDraws(bool quiet);
     bool countingDraws() const { return worker_->countingDraws(); }
 
 signals:
@@ -69,12 +70,9 @@ private:
     void finished(const WheelWorker::Result& result);
     void opened(const WheelWorker::Result& result);
     void optimized(const WheelWorker::Result& result, wheel::WheelDocument made);
-    void drawsCounted(const WheelWorker::DrawsResult& result);
 
     StudioDocument& document_;
-    WheelWorker* worker_; // a child named "worker": destroyed with the controller, its job stopped and waited for
+    WheelWorker* worker_; // a child named "worker": destroyed with the controller, its jobs stopped and waited for
     int seconds_ = 0;     // of the optimisation running
-    std::uint64_t drawsGeneration_ = 0; // of the latest count asked for: only its reports are shown
-    bool drawsQuiet_ = false;
-    std::shared_ptr<const DrawsTable> draws_; // the draws read last, used again while their file is unchanged
+    bool drawsQuiet_ = false; // of the latest count asked for
 };

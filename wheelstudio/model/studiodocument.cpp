@@ -1,17 +1,17 @@
-#include "studiodocument.h"
+#include "wheelstudio/model/studiodocument.h"
 
-#include "filewrite.h"
-#include "slips.h"
+#include "wheelstudio/model/texts.h"
 
-#include "wheels/calculator/wheel.h"
 #include "wheels/files/wheelfile.h"
 #include "wheels/player/games/numbers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 StudioDocument::StudioDocument(QObject* parent) : QObject(parent) {}
 
@@ -25,8 +25,12 @@ void StudioDocument::choicesEdited() {
 }
 
 void StudioDocument::setChoices(studio::Choices choices) {
+    const wheel::Game* before = choices_.game;
     choices_ = std::move(choices);
     choicesEdited();
+    if (choices_.game != before) {
+        switchedFrom(*before);
+    }
 }
 
 bool StudioDocument::toggleNumber(int number) {
@@ -54,12 +58,25 @@ void StudioDocument::clearNumbers() {
     choicesEdited();
 }
 
-void StudioDocument::forgetSetAside() { choices_.setAside.clear(); }
+void StudioDocument::forgetSetAside() {
+    if (!choices_.setAside.empty()) {
+        choices_.setAside.clear();
+        choicesEdited();
+    }
+}
 
-std::vector<int> StudioDocument::selectGame(const wheel::Game& game) {
-    std::vector<int> leftOut = studio::selectGame(choices_, game);
+void StudioDocument::selectGame(const wheel::Game& game) {
+    const wheel::Game& before = *choices_.game;
+    studio::selectGame(choices_, game);
     choicesEdited();
-    return leftOut;
+    if (&game != &before) {
+        switchedFrom(before);
+    }
+}
+
+void StudioDocument::switchedFrom(const wheel::Game& left) {
+    leftGame_ = &left;
+    emit gameSwitched();
 }
 
 void StudioDocument::setCondition(int condition) {
@@ -115,26 +132,90 @@ void StudioDocument::setAmounts(const wheel::Game& game, const wheel::PrizeAmoun
     emit amountsChanged(game);
 }
 
+void StudioDocument::setPrice(const wheel::Game& game, wheel::Bani price) {
+    Q_ASSERT(price >= 0 && price <= wheel::maxTicketPrice);
+    if (!prices_.set(game, price)) {
+        return;
+    }
+    if (wheel_.game == &game && hasWheel() && wheel_.price != price) {
+        wheel_.price = price;
+        setModified(true);
+    }
+    emit priceChanged(game);
+}
+
+const QString& StudioDocument::drawsFile(const wheel::Game& game) const {
+    static const QString none;
+    const auto found = drawsFiles_.find(game.key);
+    return found == drawsFiles_.end() ? none : found->second;
+}
+
+void StudioDocument::setDrawsFile(const wheel::Game& game, const QString& path) {
+    if (path != drawsFile(game)) {
+        drawsFiles_[game.key] = path;
+        emit drawsFileChanged(game);
+    }
+}
+
+// "44, 45 nu sunt in Loto 5/40: le tin deoparte si revin cand alegi Loto
+// 6/49 sau Loto Joker. Extragerile din istoric.csv sunt de la Loto 6/49: le
+// tin deoparte si revin cand alegi din nou Loto 6/49."
+QString StudioDocument::setAsideNote() const {
+    QStringList sentences;
+    const wheel::Game& game = *choices_.game;
+    // Those beyond the game; others wait only for room among 30 chosen.
+    std::vector<int> aside;
+    std::copy_if(choices_.setAside.begin(), choices_.setAside.end(), std::back_inserter(aside),
+                 [&](int number) { return number > game.highest; });
+    if (!aside.empty()) {
+        // Where every one of them fits again.
+        QStringList fitting;
+        for (const wheel::Game& other : wheel::games()) {
+            if (&other != &game && other.highest >= aside.back()) {
+                fitting << gameName(other);
+            }
+        }
+        sentences << QStringLiteral("%1 nu %2 in %3: %4 deoparte si %5 cand alegi %6.")
+                         .arg(qText(wheel::joinNumbers(aside, ", ")),
+                              aside.size() == 1 ? QStringLiteral("este") : QStringLiteral("sunt"), gameName(game),
+                              aside.size() == 1 ? QStringLiteral("il tin") : QStringLiteral("le tin"),
+                              aside.size() == 1 ? QStringLiteral("revine") : QStringLiteral("revin"),
+                              fitting.join(QStringLiteral(" sau ")));
+    }
+    if (leftGame_ != nullptr && leftGame_ != &game && !drawsFile(*leftGame_).isEmpty()) {
+        sentences << QStringLiteral("Extragerile din %1 sunt de la %2: le tin deoparte si revin cand alegi din nou %2.")
+                         .arg(QFileInfo(drawsFile(*leftGame_)).fileName(), gameName(*leftGame_));
+    }
+    return sentences.join(u' ');
+}
+
 void StudioDocument::setWheel(wheel::WheelDocument wheel, const QString& filePath, bool modified, const QString& note) {
     wheel_ = std::move(wheel);
-    // A wheel read with amounts brings them; any other takes its game's.
-    const bool brought = wheel_.amounts.any() && wheel_.amounts != amounts(*wheel_.game);
-    if (brought) {
-        amounts_[wheel_.game->key] = wheel_.amounts;
+    // A wheel read with amounts or a price brings them; any other takes its game's.
+    const wheel::Game& game = *wheel_.game;
+    const bool amountsBrought = wheel_.amounts.any() && wheel_.amounts != amounts(game);
+    if (amountsBrought) {
+        amounts_[game.key] = wheel_.amounts;
     } else {
-        wheel_.amounts = amounts(*wheel_.game);
+        wheel_.amounts = amounts(game);
     }
+    const bool priceBrought = wheel_.price && prices_.set(game, *wheel_.price);
+    wheel_.price = hasWheel() ? std::optional<wheel::Bani>(price(game)) : std::nullopt;
     studio::relabel(wheel_, choices_);
-    setFilePath(wheel_.tickets.empty() ? QString() : filePath);
-    setModified(modified && !wheel_.tickets.empty());
-    if (brought) {
-        emit amountsChanged(*wheel_.game);
+    setFilePath(hasWheel() ? filePath : QString());
+    setModified(modified && hasWheel());
+    if (amountsBrought) {
+        emit amountsChanged(game);
+    }
+    if (priceBrought) {
+        emit priceChanged(game);
     }
     emit wheelChanged(note);
 }
 
-std::vector<int> StudioDocument::adopt(const wheel::WheelDocument& document, const QString& path) {
-    std::vector<int> leftOut = studio::selectGame(choices_, *document.game);
+void StudioDocument::adopt(const wheel::WheelDocument& document, const QString& path) {
+    const wheel::Game& before = *choices_.game;
+    studio::selectGame(choices_, *document.game);
     if (!document.numbers.empty()) {
         choices_.numbers = document.numbers;
         choices_.keys.clear();
@@ -151,9 +232,18 @@ std::vector<int> StudioDocument::adopt(const wheel::WheelDocument& document, con
         choices_.jokers = document.jokers;
     }
     emit choicesChanged();
+    if (document.game != &before) {
+        switchedFrom(before);
+    }
     const bool ownDocument = wheel::isDocumentName(QFile::encodeName(path).toStdString()) || !document.numbers.empty();
     setWheel(document, ownDocument ? path : QString(), !ownDocument, QStringLiteral("Deschisa din %1.").arg(path));
-    return leftOut;
+}
+
+// The amounts typed since are dropped with the rest: the file's are what
+// the player kept.
+void StudioDocument::revert(const wheel::WheelDocument& saved) {
+    setAmounts(*saved.game, saved.amounts);
+    adopt(saved, filePath_);
 }
 
 void StudioDocument::clear(const QString& note) { setWheel({}, {}, false, note); }
@@ -186,7 +276,7 @@ bool StudioDocument::save(const QString& path) {
     try {
         wheel::writeDocumentFile(wheel_, QFile::encodeName(path).toStdString());
     } catch (const wheel::FileWriteError& error) {
-        error_ = QStringLiteral("Nu am putut salva desfasurata: %1").arg(QString::fromStdString(wheel::fileErrorText(error)));
+        error_ = QStringLiteral("Nu am putut salva desfasurata: %1").arg(qText(wheel::fileErrorText(error)));
         return false;
     }
     setFilePath(path);
@@ -201,49 +291,4 @@ QString StudioDocument::baseName() const {
 QString StudioDocument::exportName(const QString& extension) const {
     const QString name = baseName() + extension;
     return filePath_.isEmpty() ? name : QFileInfo(filePath_).dir().filePath(name);
-}
-
-bool StudioDocument::exportWheelFile(const QString& path) {
-    try {
-        wheel::writeWheelFile(*wheel::wheelStateOf(wheel_.parameters, wheel_.tickets), QFile::encodeName(path).toStdString());
-    } catch (const wheel::FileWriteError& error) {
-        error_ = QStringLiteral("Nu am putut scrie desfasurata: %1").arg(QString::fromStdString(wheel::fileErrorText(error)));
-        return false;
-    }
-    return true;
-}
-
-bool StudioDocument::exportCsv(const QString& path) {
-    if (wheel_.numbers.empty()) {
-        error_ = QStringLiteral("Alege intai cele %1 numere pe care le joci.").arg(wheel_.parameters.played);
-        return false;
-    }
-    // A ticket's Joker number, when it plays one, in a column of its own.
-    std::string lines = wheel::wheelInNumbers(wheel_.tickets, wheel_.numbers, ";");
-    if (!wheel_.jokers.empty()) {
-        std::string withJokers;
-        std::size_t ticket = 0;
-        for (std::size_t at = 0, end; (end = lines.find('\n', at)) != std::string::npos; at = end + 1, ++ticket) {
-            withJokers.append(lines, at, end - at);
-            withJokers += ";" + std::to_string(wheel::ticketJoker(wheel_.jokers, ticket)) + "\n";
-        }
-        lines = std::move(withJokers);
-    }
-    const QByteArray text = QByteArray::fromStdString(lines);
-    QString failure;
-    if (!writeWhole(path, text, failure)) {
-        error_ = QStringLiteral("Nu am putut scrie %1: %2").arg(path, failure);
-        return false;
-    }
-    return true;
-}
-
-bool StudioDocument::exportPdf(const QString& path) {
-    const auto pdf = slipsPdf(wheel_);
-    QString failure = QStringLiteral("nu am putut desena paginile");
-    if (!pdf || !writeWhole(path, *pdf, failure)) {
-        error_ = QStringLiteral("Nu am putut scrie %1: %2").arg(path, failure);
-        return false;
-    }
-    return true;
 }

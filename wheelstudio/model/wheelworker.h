@@ -1,14 +1,16 @@
 #pragma once
 
-// The window's background job: making a wheel, searching a smaller one or
-// reading a file, on a thread of its own, so that the window always answers. One job at a
-// time; the worker owns the thread and its stop flag, reports in the
-// window's thread, and stops and waits for the job when destroyed.
-//
-// Beside it, on a second thread, the past draws: a file of draws read and
-// the shown wheel counted against them. A new count replaces the one
-// running (which is told to stop and is followed by the new one), and never
-// waits for a wheel job nor holds one up: the choices stay free meanwhile.
+// The window's wheel jobs, each on a job of its own (backgroundjob.h), so
+// that the window always answers: making a wheel, searching a smaller one or
+// reading a file, one at a time; and beside them the past draws, a file of
+// draws read and the shown wheel counted against them. A new count
+// replaces the one running (which is told to stop), and never waits for a
+// wheel job nor holds one up: the choices stay free meanwhile. Results
+// come in the window's thread; destroying the worker stops both jobs and
+// waits for them.
+
+#include "wheelstudio/model/backgroundjob.h"
+#include "wheelstudio/model/drawscount.h"
 
 #include "wheels/cover/cover.h"
 #include "wheels/cover/keys.h"
@@ -16,15 +18,11 @@
 #include "wheels/player/sources/wheelstore.h"
 #include "wheels/search/improve.h"
 
-#include "drawscount.h"
-
 #include <QObject>
 #include <QString>
 
-#include <atomic>
+#include <functional>
 #include <memory>
-#include <optional>
-#include <thread>
 #include <vector>
 
 class WheelWorker final : public QObject {
@@ -49,24 +47,24 @@ public:
 
     // A count of the draws of a file against a wheel.
     struct DrawsJob {
-        std::uint64_t generation = 0; // told back with its progress and result
         QString path;
         const wheel::Game* game = nullptr;
         std::vector<wheel::TicketMask> tickets;
         std::vector<int> numbers;                // the player's, position i the i-th
         std::vector<int> jokers;                 // the Joker numbers the tickets play in turn; empty: none
-        std::shared_ptr<const DrawsTable> known; // the draws read last: used again when still current
     };
     struct DrawsResult {
-        std::uint64_t generation = 0;
         QString path;
-        std::shared_ptr<const DrawsTable> draws; // when read (also when the count was stopped)
+        std::shared_ptr<const DrawsTable> draws; // when read
         std::shared_ptr<const DrawsCount> count; // when counted to the end
         QString failure;                         // why the file could not be read, in the player's words
     };
+    struct DrawsProgress {
+        QString text;
+        int percent = -1; // 0..100; -1 while unknown
+    };
 
     explicit WheelWorker(QObject* parent = nullptr);
-    ~WheelWorker() override;
 
     // The greedy wheel for the parameters and key positions (valid ones).
     void generate(const wheel::CoverParameters& parameters, wheel::TicketMask keys);
@@ -78,32 +76,33 @@ public:
     void open(const QString& path);
     // Asks an optimisation to end with its best wheel; finished() follows.
     void stop();
-    bool busy() const { return thread_.joinable(); }
+    bool busy() const { return wheels_.busy(); }
 
-    // Reads the draws (unless job.known is current) and counts the wheel
-    // against them; a count running is stopped first.
+    // Reads the draws (unless those read last are still what the file
+    // holds) and counts the wheel against them; a count running is stopped
+    // and its result dropped.
     void countDraws(DrawsJob job);
-    bool countingDraws() const { return drawsThread_.joinable(); }
-    // Ends the count running, and the one waiting for it; the count
-    // running still reports, with what it read.
+    bool countingDraws() const { return draws_.busy(); }
+    // Ends the count running: no result comes of it.
     void stopDraws();
 
 signals:
     void progressed(const wheel::ImproveProgress& progress);
     void finished(const WheelWorker::Result& result);
     // What the count is doing, and the share done (0..100; -1 while unknown).
-    void drawsProgressed(std::uint64_t generation, const QString& text, int percent);
+    void drawsProgressed(const QString& text, int percent);
     void drawsCounted(const WheelWorker::DrawsResult& result);
 
 private:
-    template <typename Work>
-    void start(Work work);
-    void startDraws(DrawsJob job);
-    DrawsResult runDraws(const DrawsJob& job);
+    using Report = std::function<void(wheel::ImproveProgress)>;
+    // A wheel job is its work, handed to the job as the request.
+    using WheelWork = std::function<Result(const JobRun&, const Report&)>;
+    DrawsResult countOnTheJob(const DrawsJob& job, const JobRun& run,
+                              const std::function<void(DrawsProgress)>& report);
 
-    std::atomic<bool> stopRequested_{false};
-    std::thread thread_;
-    std::atomic<bool> drawsStop_{false};
-    std::thread drawsThread_;
-    std::optional<DrawsJob> nextDraws_; // waits for the count being stopped
+    // The draws read last, used again while their file is unchanged; on the
+    // draws job's thread only (declared first: the jobs end before it goes).
+    std::shared_ptr<const DrawsTable> lastDraws_;
+    ::Job<WheelWork, Result, wheel::ImproveProgress> wheels_;
+    ::Job<DrawsJob, DrawsResult, DrawsProgress> draws_;
 };

@@ -1,4 +1,4 @@
-#include "filewrite.h"
+#include "wheelstudio/output/filewrite.h"
 
 #include "wheels/files/atomicfile.h"
 

@@ -1,8 +1,7 @@
-#include "slips.h"
+#include "wheelstudio/output/slips.h"
 
-#include "filewrite.h"
-#include "prizetableview.h"
-#include "prompts.h"
+#include "wheelstudio/model/texts.h"
+#include "wheelstudio/model/wheeltexts.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
@@ -10,19 +9,16 @@
 #include "wheels/player/games/numbers.h"
 #include "wheels/player/games/words.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QTextDocument>
 
 #include <algorithm>
 
 namespace {
-
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // What a slip shows: the player's numbers, or the positions when the wheel
 // has none yet.
@@ -39,6 +35,25 @@ std::vector<int> slipNumbers(const wheel::WheelDocument& wheel, wheel::TicketMas
     return positions;
 }
 
+// The table of the wheel's tickets, counted here, drawn in `area` with
+// `font` (in the painter's device pixels): the PDF's last page.
+void paintPrizeTable(QPainter& painter, const QRect& area, const QFont& font, const wheel::WheelDocument& wheel) {
+    const wheel::PrizeTable table =
+        wheel::prizeTable(*wheel.game, wheel.parameters.played, wheel.tickets, nullptr, {}, wheel.jokers);
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(painter.device());
+    document.setDefaultFont(font);
+    document.setTextWidth(area.width());
+    // Lengths in the HTML (borders, padding) are scaled to the device's dots
+    // by the layout, as on screen.
+    // The page's whole width, where the window's narrow panel takes what the table needs.
+    document.setHtml(prizeTableHtml(*wheel.game, table).replace(QStringLiteral("<table "), QStringLiteral("<table width=\"100%\" ")));
+    painter.save();
+    painter.translate(area.topLeft());
+    document.drawContents(&painter, QRectF(0, 0, area.width(), area.height()));
+    painter.restore();
+}
+
 // The height `text` takes when wrapped to `width` in `font` on `device`.
 int wrappedHeight(const QPaintDevice& device, const QFont& font, int width, const QString& text) {
     const QFontMetrics metrics(font, &device);
@@ -50,9 +65,7 @@ int wrappedHeight(const QPaintDevice& device, const QFont& font, int width, cons
 QStringList slipsHeader(const wheel::WheelDocument& wheel, int page, int pages) {
     QStringList lines;
     lines << QStringLiteral("%1 · %2 · pagina %3 din %4")
-                 .arg(fromView(wheel.game->name),
-                      QString::fromStdString(wheel::quantityText(static_cast<std::int64_t>(wheel.tickets.size()),
-                                                                 "varianta", "variante")))
+                 .arg(gameName(*wheel.game), quantity(static_cast<std::int64_t>(wheel.tickets.size()), "varianta", "variante"))
                  .arg(page)
                  .arg(pages);
     const int played = wheel.parameters.played;
@@ -61,7 +74,7 @@ QStringList slipsHeader(const wheel::WheelDocument& wheel, int page, int pages) 
     } else {
         lines << QStringLiteral("Numerele tale (%1): %2")
                      .arg(played)
-                     .arg(QString::fromStdString(wheel::joinNumbers(wheel.numbers, " ")));
+                     .arg(qText(wheel::joinNumbers(wheel.numbers, " ")));
     }
     if (wheel.keys != 0) {
         std::vector<int> keys;
@@ -70,16 +83,16 @@ QStringList slipsHeader(const wheel::WheelDocument& wheel, int page, int pages) 
                 keys.push_back(wheel.numbers.empty() ? i + 1 : wheel.numbers[static_cast<std::size_t>(i)]);
             }
         }
-        lines << QStringLiteral("Chei, pe fiecare varianta: %1").arg(QString::fromStdString(wheel::joinNumbers(keys, " ")));
+        lines << QStringLiteral("Chei, pe fiecare varianta: %1").arg(qText(wheel::joinNumbers(keys, " ")));
     }
     if (!wheel.jokers.empty()) {
         lines << (wheel.jokers.size() == 1
                       ? QStringLiteral("Numarul Joker, pe fiecare varianta: %1").arg(wheel.jokers.front())
                       : QStringLiteral("Numerele Joker, pe rand pe variante: %1")
-                            .arg(QString::fromStdString(wheel::joinNumbers(wheel.jokers, " "))));
+                            .arg(qText(wheel::joinNumbers(wheel.jokers, " "))));
     }
     for (const wheel::Guarantee guarantee : wheel::guaranteesOf(wheel.parameters)) {
-        lines << QStringLiteral("Garantie: %1").arg(QString::fromStdString(wheel::guaranteeText(
+        lines << QStringLiteral("Garantie: %1").arg(qText(wheel::guaranteeText(
                      wheel::withOnly(wheel.parameters, guarantee), wheel::GuaranteeWords::playersNumbers)));
     }
     return lines;
@@ -197,8 +210,7 @@ bool paintSlips(QPagedPaintDevice& device, const wheel::WheelDocument& wheel) {
     paintHeader(pages);
     const QRect area = slipsArea(painter.viewport());
     const int top = layout.headerLines.back().bottom() + 1 + layout.font.pixelSize();
-    paintPrizeTable(painter, QRect(area.left(), top, area.width(), area.bottom() + 1 - top), layout.font, *wheel.game,
-                    wheel.parameters.played, tickets, wheel.jokers);
+    paintPrizeTable(painter, QRect(area.left(), top, area.width(), area.bottom() + 1 - top), layout.font, wheel);
     return painter.end();
 }
 
@@ -222,38 +234,4 @@ std::optional<QByteArray> renderPdf(const QPageLayout& layout, int resolution,
 std::optional<QByteArray> slipsPdf(const wheel::WheelDocument& wheel) {
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
     return renderPdf(a4, 1200, [&wheel](QPagedPaintDevice& device) { return paintSlips(device, wheel); });
-}
-
-QString printFileProposal(const QString& name) {
-    return QDir(proposedFolder()).filePath(name + QStringLiteral(".pdf"));
-}
-
-PrintResult DialogStudioPrompts::print(QWidget* parent, const QString& name,
-                                       const std::function<bool(QPagedPaintDevice&)>& paint) {
-    QPrinter printer(QPrinter::HighResolution);
-    // Printing to a file proposes the document's name in a folder that
-    // exists: Qt's dialog refuses a file in a missing folder, so a default
-    // there would be a dialog that fails as it is offered.
-    printer.setDocName(name);
-    printer.setOutputFileName(printFileProposal(name));
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) {
-        return {};
-    }
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        // Printing to a file is a PDF written as the export writes it.
-        const QString path = printer.outputFileName();
-        rememberFolderOf(path);
-        const auto pdf = renderPdf(printer.pageLayout(), printer.resolution(), paint);
-        QString failure = QStringLiteral("nu am putut desena paginile");
-        if (!pdf || !writeWhole(path, *pdf, failure)) {
-            return {false, QStringLiteral("Nu am putut scrie %1: %2").arg(path, failure), {}};
-        }
-        return {true, {}, path};
-    }
-    if (!paint(printer) || printer.printerState() == QPrinter::Error) {
-        return {false, QStringLiteral("Tiparirea nu a reusit."), {}};
-    }
-    return {true, {}, QStringLiteral("imprimanta %1").arg(printer.printerName())};
 }

@@ -6,7 +6,7 @@
 // laid out by the measured heights of the texts, so no text runs into
 // another whatever the fonts, the page size or the resolution. A last page
 // holds what the whole wheel wins for each count of the player's numbers
-// drawn (prizetableview.h).
+// drawn (wheelstudio/model/wheeltexts.h).
 
 #include "wheels/player/document/document.h"
 
@@ -61,7 +61,3 @@ std::optional<QByteArray> renderPdf(const QPageLayout& layout, int resolution,
 
 // The wheel's slips as an A4 PDF, or nothing when painting failed.
 std::optional<QByteArray> slipsPdf(const wheel::WheelDocument& wheel);
-
-// Printing to a file: the file proposed, `name`.pdf in a folder that exists
-// (where the player last chose a file, else the documents folder, else home).
-QString printFileProposal(const QString& name);

@@ -1,6 +1,7 @@
-#include "amountspanel.h"
+#include "wheelstudio/panels/amountspanel.h"
 
-#include "studiodocument.h"
+#include "wheelstudio/model/studiodocument.h"
+#include "wheelstudio/model/texts.h"
 
 #include "wheels/player/money/prizes.h"
 
@@ -14,10 +15,7 @@ namespace {
 // Fields a row: two fit beside each other at 800x600.
 constexpr int fieldsPerRow = 2;
 
-QString nameOf(const wheel::Game& game, std::size_t category) {
-    const std::string_view name = game.categories[category].name;
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString nameOf(const wheel::Game& game, std::size_t category) { return qText(game.categories[category].name); }
 
 } // namespace
 
@@ -39,6 +37,8 @@ AmountsPanel::AmountsPanel(StudioDocument& document, QWidget* parent)
     layout->addWidget(about);
     layout->addLayout(grid_);
     layout->addWidget(errorLabel_);
+    connect(&document_, &StudioDocument::choicesChanged, this, &AmountsPanel::showAmounts);
+    connect(&document_, &StudioDocument::amountsChanged, this, &AmountsPanel::showAmounts);
     showAmounts();
 }
 
@@ -76,7 +76,7 @@ void AmountsPanel::showAmounts() {
     const wheel::PrizeAmounts& amounts = document_.amounts(game);
     for (std::size_t c = 0; c < edits_.size(); ++c) {
         const auto amount = amounts.byCategory.empty() ? std::nullopt : amounts.byCategory[c];
-        edits_[c]->setText(amount ? QString::fromStdString(wheel::moneyText(*amount)) : QString());
+        edits_[c]->setText(amount ? moneyText(*amount) : QString());
     }
 }
 
@@ -93,7 +93,7 @@ void AmountsPanel::apply() {
         if (!amount || *amount > wheel::maxPrizeAmount) {
             errorLabel_->setText(
                 amount ? QStringLiteral("Suma categoriei %1 este prea mare (cel mult %2).")
-                             .arg(nameOf(game, c), QString::fromStdString(wheel::moneyText(wheel::maxPrizeAmount)))
+                             .arg(nameOf(game, c), moneyText(wheel::maxPrizeAmount))
                        : QStringLiteral("\"%1\" nu este o suma in lei pentru categoria %2: scrie de exemplu 1.234,50.")
                              .arg(typed, nameOf(game, c)));
             errorLabel_->setVisible(true);

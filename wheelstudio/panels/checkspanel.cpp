@@ -1,10 +1,12 @@
-#include "checkspanel.h"
+#include "wheelstudio/panels/checkspanel.h"
 
-#include "coveragechart.h"
-#include "moneyview.h"
-#include "prizetableview.h"
-#include "sidewaysarea.h"
-#include "studiodocument.h"
+#include "wheelstudio/model/studiodocument.h"
+#include "wheelstudio/model/texts.h"
+#include "wheelstudio/model/wheeltexts.h"
+#include "wheelstudio/panels/coveragechart.h"
+#include "wheelstudio/panels/moneybox.h"
+#include "wheelstudio/panels/prizetableview.h"
+#include "wheelstudio/panels/sidewaysarea.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
@@ -15,26 +17,22 @@
 #include "wheels/player/games/numbers.h"
 #include "wheels/player/games/words.h"
 
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
 // A chance as players say it: "1 la 13983816" when small, a share otherwise.
 // "1 la 2.794", "5,5%": as the all-tickets table beside it writes them.
-QString chanceText(double chance) { return QString::fromStdString(wheel::drawChanceText(chance)); }
+QString chanceText(double chance) { return qText(wheel::drawChanceText(chance)); }
 
 QString categoryName(const wheel::Game& game, std::size_t category) {
-    return QString::fromStdString(wheel::categoryText(game, static_cast<int>(category)));
+    return qText(wheel::categoryText(game, static_cast<int>(category)));
 }
 
 // A message of the library, which starts in lower case, as a sentence.
@@ -48,7 +46,7 @@ QString sentence(const std::string& text) {
 
 } // namespace
 
-ChecksPanel::ChecksPanel(const StudioDocument& document, QWidget* parent) : QWidget(parent), document_(document) {
+ChecksPanel::ChecksPanel(StudioDocument& document, QWidget* parent) : QWidget(parent), document_(document) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* verifyGroup = new QGroupBox(QStringLiteral("Verificarea garantiei"), this);
@@ -72,13 +70,8 @@ ChecksPanel::ChecksPanel(const StudioDocument& document, QWidget* parent) : QWid
     chancesLabel_->setObjectName(QStringLiteral("chancesLabel"));
     chancesLabel_->setWordWrap(true);
     chancesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    priceBox_ = new QDoubleSpinBox(verifyGroup);
+    priceBox_ = new MoneyBox(0, static_cast<int>(wheel::maxTicketPrice), verifyGroup);
     priceBox_->setObjectName(QStringLiteral("priceBox"));
-    priceBox_->setRange(0, 1000);
-    priceBox_->setDecimals(2);
-    priceBox_->setSuffix(QStringLiteral(" lei"));
-    // "7,00 lei" as Romanian writes money, whatever the locale.
-    priceBox_->setLocale(QLocale(QLocale::Romanian, QLocale::Romania));
     priceBox_->setToolTip(QStringLiteral("Cat costa o varianta simpla: din el se face costul desfasuratei la o extragere"));
     auto* priceRow = new QHBoxLayout;
     auto* priceTitle = new QLabel(QStringLiteral("P&retul unei variante:"), verifyGroup);
@@ -121,18 +114,29 @@ ChecksPanel::ChecksPanel(const StudioDocument& document, QWidget* parent) : QWid
     layout->addWidget(drawGroup);
 
     connect(verifyButton_, &QPushButton::clicked, this, &ChecksPanel::verifyRequested);
-    connect(priceBox_, &QDoubleSpinBox::valueChanged, this, [this](double price) {
-        emit priceChanged(price);
-        if (!chancesLabel_->text().isEmpty()) {
-            showChances();
-        }
+    connect(priceBox_, &QSpinBox::valueChanged, this,
+            [this](int price) { document_.setPrice(*document_.choices().game, price); });
+    // The chosen game's price; the chances follow the shown wheel's.
+    connect(&document_, &StudioDocument::choicesChanged, this, &ChecksPanel::showPrice);
+    connect(&document_, &StudioDocument::priceChanged, this, [this] {
+        showPrice();
+        refreshMoney();
     });
+    connect(&document_, &StudioDocument::amountsChanged, this, &ChecksPanel::refreshMoney);
+    showPrice();
     connect(drawButton_, &QPushButton::clicked, this, &ChecksPanel::checkDraw);
     connect(drawEdit_, &QLineEdit::returnPressed, this, &ChecksPanel::checkDraw);
 }
 
-void ChecksPanel::setPrice(double price) { priceBox_->setValue(price); }
-double ChecksPanel::price() const { return priceBox_->value(); }
+// Set only when it differs: the price the player is typing is the
+// document's already, and setting it again would rewrite the field under
+// the cursor.
+void ChecksPanel::showPrice() {
+    if (const auto price = static_cast<int>(document_.price(*document_.choices().game)); priceBox_->value() != price) {
+        const QSignalBlocker asTheDocumentSays(priceBox_);
+        priceBox_->setValue(price);
+    }
+}
 
 void ChecksPanel::showVerified(const QString& text, const std::vector<std::int64_t>& bestMatches, int prize) {
     verifyLabel_->setText(text);
@@ -192,7 +196,7 @@ void ChecksPanel::showChances() {
     // Short heads, as the all-tickets table's: the table stays narrow enough
     // for the pane at 800x600; the paragraph under it names each category.
     for (const wheel::PrizeCategory& category : game.categories) {
-        html += QStringLiteral("<th>cat. %1</th>").arg(QString::fromUtf8(category.name.data(), static_cast<qsizetype>(category.name.size())));
+        html += QStringLiteral("<th>cat. %1</th>").arg(qText(category.name));
     }
     html += QStringLiteral("<th>nimic</th></tr>");
     for (std::size_t k = 0; k < chances.byHits.size(); ++k) {
@@ -201,7 +205,7 @@ void ChecksPanel::showChances() {
                     .arg(chanceText(chances.hitChance[k]));
         for (const double chance : chances.byHits[k]) {
             html += QStringLiteral("<td align=\"center\">%1</td>")
-                        .arg(chance > 0 ? QString::fromStdString(wheel::drawChanceText(chance)) : QStringLiteral("-"));
+                        .arg(chance > 0 ? chanceText(chance) : QStringLiteral("-"));
         }
         html += QStringLiteral("</tr>");
     }
@@ -215,16 +219,13 @@ void ChecksPanel::showChances() {
         perDraw << QStringLiteral("%1: %2").arg(categoryName(game, c), chanceText(chances.perDraw[c]));
         any += chances.perDraw[c];
     }
-    const double cost = static_cast<double>(shown.tickets.size()) * priceBox_->value();
+    const auto tickets = static_cast<std::int64_t>(shown.tickets.size());
+    const wheel::Bani price = document_.price(game);
     html += perDraw.join(QStringLiteral("; ")) +
             QStringLiteral("; un castig oarecare: %1.</p><p>Costul la o extragere: %2 x %3 = <b>%4</b>.</p>")
-                .arg(chanceText(any),
-                     QString::fromStdString(
-                         wheel::quantityText(static_cast<std::int64_t>(shown.tickets.size()), "varianta", "variante")),
-                     QString::fromStdString(studio::moneyText(priceBox_->value())),
-                     QString::fromStdString(studio::moneyText(cost)));
-    html += expectedReturnHtml(game, document_.amounts(game), static_cast<std::int64_t>(shown.tickets.size()),
-                               wheel::baniOf(priceBox_->value()));
+                .arg(chanceText(any), quantity(tickets, "varianta", "variante"), moneyText(price),
+                     moneyText(wheel::clampedBani(wheel::WideBani{price} * tickets)));
+    html += expectedReturnHtml(game, document_.amounts(game), tickets, price);
     chancesLabel_->setText(html);
 }
 
@@ -257,11 +258,11 @@ void ChecksPanel::checkDraw() {
     QStringList parts;
     for (int j = shown.parameters.drawn; j >= 0; --j) {
         parts << QStringLiteral("%1: %2")
-                     .arg(QString::fromStdString(wheel::quantityText(j, "numar", "numere")))
+                     .arg(quantity(j, "numar", "numere"))
                      .arg(result.byMatches[static_cast<std::size_t>(j)]);
     }
     drawLabel_->setText(QStringLiteral("Extragerea %1%2. Variante castigatoare: %3. Dupa numerele prinse: %4.")
-                            .arg(QString::fromStdString(wheel::joinNumbers(draw->numbers, " ")) +
+                            .arg(qText(wheel::joinNumbers(draw->numbers, " ")) +
                                      (draw->joker > 0 ? QStringLiteral(" + Joker %1").arg(draw->joker) : QString()),
                                  wheel::drawOrderMatters(game) ? QStringLiteral(" (in ordinea extragerii)") : QString(),
                                  wins.join(QStringLiteral(" · ")), parts.join(QStringLiteral(" · "))));

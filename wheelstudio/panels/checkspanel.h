@@ -2,7 +2,9 @@
 
 // The checks of the shown wheel: Verifica (every possible draw against each
 // guarantee, with a chart), its exact chances and what a draw costs, and
-// one draw checked ticket by ticket.
+// one draw checked ticket by ticket. The price of a ticket is the
+// document's, for the chosen game: the panel shows it and hands what the
+// player types to the document.
 
 #include <QWidget>
 
@@ -10,8 +12,8 @@
 #include <vector>
 
 class CoverageChart;
+class MoneyBox;
 class PrizeTableView;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,10 +23,7 @@ class ChecksPanel final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ChecksPanel(const StudioDocument& document, QWidget* parent = nullptr);
-
-    void setPrice(double price);
-    double price() const; // of one ticket, in lei
+    explicit ChecksPanel(StudioDocument& document, QWidget* parent = nullptr);
     // Verifica's report; the chances follow.
     void showVerified(const QString& text, const std::vector<std::int64_t>& bestMatches, int prize);
     // Checks the draw typed in against every ticket.
@@ -32,25 +31,26 @@ public:
     // The wheel changed: nothing shown about the earlier one stays.
     void clearResults();
     void setBusy(bool busy);
-    // The prize amounts changed: the money under the chances follows.
-    void refreshMoney();
+    // The chosen game's price, as the document holds it.
+    void showPrice();
 
 signals:
     void verifyRequested();
-    void priceChanged(double price);
     void drawChecked(const std::vector<int>& matches, const std::vector<int>& categories);
     void drawCleared();
 
 private:
+    // The money changed (amounts, a price): what is shown under the chances follows.
+    void refreshMoney();
     void showChances();
     void updateButtons();
 
-    const StudioDocument& document_;
+    StudioDocument& document_;
     bool busy_ = false;
     QPushButton* verifyButton_;
     QLabel* verifyLabel_;
     CoverageChart* chart_;
-    QDoubleSpinBox* priceBox_;
+    MoneyBox* priceBox_;
     QLabel* chancesTable_;             // the best ticket's chances by hits, scrolled sideways when wide
     class SidewaysArea* chancesTableArea_;
     QLabel* chancesLabel_;             // the chances at one draw, the cost and the expected return

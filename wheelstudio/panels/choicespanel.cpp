@@ -1,7 +1,8 @@
-#include "choicespanel.h"
+#include "wheelstudio/panels/choicespanel.h"
 
-#include "jokerfield.h"
-#include "studiodocument.h"
+#include "wheelstudio/model/studiodocument.h"
+#include "wheelstudio/model/texts.h"
+#include "wheelstudio/panels/jokerfield.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
@@ -47,7 +48,7 @@ QWidget* ChoicesPanel::buildNumbers() {
     gameBox_ = new QComboBox(group);
     gameBox_->setObjectName(QStringLiteral("gameBox"));
     for (const wheel::Game& game : wheel::games()) {
-        gameBox_->addItem(QString::fromUtf8(game.name.data(), static_cast<qsizetype>(game.name.size())));
+        gameBox_->addItem(gameName(game));
     }
     gameBox_->setToolTip(QStringLiteral("Jocul: cate numere se extrag si din cate"));
     layout->addWidget(gameBox_);
@@ -163,14 +164,8 @@ void ChoicesPanel::connectControls() {
         if (updating_ || index < 0 || &games[static_cast<std::size_t>(index)] == document_.choices().game) {
             return;
         }
-        const std::vector<int> leftOut = document_.selectGame(games[static_cast<std::size_t>(index)]);
-        if (!leftOut.empty()) {
-            // Said, and kept: switching back brings them back.
-            emit statusMessage(QStringLiteral("%1 nu %2 in %3; revin daca alegi din nou jocul de dinainte.")
-                                   .arg(QString::fromStdString(wheel::joinNumbers(leftOut, ", ")),
-                                        leftOut.size() == 1 ? QStringLiteral("este") : QStringLiteral("sunt"),
-                                        gameBox_->currentText()));
-        }
+        // What the game leaves out is set aside, and said by the window (StudioDocument::setAsideNote).
+        document_.selectGame(games[static_cast<std::size_t>(index)]);
     });
     connect(clearButton_, &QPushButton::clicked, &document_, &StudioDocument::clearNumbers);
     // Enter in a spin box reports its value again: only a real change counts.
@@ -221,13 +216,13 @@ void ChoicesPanel::showChoices() {
     const QVariant picked = alsoBox_->count() > 0 ? alsoBox_->currentData() : QVariant(4 * 10 + 3);
     alsoBox_->clear();
     for (const wheel::Guarantee g : studio::possibleGuarantees(*choices.game)) {
-        alsoBox_->addItem(QString::fromStdString(wheel::shortGuaranteeText(g)), g.condition * 10 + g.prize);
+        alsoBox_->addItem(qText(wheel::shortGuaranteeText(g)), g.condition * 10 + g.prize);
     }
     alsoBox_->setCurrentIndex(std::max(0, alsoBox_->findData(picked)));
     const int row = alsoList_->currentRow();
     alsoList_->clear();
     for (const wheel::Guarantee g : choices.also) {
-        alsoList_->addItem(QString::fromStdString(wheel::shortGuaranteeText(g)));
+        alsoList_->addItem(qText(wheel::shortGuaranteeText(g)));
     }
     alsoList_->setCurrentRow(std::min(row, alsoList_->count() - 1));
     removeGuaranteeButton_->setEnabled(!choices.also.empty() && !busy_);
@@ -236,18 +231,16 @@ void ChoicesPanel::showChoices() {
                              ? QStringLiteral("Numere alese: %1 (cel mult 30)").arg(choices.numbers.size())
                              : QStringLiteral("Numere alese: %1, din care %2 (cel mult 30)")
                                    .arg(choices.numbers.size())
-                                   .arg(QString::fromStdString(wheel::quantityText(
-                                       static_cast<std::int64_t>(choices.keys.size()), "cheie", "chei"))));
-    QString guarantee = QString::fromStdString(
-        wheel::guaranteesText(studio::parametersOf(choices), wheel::GuaranteeWords::playersNumbers));
+                                   .arg(quantity(static_cast<std::int64_t>(choices.keys.size()), "cheie", "chei")));
+    QString guarantee = qText(wheel::guaranteesText(studio::parametersOf(choices), wheel::GuaranteeWords::playersNumbers));
     if (!choices.keys.empty()) {
         guarantee += QStringLiteral(", cand se extrag toate cheile (%1); altfel nicio garantie")
-                         .arg(QString::fromStdString(wheel::joinNumbers(choices.keys, ", ")));
+                         .arg(qText(wheel::joinNumbers(choices.keys, ", ")));
     }
     guaranteeLabel_->setText(guarantee);
-    warningLabel_->setText(QString::fromStdString(studio::guaranteeWarnings(choices)));
+    warningLabel_->setText(qText(studio::guaranteeWarnings(choices)));
     warningLabel_->setVisible(!warningLabel_->text().isEmpty());
-    choicesErrorLabel_->setText(QString::fromStdString(studio::choicesError(choices)));
+    choicesErrorLabel_->setText(qText(studio::choicesError(choices)));
     jokerField_->showChoices();
 }
 
@@ -256,7 +249,7 @@ void ChoicesPanel::showChoices() {
 void ChoicesPanel::setBusy(bool busy) {
     busy_ = busy;
     if (busy) {
-        choicesErrorLabel_->setText(QString::fromStdString(studio::choicesError(document_.choices())));
+        choicesErrorLabel_->setText(qText(studio::choicesError(document_.choices())));
     }
     for (QWidget* widget : std::initializer_list<QWidget*>{gameBox_, conditionBox_, prizeBox_, clearButton_, alsoList_,
                                                            alsoBox_, addGuaranteeButton_}) {

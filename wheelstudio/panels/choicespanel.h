@@ -31,9 +31,6 @@ public:
     // Why the choices cannot be used, under the guarantee.
     void showError(const QString& text);
 
-signals:
-    void statusMessage(const QString& text);
-
 private:
     QWidget* buildNumbers();
     QWidget* buildGuarantee();

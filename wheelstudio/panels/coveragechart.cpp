@@ -1,4 +1,6 @@
-#include "coveragechart.h"
+#include "wheelstudio/panels/coveragechart.h"
+
+#include "wheelstudio/model/texts.h"
 
 #include <QPainter>
 
@@ -49,10 +51,7 @@ void CoverageChart::paintEvent(QPaintEvent*) {
         const QColor color = static_cast<int>(j) >= prize_ ? QColor(46, 125, 50) : QColor(198, 40, 40);
         painter.fillRect(x + slot / 5, top + labelHeight + barArea - bar, slot * 3 / 5, bar, color);
         painter.setPen(palette().color(QPalette::Text));
-        const double share = total > 0 ? 100.0 * static_cast<double>(counts_[j]) / static_cast<double>(total) : 0;
-        const QString value = QStringLiteral("%1 (%2%)")
-                                  .arg(counts_[j])
-                                  .arg(QString::number(share, 'f', share < 10 ? 1 : 0).replace(u'.', u','));
+        const QString value = QStringLiteral("%1 (%2)").arg(counts_[j]).arg(percentText(counts_[j], total, true));
         painter.drawText(QRect(x, top + barArea - bar, slot, labelHeight), Qt::AlignCenter,
                          fontMetrics().horizontalAdvance(value) <= slot ? value : QString::number(counts_[j]));
         painter.drawText(QRect(x, height() - 2 * labelHeight, slot, labelHeight), Qt::AlignCenter,

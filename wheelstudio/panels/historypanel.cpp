@@ -1,8 +1,9 @@
-#include "historypanel.h"
+#include "wheelstudio/panels/historypanel.h"
 
-#include "historyview.h"
-#include "moneyview.h"
-#include "studiodocument.h"
+#include "wheelstudio/model/studiodocument.h"
+#include "wheelstudio/model/texts.h"
+#include "wheelstudio/model/wheeltexts.h"
+#include "wheelstudio/panels/historyview.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/player/games/words.h"
@@ -17,7 +18,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -25,13 +26,9 @@ namespace {
 // without scrolling inside the panel's own scrolling.
 constexpr int visibleRows = 12;
 
-QString quantity(std::int64_t count, const char* singular, const char* plural) {
-    return QString::fromStdString(wheel::quantityText(count, singular, plural));
-}
-
 } // namespace
 
-HistoryPanel::HistoryPanel(const StudioDocument& document, QWidget* parent)
+HistoryPanel::HistoryPanel(StudioDocument& document, QWidget* parent)
     : QGroupBox(QStringLiteral("Istoricul extragerilor"), parent), document_(document), model_(new HistoryModel(this)),
       button_(new QPushButton(QStringLiteral("&Istoric din fisier..."), this)),
       statsButton_(new QPushButton(QStringLiteral("Statistica extrageri&lor..."), this)), progress_(new QProgressBar(this)),
@@ -85,13 +82,11 @@ HistoryPanel::HistoryPanel(const StudioDocument& document, QWidget* parent)
         model_->setWinningOnly(only);
         showHiddenCount();
     });
-}
-
-void HistoryPanel::setPrice(double price) {
-    price_ = price;
-    if (model_->drawCount() > 0) {
-        showSummary();
-    }
+    connect(&document_, &StudioDocument::wheelChanged, this, [this] { refresh(true); });
+    connect(&document_, &StudioDocument::choicesChanged, this, &HistoryPanel::follow);
+    connect(&document_, &StudioDocument::drawsFileChanged, this, &HistoryPanel::follow);
+    connect(&document_, &StudioDocument::amountsChanged, this, &HistoryPanel::refreshMoney);
+    connect(&document_, &StudioDocument::priceChanged, this, &HistoryPanel::refreshMoney);
 }
 
 void HistoryPanel::refreshMoney() {
@@ -101,12 +96,24 @@ void HistoryPanel::refreshMoney() {
 }
 
 void HistoryPanel::load(const QString& path) {
-    file_ = path;
-    refresh(false);
+    loud_ = true;
+    document_.setDrawsFile(*document_.choices().game, path);
+    if (loud_) {
+        refresh(false); // the same file again: read again, and said
+    }
 }
 
 void HistoryPanel::refresh(bool quiet) {
-    emit countRequested(file_, quiet);
+    askedFile_ = document_.drawsFile();
+    askedGame_ = document_.choices().game;
+    const bool loud = std::exchange(loud_, false);
+    emit countRequested(quiet && !loud);
+}
+
+void HistoryPanel::follow() {
+    if (askedFile_ != document_.drawsFile() || askedGame_ != document_.choices().game) {
+        refresh(true);
+    }
 }
 
 void HistoryPanel::clearShown() {
@@ -164,34 +171,35 @@ void HistoryPanel::showCount(const WheelWorker::DrawsResult& result, bool quiet)
 // 19.950,00 lei. Castiguri: ...; a castigat ceva la 12 extrageri."
 void HistoryPanel::showSummary() {
     const std::size_t count = model_->drawCount();
+    const QString& file = model_->file();
     QString text = QStringLiteral("%1 din %2").arg(quantity(static_cast<std::int64_t>(count), "extragere", "extrageri"),
-                                                  QFileInfo(file_).fileName());
+                                                  QFileInfo(file).fileName());
     if (const auto [first, last] = model_->dateRange(); !first.isEmpty()) {
         text += first == last ? QStringLiteral(", din %1").arg(first) : QStringLiteral(", de la %1 la %2").arg(first, last);
     }
     text += QStringLiteral(" (%1).").arg(quantity(model_->skipped(), "linie sarita", "linii sarite"));
     if (const std::int32_t bad = model_->badLines(); bad > 0) {
         // Named by the file's name, as the first line names the file.
-        const std::string path = QFile::encodeName(file_).toStdString() + ':';
+        const std::string path = QFile::encodeName(file).toStdString() + ':';
         QStringList named;
         for (const std::string& error : model_->firstErrors()) {
-            named << (error.starts_with(path) ? QFileInfo(file_).fileName() + QString::fromStdString(error.substr(path.size() - 1))
+            named << (error.starts_with(path) ? QFileInfo(file).fileName() + QString::fromStdString(error.substr(path.size() - 1))
                                               : QString::fromStdString(error));
         }
         const QString which = named.join(QStringLiteral("; ")) + (bad > named.size() ? QStringLiteral("; ...") : QString());
         text += bad == 1 ? QStringLiteral("\nAtentie: 1 linie nu este o extragere si nu este numarata: %1.").arg(which)
                          : QStringLiteral("\nAtentie: %1 linii nu sunt extrageri si nu sunt numarate: %2.").arg(bad).arg(which);
     }
-    const std::int64_t bani = std::llround(price_ * 100);
+    const wheel::Game& game = *model_->game();
+    const wheel::Bani price = document_.price(game);
     const auto tickets = static_cast<std::int64_t>(tickets_);
     text += QStringLiteral("\nJucata la fiecare extragere: %1 x %2 x %3 = %4.")
                 .arg(quantity(tickets, "varianta", "variante"),
-                     quantity(static_cast<std::int64_t>(count), "extragere", "extrageri"), moneyText(bani),
-                     moneyText(bani * tickets * static_cast<std::int64_t>(count)));
-    const wheel::Game& game = *model_->game();
+                     quantity(static_cast<std::int64_t>(count), "extragere", "extrageri"), moneyText(price),
+                     moneyText(wheel::clampedBani(wheel::WideBani{price} * tickets * static_cast<std::int64_t>(count))));
     QStringList totals;
     for (std::size_t c = 0; c < game.categories.size(); ++c) {
-        totals << QStringLiteral("%1: %2").arg(QString::fromStdString(wheel::categoryText(game, static_cast<int>(c))),
+        totals << QStringLiteral("%1: %2").arg(qText(wheel::categoryText(game, static_cast<int>(c))),
                                                quantity(model_->totals()[c], "castig", "castiguri"));
     }
     text += QStringLiteral("\nCastiguri: %1.").arg(totals.join(QStringLiteral("; ")));
@@ -199,7 +207,7 @@ void HistoryPanel::showSummary() {
                 .arg(quantity(static_cast<std::int64_t>(model_->winningDrawCount()), "extragere", "extrageri"))
                 .arg(count);
     text += historyMoneyText(game, model_->totals(), document_.amounts(game), static_cast<std::int64_t>(count), tickets,
-                             bani);
+                             price);
     label_->setText(text);
 }
 

@@ -3,11 +3,12 @@
 // How the shown wheel would have done at the past draws of a file: what
 // playing it at every draw would have cost and won, a chart of the
 // categories won, and a table of the draws (those that won, or all). The
-// file is remembered and counted again whenever the wheel changes; the
-// reading and counting run on the worker (StudioController::countDraws),
-// asked for by countRequested(), so the window answers meanwhile.
+// file is the document's, of the chosen game (StudioDocument::drawsFile),
+// counted again whenever it, the game or the wheel changes; the reading and
+// counting run on the worker (StudioController::countDraws), asked for by
+// countRequested(), so the window answers meanwhile.
 
-#include "wheelworker.h"
+#include "wheelstudio/model/wheelworker.h"
 
 #include <QGroupBox>
 
@@ -24,20 +25,13 @@ class HistoryPanel final : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit HistoryPanel(const StudioDocument& document, QWidget* parent = nullptr);
+    explicit HistoryPanel(StudioDocument& document, QWidget* parent = nullptr);
 
-    const QString& file() const { return file_; }
-    // Remembers the draws of `path`, to be counted at the next refresh.
-    void setFile(const QString& path) { file_ = path; }
-    // The price of one ticket, in lei, for the cost of playing every draw.
-    void setPrice(double price);
-    // The prize amounts changed: the money of the draws follows.
-    void refreshMoney();
-    // Counts the wheel against the draws of `path`, which is remembered;
-    // a file that cannot be read, or holds a line that is not a draw, is
-    // then said by problem().
+    // The draws of `path` become the chosen game's and are counted against
+    // the wheel; a file that cannot be read, or holds a line that is not a
+    // draw, is then said by problem().
     void load(const QString& path);
-    // The remembered draws against the wheel; `quiet` when it is only
+    // The document's draws against the wheel; `quiet` when it is only
     // brought up to date (a file gone since is then just not shown).
     void refresh(bool quiet);
 
@@ -50,17 +44,23 @@ signals:
     void openRequested();
     // The statistics of the draws file (drawstatsview.h) are asked for.
     void statsRequested();
-    void countRequested(const QString& path, bool quiet);
+    void countRequested(bool quiet);
     void problem(const QString& message);
 
 private:
+    // The money changed (amounts, a price): the summary follows.
+    void refreshMoney();
+    // After a change of the document: counts again when the draws file or
+    // the game is another than those counted last.
+    void follow();
     void clearShown();
     void showSummary();
     void showHiddenCount();
 
-    const StudioDocument& document_;
-    QString file_;
-    double price_ = 0;
+    StudioDocument& document_;
+    QString askedFile_;                     // the draws file and game of the latest count asked for
+    const wheel::Game* askedGame_ = nullptr;
+    bool loud_ = false;                     // the next count says what went wrong
     HistoryModel* model_;
     QPushButton* button_;
     QPushButton* statsButton_;

@@ -1,4 +1,6 @@
-#include "historyview.h"
+#include "wheelstudio/panels/historyview.h"
+
+#include "wheelstudio/model/texts.h"
 
 #include "wheels/player/games/numbers.h"
 
@@ -7,10 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-QString nameOf(const wheel::PrizeCategory& category) {
-    return QStringLiteral("cat. %1").arg(QString::fromUtf8(category.name.data(), static_cast<qsizetype>(category.name.size())));
-}
 
 const std::vector<std::int64_t> noCounts;
 
@@ -43,6 +41,11 @@ void HistoryModel::setWinningOnly(bool winningOnly) {
         winningOnly_ = winningOnly;
         endResetModel();
     }
+}
+
+const QString& HistoryModel::file() const {
+    static const QString none;
+    return draws_ ? draws_->path : none;
 }
 
 const std::vector<std::int64_t>& HistoryModel::totals() const { return count_ ? count_->tally.totals : noCounts; }
@@ -84,7 +87,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     }
     if (index.column() == 1) {
         const int joker = draws_->draws.joker(draw);
-        return QString::fromStdString(wheel::joinNumbers(draws_->draws.numberList(draw), " ")) +
+        return qText(wheel::joinNumbers(draws_->draws.numberList(draw), " ")) +
                (joker > 0 ? QStringLiteral(" + %1").arg(joker) : QString());
     }
     const std::int64_t wins = count_->tally.wins(draw, static_cast<std::size_t>(index.column() - 2));
@@ -101,7 +104,7 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
     if (section == 1) {
         return QStringLiteral("Extragerea");
     }
-    return nameOf(draws_->game->categories[static_cast<std::size_t>(section - 2)]);
+    return categoryHead(*draws_->game, static_cast<std::size_t>(section - 2));
 }
 
 HistoryChart::HistoryChart(const HistoryModel& model, QWidget* parent) : QWidget(parent), model_(model) {
@@ -119,18 +122,17 @@ void HistoryChart::paintEvent(QPaintEvent*) {
     const int labelHeight = fontMetrics().height() + 4;
     const int slot = width() / static_cast<int>(shares.size());
     const int barArea = height() - 3 * labelHeight;
-    const auto draws = static_cast<double>(model_.drawCount());
+    const auto draws = static_cast<std::int64_t>(model_.drawCount());
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRect(4, 0, width() - 8, labelHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      fontMetrics().elidedText(QStringLiteral("Extrageri cu cel putin un castig, din %1").arg(model_.drawCount()),
                                               Qt::ElideRight, width() - 8));
     for (std::size_t c = 0; c < shares.size(); ++c) {
         const int x = static_cast<int>(c) * slot;
-        const double share = static_cast<double>(shares[c]) / draws;
-        const int bar = static_cast<int>(barArea * share);
+        const int bar = static_cast<int>(barArea * shares[c] / draws);
         painter.fillRect(x + slot / 5, labelHeight * 2 + barArea - bar, slot * 3 / 5, bar, QColor(46, 125, 50));
         painter.drawText(QRect(x, labelHeight + barArea - bar, slot, labelHeight), Qt::AlignCenter,
-                         QStringLiteral("%1 (%2%)").arg(shares[c]).arg(QString::number(100 * share, 'f', 1).replace(u'.', u',')));
+                         QStringLiteral("%1 (%2)").arg(shares[c]).arg(percentText(shares[c], draws)));
         painter.drawText(QRect(x, height() - labelHeight, slot, labelHeight), Qt::AlignCenter,
                          model_.headerData(static_cast<int>(c) + 2, Qt::Horizontal, Qt::DisplayRole).toString());
     }

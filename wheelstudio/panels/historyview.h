@@ -5,7 +5,7 @@
 // each category, all draws or only those where something was won; and a
 // small chart of how many draws had at least one win in each category.
 
-#include "drawscount.h"
+#include "wheelstudio/model/drawscount.h"
 
 #include "wheels/player/games/game.h"
 
@@ -28,6 +28,8 @@ public:
     // Empty without a count.
     const std::vector<std::int64_t>& drawsWithAWin() const;
     std::size_t drawCount() const { return draws_ ? draws_->count() : 0; }
+    // The file the draws were read from; empty without draws.
+    const QString& file() const;
     std::size_t winningDrawCount() const { return count_ ? count_->winningDraws.size() : 0; }
     bool hasDates() const { return hasDates_; }
     // The first and the last date the file gives; empty without dates.

@@ -1,6 +1,7 @@
-#include "jokerfield.h"
+#include "wheelstudio/panels/jokerfield.h"
 
-#include "studiodocument.h"
+#include "wheelstudio/model/studiodocument.h"
+#include "wheelstudio/model/texts.h"
 
 #include "wheels/player/games/draw.h"
 #include "wheels/player/games/numbers.h"
@@ -52,7 +53,7 @@ void JokerField::take() {
     }
     // The mistake stays in view with the text as typed, to be mended.
     noteLabel_->setStyleSheet(QStringLiteral("color: #c62828"));
-    QString said = QString::fromStdString(error);
+    QString said = qText(error);
     said[0] = said[0].toUpper();
     noteLabel_->setText(said);
 }
@@ -63,7 +64,7 @@ void JokerField::showChoices() {
     if (choices.game->jokerHighest == 0) {
         return;
     }
-    const QString shown = QString::fromStdString(wheel::joinNumbers(choices.jokers, " "));
+    const QString shown = qText(wheel::joinNumbers(choices.jokers, " "));
     if (!edit_->hasFocus() || edit_->text().isEmpty()) {
         edit_->setText(shown);
     }
@@ -76,7 +77,7 @@ void JokerField::showChoices() {
     } else {
         noteLabel_->setText(QStringLiteral("Variantele joaca pe rand numerele Joker %1: varianta 1 pe %2, "
                                            "varianta 2 pe %3, ...")
-                                .arg(QString::fromStdString(wheel::joinNumbers(choices.jokers, ", ")))
+                                .arg(qText(wheel::joinNumbers(choices.jokers, ", ")))
                                 .arg(choices.jokers[0])
                                 .arg(choices.jokers[1]));
     }

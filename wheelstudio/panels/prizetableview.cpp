@@ -1,149 +1,25 @@
-#include "prizetableview.h"
+#include "wheelstudio/panels/prizetableview.h"
 
-#include "sidewaysarea.h"
+#include "wheelstudio/model/wheeltexts.h"
+#include "wheelstudio/panels/sidewaysarea.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QLabel>
-#include <QMetaObject>
-#include <QPainter>
 #include <QProgressBar>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
-#include <cassert>
-
-#ifdef __linux__
-#include <sys/resource.h>
-#endif
-
-PrizeTableWorker::PrizeTableWorker(QObject* parent) : QObject(parent) {}
-
-PrizeTableWorker::~PrizeTableWorker() {
-    stop();
-    if (thread_.joinable()) {
-        thread_.join();
-    }
-}
-
-void PrizeTableWorker::count(Job job) {
-    if (thread_.joinable()) {
-        stop_.store(true);
-        next_ = std::move(job);
-        return;
-    }
-    start(std::move(job));
-}
-
-void PrizeTableWorker::stop() {
-    stop_.store(true);
-    next_.reset();
-}
-
-// The thread is joined in the window's thread when its result arrives,
-// before the next count starts; a result arriving after the worker is gone
-// is dropped by Qt with it.
-void PrizeTableWorker::start(Job job) {
-    assert(!thread_.joinable());
-    stop_.store(false);
-    thread_ = std::thread([this, job = std::move(job)] {
-#ifdef __linux__
-        ::setpriority(PRIO_PROCESS, 0, 10); // below the window, as the other jobs (WheelWorker)
-#endif
-        int said = -1;
-        auto table = std::make_shared<const wheel::PrizeTable>(
-            wheel::prizeTable(*job.game, job.played, job.tickets, &stop_, [&](double done) {
-                const int percent = static_cast<int>(done * 100);
-                if (percent != said) {
-                    said = percent;
-                    QMetaObject::invokeMethod(
-                        this, [this, generation = job.generation, percent] { emit progressed(generation, percent); },
-                        Qt::QueuedConnection);
-                }
-            }, job.jokers));
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation = job.generation, table] {
-                thread_.join();
-                if (next_) {
-                    Job next = std::move(*next_);
-                    next_.reset();
-                    start(std::move(next));
-                }
-                if (!table->stopped) {
-                    emit counted(generation, table);
-                }
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-namespace {
-
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
-
-} // namespace
-
-QString prizeTableHtml(const wheel::Game& game, const wheel::PrizeTable& table) {
-    QString html = QStringLiteral("<p>Ce castiga <b>toata desfasurata</b> (toate variantele ei), dupa cate din numerele "
-                                  "tale se extrag:</p><table cellspacing=\"0\" cellpadding=\"3\" border=\"1\"><tr>"
-                                  "<th>extrase</th><th>sansa</th>");
-    for (const wheel::PrizeCategory& category : game.categories) {
-        html += QStringLiteral("<th>cat. %1</th>").arg(fromView(category.name));
-    }
-    html += QStringLiteral("<th>mereu</th></tr>");
-    for (const wheel::PrizeTableRow& row : table.rows) {
-        html += QStringLiteral("<tr><td align=\"center\">%1</td><td align=\"center\">%2</td>")
-                    .arg(row.hits)
-                    .arg(text(wheel::drawChanceText(row.chance)));
-        QString always = QStringLiteral("-");
-        for (std::size_t c = 0; c < row.categories.size(); ++c) {
-            const wheel::PrizeSpread& spread = row.categories[c];
-            QString cell = QStringLiteral("-");
-            if (spread.most > 0) {
-                cell = spread.least == spread.most
-                           ? QStringLiteral("<b>%1</b>").arg(spread.least)
-                           : QStringLiteral("%1-%2<br><small>~%3</small>")
-                                 .arg(spread.least)
-                                 .arg(spread.most)
-                                 .arg(text(wheel::meanText(spread.mean)));
-            }
-            html += QStringLiteral("<td align=\"center\">%1</td>").arg(cell);
-            if (always == QStringLiteral("-") && spread.leastOrBetter > 0) {
-                always = c == 0 ? fromView(game.categories[c].name)
-                                : QStringLiteral("%1 sau mai bine").arg(fromView(game.categories[c].name));
-            }
-        }
-        html += QStringLiteral("<td align=\"center\">%1</td></tr>").arg(always);
-    }
-    return html +
-           QStringLiteral("</table><p>Extrase: cate din numerele tale sunt printre cele extrase; sansa: ca o extragere "
-                          "sa aiba atatea. In fiecare casuta: cele mai putine si cele mai multe variante care castiga "
-                          "acea categorie, peste toate extragerile cu atatea numere ale tale, si sub ele media (~); un "
-                          "singur numar cand e mereu acelasi. Mereu: categoria cea mai buna pe care o castiga macar o "
-                          "varianta la orice extragere cu atatea (ea sau una mai buna). Exact, din toate extragerile "
-                          "posibile.</p>");
-}
-
-void paintPrizeTable(QPainter& painter, const QRect& area, const QFont& font, const wheel::Game& game,
-                     std::int32_t played, const std::vector<wheel::TicketMask>& tickets, const std::vector<int>& jokers) {
-    const wheel::PrizeTable table = wheel::prizeTable(game, played, tickets, nullptr, {}, jokers);
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(painter.device());
-    document.setDefaultFont(font);
-    document.setTextWidth(area.width());
-    // Lengths in the HTML (borders, padding) are scaled to the device's dots
-    // by the layout, as on screen.
-    // The page's whole width, where the window's narrow panel takes what the table needs.
-    document.setHtml(prizeTableHtml(game, table).replace(QStringLiteral("<table "), QStringLiteral("<table width=\"100%\" ")));
-    painter.save();
-    painter.translate(area.topLeft());
-    document.drawContents(&painter, QRectF(0, 0, area.width(), area.height()));
-    painter.restore();
-}
-
-PrizeTableView::PrizeTableView(QWidget* parent) : QWidget(parent), worker_(new PrizeTableWorker(this)) {
+PrizeTableView::PrizeTableView(QWidget* parent)
+    : QWidget(parent), job_([](const Count& count, const JobRun& run, const std::function<void(int)>& report) {
+          int said = -1;
+          return std::make_shared<const wheel::PrizeTable>(wheel::prizeTable(
+              *count.game, count.played, count.tickets, &run.stopFlag(),
+              [&](double done) {
+                  if (const int percent = static_cast<int>(done * 100); percent != said) {
+                      said = percent;
+                      report(percent);
+                  }
+              },
+              count.jokers));
+      }) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     progress_ = new QProgressBar(this);
@@ -165,37 +41,26 @@ PrizeTableView::PrizeTableView(QWidget* parent) : QWidget(parent), worker_(new P
     layout->addWidget(progress_);
     layout->addWidget(tableArea_);
     layout->addWidget(legend_);
-    connect(worker_, &PrizeTableWorker::progressed, this, [this](std::uint64_t generation, int percent) {
-        if (generation == generation_) {
-            progress_->setValue(percent);
-        }
+    connect(&job_, &BackgroundJob::progressed, this, [this] { progress_->setValue(job_.progress()); });
+    connect(&job_, &BackgroundJob::finished, this, [this] {
+        progress_->hide();
+        showHtml(prizeTableHtml(*game_, *job_.result()));
     });
-    connect(worker_, &PrizeTableWorker::counted, this, &PrizeTableView::counted);
 }
 
 void PrizeTableView::show(const wheel::Game& game, std::int32_t played, const std::vector<wheel::TicketMask>& tickets,
                           const std::vector<int>& jokers) {
-    ++generation_;
     game_ = &game;
     showHtml({});
     progress_->setValue(0);
     progress_->show();
-    worker_->count({generation_, &game, played, tickets, jokers});
+    job_.request({&game, played, tickets, jokers});
 }
 
 void PrizeTableView::clear() {
-    ++generation_;
-    worker_->stop();
+    job_.cancel();
     showHtml({});
     progress_->hide();
-}
-
-void PrizeTableView::counted(std::uint64_t generation, const std::shared_ptr<const wheel::PrizeTable>& table) {
-    if (generation != generation_) {
-        return;
-    }
-    progress_->hide();
-    showHtml(prizeTableHtml(*game_, *table));
 }
 
 void PrizeTableView::showHtml(const QString& html) {

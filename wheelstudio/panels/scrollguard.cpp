@@ -1,4 +1,4 @@
-#include "scrollguard.h"
+#include "wheelstudio/panels/scrollguard.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

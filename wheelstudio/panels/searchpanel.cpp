@@ -1,4 +1,4 @@
-#include "searchpanel.h"
+#include "wheelstudio/panels/searchpanel.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "sidewaysarea.h"
+#include "wheelstudio/panels/sidewaysarea.h"
 
 #include <QLabel>
 #include <QResizeEvent>

@@ -1,4 +1,6 @@
-#include "ticketmodel.h"
+#include "wheelstudio/panels/ticketmodel.h"
+
+#include "wheelstudio/model/texts.h"
 
 #include "wheels/player/games/numbers.h"
 
@@ -83,10 +85,7 @@ QVariant TicketModel::data(const QModelIndex& index, int role) const {
         }
         const int category = categories_[ticket];
         return category < 0 ? QString::number(matches_[ticket])
-                            : QStringLiteral("%1 · cat. %2")
-                                  .arg(matches_[ticket])
-                                  .arg(QString::fromUtf8(game_->categories[static_cast<std::size_t>(category)].name.data(),
-                                                         static_cast<qsizetype>(game_->categories[static_cast<std::size_t>(category)].name.size())));
+                            : QStringLiteral("%1 · %2").arg(matches_[ticket]).arg(categoryHead(*game_, static_cast<std::size_t>(category)));
     }
     if (role == Qt::TextAlignmentRole && index.column() == 1) {
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));

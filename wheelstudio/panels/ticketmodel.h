@@ -24,8 +24,6 @@ public:
     // most first, wheel order within.
     void setDraw(std::vector<int> matches, std::vector<int> categories);
     void clearDraw();
-    // The wheel's index of a row.
-    std::size_t ticketOfRow(int row) const { return order_[static_cast<std::size_t>(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

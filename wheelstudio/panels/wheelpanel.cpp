@@ -1,7 +1,8 @@
-#include "wheelpanel.h"
+#include "wheelstudio/panels/wheelpanel.h"
 
-#include "studiodocument.h"
-#include "ticketmodel.h"
+#include "wheelstudio/model/studiodocument.h"
+#include "wheelstudio/model/texts.h"
+#include "wheelstudio/panels/ticketmodel.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
@@ -39,8 +40,7 @@ WheelPanel::WheelPanel(const StudioDocument& document, QWidget* parent)
 void WheelPanel::describe(const QString& note) {
     const wheel::WheelDocument& wheel = document_.wheel();
     const studio::WheelFit fit = studio::fitOf(wheel, document_.choices());
-    QString guarantee =
-        QString::fromStdString(wheel::guaranteesText(wheel.parameters, wheel::GuaranteeWords::playersNumbers));
+    QString guarantee = qText(wheel::guaranteesText(wheel.parameters, wheel::GuaranteeWords::playersNumbers));
     if (wheel.keys != 0) {
         QStringList keys;
         for (wheel::TicketMask rest = wheel.keys; rest != 0; rest &= rest - 1) {
@@ -49,8 +49,7 @@ void WheelPanel::describe(const QString& note) {
         }
         guarantee += QStringLiteral(", cand se extrag toate cheile (%1)").arg(keys.join(QStringLiteral(", ")));
     }
-    const QString size = QString::fromStdString(
-        wheel::quantityText(static_cast<std::int64_t>(wheel.tickets.size()), "varianta", "variante"));
+    const QString size = quantity(static_cast<std::int64_t>(wheel.tickets.size()), "varianta", "variante");
     QString text;
     switch (fit) {
     case studio::WheelFit::none:
@@ -68,8 +67,7 @@ void WheelPanel::describe(const QString& note) {
     case studio::WheelFit::earlierChoice:
         text = QStringLiteral("Desfasurata de mai jos (%1, %2, %3, %4) este facuta pentru alegerea de dinainte; "
                               "apasa Genereaza sau Optimizeaza pentru una noua.")
-                   .arg(size, QString::fromUtf8(wheel.game->name.data(), static_cast<qsizetype>(wheel.game->name.size())),
-                        QString::fromStdString(wheel::quantityText(wheel.parameters.played, "numar", "numere")), guarantee);
+                   .arg(size, gameName(*wheel.game), quantity(wheel.parameters.played, "numar", "numere"), guarantee);
         break;
     }
     if (fit != studio::WheelFit::none && !note.isEmpty()) {

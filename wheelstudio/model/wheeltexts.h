@@ -1,10 +1,12 @@
 #pragma once
 
-// What the prize amounts make of the shown wheel, in the window's words:
-// the expected return of a draw beside its cost (under the chances), and won
-// against spent over the past draws (under the history), each with the
-// reminder that a lottery pays back less than it takes.
+// The rich texts of the wheel that more than one room shows: what the whole
+// wheel wins (the panel under the chances, the PDF's last page), and what
+// the prize amounts make of it (the expected return of a draw beside its
+// cost, won against spent over the past draws), each with the reminder that
+// a lottery pays back less than it takes.
 
+#include "wheels/player/analysis/prizetable.h"
 #include "wheels/player/games/game.h"
 #include "wheels/player/money/prizes.h"
 
@@ -12,6 +14,12 @@
 
 #include <cstdint>
 #include <span>
+
+// The table as HTML for a QLabel or a document, with its title and what it
+// means: a row per count of the player's numbers drawn, a column per
+// category, "least-most" with the mean below ("~2,05"), and the best
+// category some ticket wins at every draw.
+QString prizeTableHtml(const wheel::Game& game, const wheel::PrizeTable& table);
 
 // Rich text for the chances: the expected return of one draw of `tickets`
 // tickets at `price` a ticket, or a hint to give amounts when there are none.
