@@ -3,6 +3,7 @@
 // with the Joker it plays, and a Joker draw checked by its categories.
 
 #include "quietprompts.h"
+#include "testhome.h"
 #include "wheelstudio/model/drawscount.h"
 #include "wheelstudio/model/prompts.h"
 #include "wheelstudio/app/session.h"
@@ -66,6 +67,7 @@ private:
 
 private slots:
     void initTestCase() {
+        useTheBuildsOwnHome();
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(installRomanianTranslation(*qApp));
     }

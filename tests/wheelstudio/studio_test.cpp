@@ -1,3 +1,4 @@
+#include "testhome.h"
 #include "wheelstudio/panels/coveragechart.h"
 #include "wheels/cover/cover.h"
 #include "wheels/cover/guarantee.h"
@@ -299,6 +300,7 @@ private:
 
 private slots:
     void initTestCase() {
+        useTheBuildsOwnHome();
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(installRomanianTranslation(*qApp));
     }

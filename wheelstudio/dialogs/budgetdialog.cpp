@@ -2,6 +2,7 @@
 
 #include "wheelstudio/dialogs/dialogparts.h"
 #include "wheelstudio/model/texts.h"
+#include "wheelstudio/panels/labels.h"
 #include "wheelstudio/panels/moneybox.h"
 
 #include "wheels/core/numbertext.h"
@@ -91,9 +92,7 @@ BudgetDialog::BudgetDialog(const studio::Choices& choices, wheel::Bani price, QW
     countRow->addWidget(countBox_);
     countRow->addStretch(1);
 
-    summaryLabel_ = new QLabel(this);
-    summaryLabel_->setObjectName(QStringLiteral("summaryLabel"));
-    summaryLabel_->setWordWrap(true);
+    summaryLabel_ = textLabel("summaryLabel", LabelRole::words, this);
     table_ = pickTable({QStringLiteral("Garantia"), QStringLiteral("Numere"), QStringLiteral("Variante"),
                         QStringLiteral("Cost"), QStringLiteral("De unde"), QString()},
                        this);

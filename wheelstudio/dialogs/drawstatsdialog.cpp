@@ -4,6 +4,7 @@
 #include "wheelstudio/model/drawscount.h"
 #include "wheelstudio/model/prompts.h"
 #include "wheelstudio/model/texts.h"
+#include "wheelstudio/panels/labels.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/files/wheelread.h"
@@ -52,11 +53,12 @@ QTableWidget* table(const QStringList& headers, QWidget* parent) {
 DrawStatsDialog::DrawStatsDialog(StudioPrompts& prompts, QWidget* parent)
     : QDialog(parent), prompts_(prompts), fileLabel_(new QLabel(this)),
       otherFile_(new QPushButton(QStringLiteral("Alt &fisier..."), this)), progress_(new QProgressBar(this)),
-      summary_(new QLabel(this)), chart_(new DrawStatsChart(this)),
+      summary_(textLabel("drawStatsSummary", LabelRole::result, this)), chart_(new DrawStatsChart(this)),
       numbers_(table({QStringLiteral("Numar"), QStringLiteral("Iesiri"), QStringLiteral("Banda"),
                       QStringLiteral("De la ultima")},
                      this)),
-      pairs_(table({QStringLiteral("Perechea"), QStringLiteral("Impreuna")}, this)), notes_(new QLabel(this)),
+      pairs_(table({QStringLiteral("Perechea"), QStringLiteral("Impreuna")}, this)),
+      notes_(textLabel("drawStatsNotes", LabelRole::result, this)),
       job_(&DrawStatsDialog::read) {
     setObjectName(QStringLiteral("drawStatsDialog"));
     setWindowTitle(QStringLiteral("Statistica extragerilor"));
@@ -66,16 +68,10 @@ DrawStatsDialog::DrawStatsDialog(StudioPrompts& prompts, QWidget* parent)
     otherFile_->setAutoDefault(false);
     progress_->setObjectName(QStringLiteral("drawStatsProgress"));
     progress_->setVisible(false);
-    summary_->setObjectName(QStringLiteral("drawStatsSummary"));
-    summary_->setWordWrap(true);
-    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     chart_->setObjectName(QStringLiteral("drawStatsChart"));
     numbers_->setObjectName(QStringLiteral("drawStatsNumbers"));
     numbers_->horizontalHeaderItem(3)->setToolTip(QStringLiteral("Extrageri de la ultima iesire a numarului"));
     pairs_->setObjectName(QStringLiteral("drawStatsPairs"));
-    notes_->setObjectName(QStringLiteral("drawStatsNotes"));
-    notes_->setWordWrap(true);
-    notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     notes_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
     auto* content = new QWidget;

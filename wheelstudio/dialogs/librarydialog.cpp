@@ -2,6 +2,7 @@
 
 #include "wheelstudio/dialogs/dialogparts.h"
 #include "wheelstudio/model/texts.h"
+#include "wheelstudio/panels/labels.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/player/games/words.h"
@@ -78,9 +79,8 @@ LibraryDialog::LibraryDialog(const studio::Choices& choices, const studio::Ticke
     titled(QStringLiteral("&Numere:"), countBox_);
     filters->addStretch(1);
 
-    summaryLabel_ = new QLabel(QStringLiteral("Citesc biblioteca..."), this);
-    summaryLabel_->setObjectName(QStringLiteral("summaryLabel"));
-    summaryLabel_->setWordWrap(true);
+    summaryLabel_ = textLabel("summaryLabel", LabelRole::words, this);
+    summaryLabel_->setText(QStringLiteral("Citesc biblioteca..."));
     table_ = pickTable({QStringLiteral("Garantia"), QStringLiteral("Numere"), QStringLiteral("Variante"),
                         QStringLiteral("Cea mai mica publicata"), QStringLiteral("Cost")},
                        this);

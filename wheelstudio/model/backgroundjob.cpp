@@ -27,15 +27,10 @@ void yieldToTheWindow() {
 
 } // namespace
 
-void JobRun::post(std::function<void()> deliver) const {
+void JobRun::send(std::function<void()> deliver, bool final) const {
     QMetaObject::invokeMethod(
-        &job_, [job = &job_, generation = generation_, deliver = std::move(deliver)] { job->deliver(generation, deliver, false); },
-        Qt::QueuedConnection);
-}
-
-void JobRun::finish(std::function<void()> deliver) const {
-    QMetaObject::invokeMethod(
-        &job_, [job = &job_, generation = generation_, deliver = std::move(deliver)] { job->deliver(generation, deliver, true); },
+        &job_,
+        [job = &job_, generation = generation_, deliver = std::move(deliver), final] { job->deliver(generation, deliver, final); },
         Qt::QueuedConnection);
 }
 

@@ -41,11 +41,12 @@ public:
     // Hands `deliver` to the owner's thread, where it runs unless a newer
     // request or a cancel came since (then it is dropped): a progress, and
     // last the result, after which the job says finished().
-    void post(std::function<void()> deliver) const;
-    void finish(std::function<void()> deliver) const;
+    void post(std::function<void()> deliver) const { send(std::move(deliver), false); }
+    void finish(std::function<void()> deliver) const { send(std::move(deliver), true); }
 
 private:
     friend class BackgroundJob;
+    void send(std::function<void()> deliver, bool final) const;
     JobRun(BackgroundJob& job, std::uint64_t generation, std::shared_ptr<std::atomic<bool>> stop)
         : job_(job), generation_(generation), stop_(std::move(stop)) {}
 

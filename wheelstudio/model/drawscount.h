@@ -27,7 +27,6 @@ struct DrawsTable {
     wheel::PastDraws draws;    // read to the end: never a stopped reading's part
 
     std::size_t count() const { return draws.size(); }
-    std::span<const std::uint8_t> draw(std::size_t index) const { return draws.numbers(index); }
     std::int32_t line(std::size_t index) const { return draws.line(index); }
     // The date the file gives the draw ("2025-01-02", "02.01.2025"); empty when none.
     QString date(std::size_t index) const;

@@ -3,21 +3,69 @@
 #include "wheelstudio/model/texts.h"
 
 #include "wheels/player/draws/historymoney.h"
+#include "wheels/player/games/words.h"
 
 #include <QStringList>
 
-QString prizeTableHtml(const wheel::Game& game, const wheel::PrizeTable& table) {
-    QString html = QStringLiteral("<p>Ce castiga <b>toata desfasurata</b> (toate variantele ei), dupa cate din numerele "
-                                  "tale se extrag:</p><table cellspacing=\"0\" cellpadding=\"3\" border=\"1\"><tr>"
-                                  "<th>extrase</th><th>sansa</th>");
-    for (const wheel::PrizeCategory& category : game.categories) {
-        html += QStringLiteral("<th>cat. %1</th>").arg(qText(category.name));
+namespace {
+
+// A chance as players say it: "1 la 2.794", "5,5%".
+QString chanceText(double chance) { return qText(wheel::drawChanceText(chance)); }
+
+// The tables by hits: `title`, then the heads "extrase", "sansa", a short
+// one per category ("cat. II") and `last`.
+QString byHitsHead(const wheel::Game& game, const QString& title, const QString& last) {
+    QString html = title + QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\"><tr><th>extrase</th>"
+                                          "<th>sansa</th>");
+    for (std::size_t c = 0; c < game.categories.size(); ++c) {
+        html += QStringLiteral("<th>%1</th>").arg(categoryHead(game, c));
     }
-    html += QStringLiteral("<th>mereu</th></tr>");
+    return html + QStringLiteral("<th>%1</th></tr>").arg(last);
+}
+
+QString byHitsRowStart(int hits, double chance) {
+    return QStringLiteral("<tr><td align=\"center\">%1</td><td align=\"center\">%2</td>").arg(hits).arg(chanceText(chance));
+}
+
+} // namespace
+
+QString chancesTableHtml(const wheel::Game& game, const wheel::WinChances& chances) {
+    QString html = byHitsHead(
+        game, QStringLiteral("<p>Cea mai buna varianta castiga, dupa cate din numerele tale se extrag:</p>"),
+        QStringLiteral("nimic"));
+    for (std::size_t k = 0; k < chances.byHits.size(); ++k) {
+        html += byHitsRowStart(static_cast<int>(k), chances.hitChance[k]);
+        for (const double chance : chances.byHits[k]) {
+            html += QStringLiteral("<td align=\"center\">%1</td>").arg(chance > 0 ? chanceText(chance) : QStringLiteral("-"));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString oneDrawHtml(const wheel::Game& game, const wheel::WinChances& chances, const wheel::PrizeAmounts& amounts,
+                    std::int64_t tickets, wheel::Bani price) {
+    QStringList perDraw;
+    double any = 0;
+    for (std::size_t c = 0; c < game.categories.size(); ++c) {
+        perDraw << QStringLiteral("%1: %2").arg(qText(wheel::categoryText(game, static_cast<int>(c))),
+                                               chanceText(chances.perDraw[c]));
+        any += chances.perDraw[c];
+    }
+    return QStringLiteral("<p>La o extragere oarecare: %1; un castig oarecare: %2.</p><p>Costul la o extragere: %3 x %4 "
+                          "= <b>%5</b>.</p>")
+               .arg(perDraw.join(QStringLiteral("; ")), chanceText(any), quantity(tickets, "varianta", "variante"),
+                    moneyText(price), moneyText(wheel::clampedBani(wheel::WideBani{price} * tickets))) +
+           expectedReturnHtml(game, amounts, tickets, price);
+}
+
+QString prizeTableHtml(const wheel::Game& game, const wheel::PrizeTable& table) {
+    QString html = byHitsHead(game,
+                              QStringLiteral("<p>Ce castiga <b>toata desfasurata</b> (toate variantele ei), dupa cate "
+                                             "din numerele tale se extrag:</p>"),
+                              QStringLiteral("mereu"));
     for (const wheel::PrizeTableRow& row : table.rows) {
-        html += QStringLiteral("<tr><td align=\"center\">%1</td><td align=\"center\">%2</td>")
-                    .arg(row.hits)
-                    .arg(qText(wheel::drawChanceText(row.chance)));
+        html += byHitsRowStart(row.hits, row.chance);
         QString always = QStringLiteral("-");
         for (std::size_t c = 0; c < row.categories.size(); ++c) {
             const wheel::PrizeSpread& spread = row.categories[c];

@@ -2,6 +2,7 @@
 
 #include "wheelstudio/model/studiodocument.h"
 #include "wheelstudio/model/texts.h"
+#include "wheelstudio/panels/labels.h"
 
 #include "wheels/player/money/prizes.h"
 
@@ -21,7 +22,7 @@ QString nameOf(const wheel::Game& game, std::size_t category) { return qText(gam
 
 AmountsPanel::AmountsPanel(StudioDocument& document, QWidget* parent)
     : QGroupBox(QStringLiteral("Premiile categoriilor"), parent), document_(document), grid_(new QGridLayout),
-      errorLabel_(new QLabel(this)) {
+      errorLabel_(textLabel("amountsError", LabelRole::error, this)) {
     setObjectName(QStringLiteral("amountsPanel"));
     auto* layout = new QVBoxLayout(this);
     auto* about = new QLabel(QStringLiteral("Loteria stabileste premiile la fiecare extragere. Scrie cat plateste o "
@@ -30,9 +31,6 @@ AmountsPanel::AmountsPanel(StudioDocument& document, QWidget* parent)
                                             "numarata."),
                              this);
     about->setWordWrap(true);
-    errorLabel_->setObjectName(QStringLiteral("amountsError"));
-    errorLabel_->setStyleSheet(QStringLiteral("color: #c62828"));
-    errorLabel_->setWordWrap(true);
     errorLabel_->setVisible(false);
     layout->addWidget(about);
     layout->addLayout(grid_);

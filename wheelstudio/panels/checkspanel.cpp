@@ -4,6 +4,7 @@
 #include "wheelstudio/model/texts.h"
 #include "wheelstudio/model/wheeltexts.h"
 #include "wheelstudio/panels/coveragechart.h"
+#include "wheelstudio/panels/labels.h"
 #include "wheelstudio/panels/moneybox.h"
 #include "wheelstudio/panels/prizetableview.h"
 #include "wheelstudio/panels/sidewaysarea.h"
@@ -11,7 +12,6 @@
 #include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
 #include "wheels/player/analysis/chances.h"
-#include "wheels/player/analysis/prizetable.h"
 #include "wheels/player/games/draw.h"
 #include "wheels/player/games/game.h"
 #include "wheels/player/games/numbers.h"
@@ -26,10 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A chance as players say it: "1 la 13983816" when small, a share otherwise.
-// "1 la 2.794", "5,5%": as the all-tickets table beside it writes them.
-QString chanceText(double chance) { return qText(wheel::drawChanceText(chance)); }
 
 QString categoryName(const wheel::Game& game, std::size_t category) {
     return qText(wheel::categoryText(game, static_cast<int>(category)));
@@ -54,22 +50,13 @@ ChecksPanel::ChecksPanel(StudioDocument& document, QWidget* parent) : QWidget(pa
     verifyButton_ = new QPushButton(QStringLiteral("&Verifica"), verifyGroup);
     verifyButton_->setObjectName(QStringLiteral("verifyButton"));
     verifyButton_->setToolTip(QStringLiteral("Verifica fiecare combinatie posibila de numere extrase"));
-    verifyLabel_ = new QLabel(verifyGroup);
-    verifyLabel_->setObjectName(QStringLiteral("verifyLabel"));
-    verifyLabel_->setWordWrap(true);
-    verifyLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    verifyLabel_ = textLabel("verifyLabel", LabelRole::result, verifyGroup);
     chart_ = new CoverageChart(verifyGroup);
     chart_->setObjectName(QStringLiteral("chart"));
-    chancesTable_ = new QLabel;
-    chancesTable_->setObjectName(QStringLiteral("chancesTableLabel"));
-    chancesTable_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    chancesTable_->setWordWrap(true);
+    chancesTable_ = textLabel("chancesTableLabel", LabelRole::result, nullptr);
     chancesTableArea_ = new SidewaysArea(chancesTable_, verifyGroup);
     chancesTableArea_->setObjectName(QStringLiteral("chancesTableArea"));
-    chancesLabel_ = new QLabel(verifyGroup);
-    chancesLabel_->setObjectName(QStringLiteral("chancesLabel"));
-    chancesLabel_->setWordWrap(true);
-    chancesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    chancesLabel_ = textLabel("chancesLabel", LabelRole::result, verifyGroup);
     priceBox_ = new MoneyBox(0, static_cast<int>(wheel::maxTicketPrice), verifyGroup);
     priceBox_->setObjectName(QStringLiteral("priceBox"));
     priceBox_->setToolTip(QStringLiteral("Cat costa o varianta simpla: din el se face costul desfasuratei la o extragere"));
@@ -98,12 +85,8 @@ ChecksPanel::ChecksPanel(StudioDocument& document, QWidget* parent) : QWidget(pa
     drawEdit_->setToolTip(QStringLiteral("Numerele extrase, in ordinea extragerii, despartite prin spatii sau virgule"));
     drawButton_ = new QPushButton(QStringLiteral("Verifica e&xtragerea"), drawGroup);
     drawButton_->setObjectName(QStringLiteral("drawButton"));
-    drawLabel_ = new QLabel(drawGroup);
-    drawLabel_->setObjectName(QStringLiteral("drawLabel"));
-    drawLabel_->setWordWrap(true);
-    drawErrorLabel_ = new QLabel(drawGroup);
-    drawErrorLabel_->setObjectName(QStringLiteral("drawErrorLabel"));
-    drawErrorLabel_->setStyleSheet(QStringLiteral("color: #c62828"));
+    drawLabel_ = textLabel("drawLabel", LabelRole::words, drawGroup);
+    drawErrorLabel_ = textLabel("drawErrorLabel", LabelRole::error, drawGroup);
     drawTitle_ = new QLabel(QStringLiteral("&Numerele extrase, in ordinea extragerii:"), drawGroup);
     drawTitle_->setBuddy(drawEdit_);
     drawLayout->addWidget(drawTitle_, 0, 0, 1, 2);
@@ -190,43 +173,10 @@ void ChecksPanel::showChances() {
     }
     const wheel::Game& game = *shown.game;
     const wheel::WinChances chances = wheel::winChances(game, shown.parameters.played, shown.tickets, shown.jokers);
-    QString html = QStringLiteral("<p>Cea mai buna varianta castiga, dupa cate din numerele tale se extrag:</p>"
-                                  "<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\"><tr><th>extrase</th>"
-                                  "<th>sansa</th>");
-    // Short heads, as the all-tickets table's: the table stays narrow enough
-    // for the pane at 800x600; the paragraph under it names each category.
-    for (const wheel::PrizeCategory& category : game.categories) {
-        html += QStringLiteral("<th>cat. %1</th>").arg(qText(category.name));
-    }
-    html += QStringLiteral("<th>nimic</th></tr>");
-    for (std::size_t k = 0; k < chances.byHits.size(); ++k) {
-        html += QStringLiteral("<tr><td align=\"center\">%1</td><td align=\"center\">%2</td>")
-                    .arg(k)
-                    .arg(chanceText(chances.hitChance[k]));
-        for (const double chance : chances.byHits[k]) {
-            html += QStringLiteral("<td align=\"center\">%1</td>")
-                        .arg(chance > 0 ? chanceText(chance) : QStringLiteral("-"));
-        }
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table>");
-    chancesTable_->setText(html);
+    chancesTable_->setText(chancesTableHtml(game, chances));
     chancesTableArea_->contentChanged();
-    html = QStringLiteral("<p>La o extragere oarecare: ");
-    QStringList perDraw;
-    double any = 0;
-    for (std::size_t c = 0; c < game.categories.size(); ++c) {
-        perDraw << QStringLiteral("%1: %2").arg(categoryName(game, c), chanceText(chances.perDraw[c]));
-        any += chances.perDraw[c];
-    }
-    const auto tickets = static_cast<std::int64_t>(shown.tickets.size());
-    const wheel::Bani price = document_.price(game);
-    html += perDraw.join(QStringLiteral("; ")) +
-            QStringLiteral("; un castig oarecare: %1.</p><p>Costul la o extragere: %2 x %3 = <b>%4</b>.</p>")
-                .arg(chanceText(any), quantity(tickets, "varianta", "variante"), moneyText(price),
-                     moneyText(wheel::clampedBani(wheel::WideBani{price} * tickets)));
-    html += expectedReturnHtml(game, document_.amounts(game), tickets, price);
-    chancesLabel_->setText(html);
+    chancesLabel_->setText(oneDrawHtml(game, chances, document_.amounts(game),
+                                       static_cast<std::int64_t>(shown.tickets.size()), document_.price(game)));
 }
 
 void ChecksPanel::checkDraw() {

@@ -3,6 +3,7 @@
 #include "wheelstudio/model/studiodocument.h"
 #include "wheelstudio/model/texts.h"
 #include "wheelstudio/panels/jokerfield.h"
+#include "wheelstudio/panels/labels.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
@@ -88,9 +89,7 @@ QWidget* ChoicesPanel::buildNumbers() {
     gridRow->addStretch(1);
     layout->addLayout(gridRow);
     auto* countRow = new QHBoxLayout;
-    countLabel_ = new QLabel(group);
-    countLabel_->setObjectName(QStringLiteral("countLabel"));
-    countLabel_->setWordWrap(true);
+    countLabel_ = textLabel("countLabel", LabelRole::words, group);
     clearButton_ = new QPushButton(QStringLiteral("&Sterge numerele"), group);
     clearButton_->setObjectName(QStringLiteral("clearButton"));
     clearButton_->setToolTip(QStringLiteral("Renunta la toate numerele alese"));
@@ -141,19 +140,11 @@ QWidget* ChoicesPanel::buildGuarantee() {
     alsoRow->addWidget(addGuaranteeButton_);
     alsoRow->addWidget(removeGuaranteeButton_);
     form->addRow(alsoRow);
-    guaranteeLabel_ = new QLabel(group);
-    guaranteeLabel_->setObjectName(QStringLiteral("guaranteeLabel"));
-    guaranteeLabel_->setWordWrap(true);
+    guaranteeLabel_ = textLabel("guaranteeLabel", LabelRole::words, group);
     form->addRow(guaranteeLabel_);
-    warningLabel_ = new QLabel(group);
-    warningLabel_->setObjectName(QStringLiteral("warningLabel"));
-    warningLabel_->setWordWrap(true);
-    warningLabel_->setStyleSheet(QStringLiteral("color: #a84300"));
+    warningLabel_ = textLabel("warningLabel", LabelRole::warning, group);
     form->addRow(warningLabel_);
-    choicesErrorLabel_ = new QLabel(group);
-    choicesErrorLabel_->setObjectName(QStringLiteral("choicesErrorLabel"));
-    choicesErrorLabel_->setWordWrap(true);
-    choicesErrorLabel_->setStyleSheet(QStringLiteral("color: #c62828"));
+    choicesErrorLabel_ = textLabel("choicesErrorLabel", LabelRole::error, group);
     form->addRow(choicesErrorLabel_);
     return group;
 }

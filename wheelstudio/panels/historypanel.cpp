@@ -4,6 +4,7 @@
 #include "wheelstudio/model/texts.h"
 #include "wheelstudio/model/wheeltexts.h"
 #include "wheelstudio/panels/historyview.h"
+#include "wheelstudio/panels/labels.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/player/games/words.h"
@@ -32,23 +33,18 @@ HistoryPanel::HistoryPanel(StudioDocument& document, QWidget* parent)
     : QGroupBox(QStringLiteral("Istoricul extragerilor"), parent), document_(document), model_(new HistoryModel(this)),
       button_(new QPushButton(QStringLiteral("&Istoric din fisier..."), this)),
       statsButton_(new QPushButton(QStringLiteral("Statistica extrageri&lor..."), this)), progress_(new QProgressBar(this)),
-      label_(new QLabel(this)), chart_(new HistoryChart(*model_, this)),
-      winningOnly_(new QCheckBox(QStringLiteral("Doar &extragerile castigatoare"), this)), hiddenLabel_(new QLabel(this)),
+      label_(textLabel("historyLabel", LabelRole::result, this)), chart_(new HistoryChart(*model_, this)),
+      winningOnly_(new QCheckBox(QStringLiteral("Doar &extragerile castigatoare"), this)), hiddenLabel_(textLabel("hiddenDrawsLabel", LabelRole::words, this)),
       table_(new QTableView(this)) {
     button_->setObjectName(QStringLiteral("historyButton"));
     button_->setToolTip(QStringLiteral("Cum ar fi castigat desfasurata la extragerile dintr-un fisier text sau CSV"));
     statsButton_->setObjectName(QStringLiteral("drawStatsButton"));
     statsButton_->setToolTip(QStringLiteral("De cate ori a iesit fiecare numar, fata de o extragere corecta"));
     progress_->setObjectName(QStringLiteral("historyProgress"));
-    label_->setObjectName(QStringLiteral("historyLabel"));
-    label_->setWordWrap(true);
-    label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     chart_->setObjectName(QStringLiteral("historyChart"));
     winningOnly_->setObjectName(QStringLiteral("winningOnlyBox"));
     winningOnly_->setChecked(model_->winningOnly());
     winningOnly_->setToolTip(QStringLiteral("Ascunde extragerile la care nicio varianta nu ar fi castigat"));
-    hiddenLabel_->setObjectName(QStringLiteral("hiddenDrawsLabel"));
-    hiddenLabel_->setWordWrap(true);
     table_->setObjectName(QStringLiteral("historyTable"));
     table_->setModel(model_);
     table_->verticalHeader()->setVisible(false);

@@ -31,7 +31,6 @@ public:
     // The file the draws were read from; empty without draws.
     const QString& file() const;
     std::size_t winningDrawCount() const { return count_ ? count_->winningDraws.size() : 0; }
-    bool hasDates() const { return hasDates_; }
     // The first and the last date the file gives; empty without dates.
     std::pair<QString, QString> dateRange() const { return dateRange_; }
     std::int32_t skipped() const { return draws_ ? draws_->draws.skipped : 0; }

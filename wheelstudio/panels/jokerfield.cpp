@@ -2,6 +2,7 @@
 
 #include "wheelstudio/model/studiodocument.h"
 #include "wheelstudio/model/texts.h"
+#include "wheelstudio/panels/labels.h"
 
 #include "wheels/player/games/draw.h"
 #include "wheels/player/games/numbers.h"
@@ -25,9 +26,7 @@ JokerField::JokerField(StudioDocument& document, QWidget* parent) : QWidget(pare
     row->addWidget(label);
     row->addWidget(edit_, 1);
     layout->addLayout(row);
-    noteLabel_ = new QLabel(this);
-    noteLabel_->setObjectName(QStringLiteral("jokerNote"));
-    noteLabel_->setWordWrap(true);
+    noteLabel_ = textLabel("jokerNote", LabelRole::words, this);
     layout->addWidget(noteLabel_);
     connect(edit_, &QLineEdit::editingFinished, this, &JokerField::take);
     connect(&document_, &StudioDocument::choicesChanged, this, &JokerField::showChoices);

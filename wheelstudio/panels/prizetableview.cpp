@@ -1,6 +1,7 @@
 #include "wheelstudio/panels/prizetableview.h"
 
 #include "wheelstudio/model/wheeltexts.h"
+#include "wheelstudio/panels/labels.h"
 #include "wheelstudio/panels/sidewaysarea.h"
 
 #include <QLabel>
@@ -29,15 +30,9 @@ PrizeTableView::PrizeTableView(QWidget* parent)
     progress_->hide();
     // The table scrolls sideways on its own when it is wider than the pane
     // (Loto Joker's eight categories at 800x600); the words under it wrap.
-    label_ = new QLabel;
-    label_->setObjectName(QStringLiteral("prizeTableLabel"));
-    label_->setWordWrap(true);
-    label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label_ = textLabel("prizeTableLabel", LabelRole::result, nullptr);
     tableArea_ = new SidewaysArea(label_, this);
-    legend_ = new QLabel(this);
-    legend_->setObjectName(QStringLiteral("prizeTableLegend"));
-    legend_->setWordWrap(true);
-    legend_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    legend_ = textLabel("prizeTableLegend", LabelRole::result, this);
     layout->addWidget(progress_);
     layout->addWidget(tableArea_);
     layout->addWidget(legend_);
