@@ -2,12 +2,14 @@
 // room alone): the document owns the draws file and the ticket price of
 // each game, sets a draws file aside with the game and brings it back, says
 // only what is true of what it set aside, keeps the price in the document
-// file and reads older files as before; and the one background job type
+// file and reads older files as before; shares are rounded on the exact
+// fraction; and the one background job type
 // delivers the newest request only, drops a stopped one's result, and stops
 // and waits when destroyed.
 
 #include "wheelstudio/model/backgroundjob.h"
 #include "wheelstudio/model/studiodocument.h"
+#include "wheelstudio/model/texts.h"
 
 #include "wheels/cover/cover.h"
 #include "wheels/player/document/document.h"
@@ -213,6 +215,24 @@ private slots:
         document.setAmounts(game("6/49"), wheel::PrizeAmounts{{100000000, 500000, std::nullopt, 3000}});
         document.revert(bare);
         QCOMPARE(document.amounts(game("6/49")), wheel::PrizeAmounts{});
+    }
+
+    // The charts' shares: a half up on the exact fraction, where binary
+    // floating point puts 3 of 2000 (0,15 %) below its half.
+    void sharesRoundHalfUpOnTheExactFraction() {
+        const struct {
+            std::int64_t part, whole;
+            bool tenthsBelowTen;
+            const char* text;
+        } cases[] = {
+            {1, 400, false, "0,3%"},    {3, 2000, false, "0,2%"},  {1, 3, false, "33,3%"},  {2, 3, false, "66,7%"},
+            {0, 7, false, "0,0%"},      {7, 7, false, "100,0%"},   {5, 0, false, "-"},      {3, 2000, true, "0,2%"},
+            {20, 201, true, "10,0%"},   {1, 10, true, "10%"},      {25, 200, true, "13%"},  {3803, 5005, true, "76%"},
+            {23, 5005, true, "0,5%"},   {5005, 5005, true, "100%"},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(percentText(c.part, c.whole, c.tenthsBelowTen), QString::fromLatin1(c.text));
+        }
     }
 
     void theNewestRequestWins() {

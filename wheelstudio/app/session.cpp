@@ -3,6 +3,7 @@
 #include "wheelstudio/model/studiodocument.h"
 #include "wheelstudio/model/ticketprices.h"
 #include "wheelstudio/output/filewrite.h"
+#include "wheelstudio/model/texts.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/files/wheelread.h"
@@ -32,7 +33,7 @@ QString legacyWheelFile() { return dataFolder() + QStringLiteral("/sesiune.roata
 
 // A game's key in the settings: "price/6-49".
 QString gameSetting(const char* group, const wheel::Game& game) {
-    return QString::fromLatin1(group) + u'/' + QString::fromUtf8(game.key.data(), static_cast<qsizetype>(game.key.size())).replace(u'/', u'-');
+    return QString::fromLatin1(group) + u'/' + qText(game.key).replace(u'/', u'-');
 }
 
 } // namespace
@@ -162,12 +163,12 @@ studio::Choices StudioSession::loadChoices() {
 bool StudioSession::saveChoices(const studio::Choices& choices) {
     QSettings settings;
     settings.setValue(QStringLiteral("game"),
-                      QString::fromUtf8(choices.game->key.data(), static_cast<qsizetype>(choices.game->key.size())));
-    settings.setValue(QStringLiteral("numbers"), QString::fromStdString(wheel::joinNumbers(choices.numbers, ",")));
+                      qText(choices.game->key));
+    settings.setValue(QStringLiteral("numbers"), qText(wheel::joinNumbers(choices.numbers, ",")));
     settings.setValue(QStringLiteral("condition"), choices.condition);
     settings.setValue(QStringLiteral("prize"), choices.prize);
-    settings.setValue(QStringLiteral("keys"), QString::fromStdString(wheel::joinNumbers(choices.keys, ",")));
-    settings.setValue(QStringLiteral("jokers"), QString::fromStdString(wheel::joinNumbers(choices.jokers, ",")));
+    settings.setValue(QStringLiteral("keys"), qText(wheel::joinNumbers(choices.keys, ",")));
+    settings.setValue(QStringLiteral("jokers"), qText(wheel::joinNumbers(choices.jokers, ",")));
     QStringList also;
     for (const wheel::Guarantee g : choices.also) {
         also << QStringLiteral("%1:%2").arg(g.condition).arg(g.prize);
@@ -198,7 +199,7 @@ wheel::Bani StudioSession::price(const wheel::Game& game) {
 }
 
 void StudioSession::setPrice(const wheel::Game& game, wheel::Bani price) {
-    QSettings().setValue(gameSetting("price", game), QString::fromStdString(wheel::decimalCommaText(price, 2, false)));
+    QSettings().setValue(gameSetting("price", game), qText(wheel::decimalCommaText(price, 2, false)));
 }
 
 QString StudioSession::drawsFile(const wheel::Game& game) {
@@ -209,7 +210,7 @@ QString StudioSession::drawsFile(const wheel::Game& game) {
     // An older version's one file, for the game it was read for (or, older
     // still, the game it had).
     const QString older = settings.value(QStringLiteral("historyGame"), settings.value(QStringLiteral("game"))).toString();
-    return older == QString::fromUtf8(game.key.data(), static_cast<qsizetype>(game.key.size()))
+    return older == qText(game.key)
                ? settings.value(QStringLiteral("historyFile")).toString()
                : QString();
 }
@@ -224,7 +225,7 @@ wheel::PrizeAmounts StudioSession::amounts(const wheel::Game& game) {
     return reading.error.empty() ? std::move(reading.amounts) : wheel::PrizeAmounts{};
 }
 void StudioSession::setAmounts(const wheel::Game& game, const wheel::PrizeAmounts& amounts) {
-    QSettings().setValue(gameSetting("premii", game), QString::fromStdString(wheel::amountsText(game, amounts)));
+    QSettings().setValue(gameSetting("premii", game), qText(wheel::amountsText(game, amounts)));
 }
 QByteArray StudioSession::geometry() { return QSettings().value(QStringLiteral("geometry")).toByteArray(); }
 void StudioSession::setGeometry(const QByteArray& geometry) { QSettings().setValue(QStringLiteral("geometry"), geometry); }

@@ -359,7 +359,7 @@ void StudioWindow::generate() {
         return;
     }
     if (const std::string error = studio::choicesError(document_->choices()); !error.empty()) {
-        choicesPanel_->showError(QString::fromStdString(error));
+        choicesPanel_->showError(qText(error));
         return;
     }
     if (costAccepted() &&

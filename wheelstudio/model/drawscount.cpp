@@ -1,4 +1,5 @@
 #include "wheelstudio/model/drawscount.h"
+#include "wheelstudio/model/texts.h"
 
 #include "wheels/files/wheelread.h"
 
@@ -9,7 +10,7 @@
 
 QString DrawsTable::date(std::size_t index) const {
     const std::string_view text = draws.date(index);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return qText(text);
 }
 
 bool DrawsTable::isCurrent(const QString& file, const wheel::Game& forGame) const {

@@ -21,6 +21,9 @@ QString qText(std::string_view text);
 inline QString qText(const std::string& text) { return qText(std::string_view(text)); }
 inline QString qText(const char* text) { return qText(std::string_view(text)); }
 
+// A message of the library, which starts in lower case, as a sentence.
+QString sentenceText(const std::string& message);
+
 // Money as Romanian writes it, whatever the locale: "1.234,50 lei"; the
 // library's moneyText.
 QString moneyText(wheel::Bani bani);
@@ -36,7 +39,9 @@ QString gameName(const wheel::Game& game);
 QString categoryHead(const wheel::Game& game, std::size_t category);
 
 // `part` of `whole` as a percentage with a decimal comma, rounded to the
-// nearest (a half up) exactly, in whole numbers: "0,3%" for 1 of 400, with
-// one decimal below 10 % and none from there ("12%") when `tenthsBelowTen`,
-// one always otherwise ("12,5%"). "-" when `whole` is 0.
+// nearest (a half up) exactly, in whole numbers: "0,3%" for 1 of 400 and
+// "0,2%" for 3 of 2000 (binary floating point would say "0,1%"), with one
+// decimal below 10 % ("10,0%" for 20 of 201) and none from there ("12%")
+// when `tenthsBelowTen`, one always otherwise ("12,5%"). "-" when `whole`
+// is 0.
 QString percentText(std::int64_t part, std::int64_t whole, bool tenthsBelowTen = false);

@@ -1,4 +1,5 @@
 #include "wheelstudio/model/wheelworker.h"
+#include "wheelstudio/model/texts.h"
 
 #include "wheels/cover/guarantee.h"
 #include "wheels/files/wheelread.h"
@@ -64,7 +65,7 @@ void WheelWorker::open(const QString& path) {
         try {
             result.document = wheel::readWheelDocument(QFile::encodeName(path).toStdString(), wheel::FileKinds::regularOnly);
         } catch (const wheel::WheelReadError& error) {
-            result.failure = QString::fromStdString(error.what());
+            result.failure = qText(error.what());
         }
         return result;
     });
@@ -100,7 +101,7 @@ WheelWorker::DrawsResult WheelWorker::countOnTheJob(const DrawsJob& job, const J
             }
             lastDraws_ = std::move(table);
         } catch (const wheel::WheelReadError& error) {
-            result.failure = QString::fromStdString(error.what());
+            result.failure = qText(error.what());
             return result;
         }
     }

@@ -1,5 +1,7 @@
 #include "wheelstudio/output/filewrite.h"
 
+#include "wheelstudio/model/texts.h"
+
 #include "wheels/files/atomicfile.h"
 
 #include <QFile>
@@ -12,7 +14,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString& failure) 
                                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         return true;
     } catch (const wheel::FileWriteError& error) {
-        failure = QString::fromStdString(wheel::fileErrorReason(error));
+        failure = qText(wheel::fileErrorReason(error));
         return false;
     }
 }

@@ -31,15 +31,6 @@ QString categoryName(const wheel::Game& game, std::size_t category) {
     return qText(wheel::categoryText(game, static_cast<int>(category)));
 }
 
-// A message of the library, which starts in lower case, as a sentence.
-QString sentence(const std::string& text) {
-    QString result = QString::fromStdString(text);
-    if (!result.isEmpty()) {
-        result[0] = result[0].toUpper();
-    }
-    return result;
-}
-
 } // namespace
 
 ChecksPanel::ChecksPanel(StudioDocument& document, QWidget* parent) : QWidget(parent), document_(document) {
@@ -191,7 +182,7 @@ void ChecksPanel::checkDraw() {
     std::string error;
     const auto draw = wheel::parseDraw(drawEdit_->text().toStdString(), game, error);
     if (!draw) {
-        drawErrorLabel_->setText(sentence(error));
+        drawErrorLabel_->setText(sentenceText(error));
         return;
     }
     if (shown.numbers.empty()) {

@@ -179,8 +179,8 @@ void HistoryPanel::showSummary() {
         const std::string path = QFile::encodeName(file).toStdString() + ':';
         QStringList named;
         for (const std::string& error : model_->firstErrors()) {
-            named << (error.starts_with(path) ? QFileInfo(file).fileName() + QString::fromStdString(error.substr(path.size() - 1))
-                                              : QString::fromStdString(error));
+            named << (error.starts_with(path) ? QFileInfo(file).fileName() + qText(error.substr(path.size() - 1))
+                                              : qText(error));
         }
         const QString which = named.join(QStringLiteral("; ")) + (bad > named.size() ? QStringLiteral("; ...") : QString());
         text += bad == 1 ? QStringLiteral("\nAtentie: 1 linie nu este o extragere si nu este numarata: %1.").arg(which)

@@ -52,9 +52,7 @@ void JokerField::take() {
     }
     // The mistake stays in view with the text as typed, to be mended.
     noteLabel_->setStyleSheet(QStringLiteral("color: #c62828"));
-    QString said = qText(error);
-    said[0] = said[0].toUpper();
-    noteLabel_->setText(said);
+    noteLabel_->setText(sentenceText(error));
 }
 
 void JokerField::showChoices() {
