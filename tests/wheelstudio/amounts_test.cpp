@@ -4,10 +4,9 @@
 // nothing changed.
 
 #include "quietprompts.h"
-#include "testhome.h"
-#include "wheelstudio/model/prompts.h"
 #include "wheelstudio/app/session.h"
 #include "wheelstudio/app/studiowindow.h"
+#include "wheelstudio/model/prompts.h"
 
 #include "wheels/player/document/document.h"
 #include "wheels/player/games/draw.h"
@@ -64,10 +63,7 @@ class AmountsTest final : public QObject {
     void waitIdle() { QTRY_VERIFY_WITH_TIMEOUT(!window->busy() && !window->readingDraws(), 30000); }
 
 private slots:
-    void initTestCase() {
-        useTheBuildsOwnHome();
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
         folder = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder->path()));

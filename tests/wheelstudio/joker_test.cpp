@@ -3,12 +3,11 @@
 // with the Joker it plays, and a Joker draw checked by its categories.
 
 #include "quietprompts.h"
-#include "testhome.h"
+#include "wheelstudio/app/session.h"
+#include "wheelstudio/app/studiowindow.h"
 #include "wheelstudio/model/drawscount.h"
 #include "wheelstudio/model/prompts.h"
-#include "wheelstudio/app/session.h"
 #include "wheelstudio/output/exports.h"
-#include "wheelstudio/app/studiowindow.h"
 #include "qtapp/startup.h"
 
 #include "wheels/cover/cover.h"
@@ -67,7 +66,6 @@ private:
 
 private slots:
     void initTestCase() {
-        useTheBuildsOwnHome();
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(installRomanianTranslation(*qApp));
     }

@@ -2,8 +2,8 @@
 // window's thread, only the latest wheel's shown, and the PDF's last page.
 
 #include "wheelstudio/model/wheeltexts.h"
-#include "wheelstudio/panels/prizetableview.h"
 #include "wheelstudio/output/slips.h"
+#include "wheelstudio/panels/prizetableview.h"
 
 #include "wheels/cover/cover.h"
 #include "wheels/player/analysis/prizetable.h"

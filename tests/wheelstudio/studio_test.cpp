@@ -1,18 +1,17 @@
-#include "testhome.h"
 #include "wheelstudio/panels/coveragechart.h"
 #include "wheels/cover/cover.h"
 #include "wheels/cover/guarantee.h"
 #include "wheels/cover/keys.h"
 #include "wheels/player/sources/wheelstore.h"
 #include "wheels/search/improve.h"
-#include "wheelstudio/app/studiowindow.h"
 #include "wheelstudio/app/session.h"
+#include "wheelstudio/app/studiowindow.h"
+#include "wheelstudio/model/drawscount.h"
 #include "wheelstudio/model/folders.h"
 #include "wheelstudio/model/texts.h"
 #include "wheelstudio/model/wheelworker.h"
 #include "wheelstudio/output/printing.h"
 #include "wheelstudio/output/slips.h"
-#include "wheelstudio/model/drawscount.h"
 #include "qtapp/startup.h"
 #include "wheels/core/numbertext.h"
 #include "wheels/files/wheelfile.h"
@@ -300,7 +299,6 @@ private:
 
 private slots:
     void initTestCase() {
-        useTheBuildsOwnHome();
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(installRomanianTranslation(*qApp));
     }
