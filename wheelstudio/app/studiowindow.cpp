@@ -36,6 +36,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// What the library's look-ups met since it was last said (no library, a
+// damaged cell), each once, as sentences to end a line with.
+QString libraryProblemsText() {
+    QString text;
+    for (const std::string& problem : wheel::takeLibraryProblems()) {
+        QString sentence = QString::fromStdString(problem);
+        sentence[0] = sentence[0].toUpper();
+        text += QStringLiteral(" ") + sentence + QLatin1Char('.');
+    }
+    return text;
+}
+
+} // namespace
+
 QString StudioWindow::firstNote() { return QStringLiteral("Alege numerele, apoi Genereaza."); }
 
 StudioWindow::StudioWindow(StudioPrompts& prompts, QWidget* parent)
@@ -224,7 +240,8 @@ void StudioWindow::connectParts() {
     connect(controller_, &StudioController::progressed, searchPanel_, &SearchPanel::showProgress);
     connect(controller_, &StudioController::statusMessage, this, [this](const QString& text) {
         const QString note = document_->setAsideNote();
-        say(text, !note.isEmpty() && text.endsWith(note) ? note : QString());
+        const QString problems = libraryProblemsText();
+        say(text + problems, problems.isEmpty() && !note.isEmpty() && text.endsWith(note) ? note : QString());
     });
     connect(controller_, &StudioController::problem, this, [this](const QString& text) { prompts_.message(this, text); });
     connect(controller_, &StudioController::verified, checksPanel_, &ChecksPanel::showVerified);
@@ -247,25 +264,8 @@ void StudioWindow::connectParts() {
     connect(controller_, &StudioController::drawsShown, historyPanel_, &HistoryPanel::showCount);
 }
 
-namespace {
-
-// What the library's look-ups met since the last line (no library, a
-// damaged cell), each said once, as sentences that open the next line, so
-// that a note the line ends with stays last.
-QString libraryProblemsText() {
-    QString text;
-    for (const std::string& problem : wheel::takeLibraryProblems()) {
-        QString sentence = QString::fromStdString(problem);
-        sentence[0] = sentence[0].toUpper();
-        text += sentence + QStringLiteral(". ");
-    }
-    return text;
-}
-
-} // namespace
-
 void StudioWindow::say(const QString& text, const QString& note) {
-    statusBar()->showMessage((libraryProblemsText() + text).trimmed());
+    statusBar()->showMessage(text);
     shownNote_ = note;
 }
 
@@ -435,10 +435,9 @@ void StudioWindow::setBusy(bool busy) {
 }
 
 void StudioWindow::showStatus(const QString& text) {
-    const QString problems = libraryProblemsText();
-    if (!problems.isEmpty() || !text.isEmpty()) {
-        statusBar()->showMessage((problems + text).trimmed());
-        shownNote_.clear();
+    const QString shown = (text + libraryProblemsText()).trimmed();
+    if (!shown.isEmpty()) {
+        say(shown, {});
     }
 }
 
