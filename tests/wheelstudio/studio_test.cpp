@@ -1414,11 +1414,12 @@ private slots:
         }
         QVERIFY(pdftotext.waitForFinished(60000));
         const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
-        // The slips, then a page of what the whole wheel wins.
-        const std::size_t pageCount = (doc.tickets.size() + perPageA4 - 1) / perPageA4 + 1;
+        // The summary, the slips, then a page of what the whole wheel wins.
+        const std::size_t pageCount = 1 + (doc.tickets.size() + perPageA4 - 1) / perPageA4 + 1;
         QCOMPARE(static_cast<std::size_t>(pages.size()), pageCount);
+        QVERIFY2(pages[0].trimmed().startsWith(QStringLiteral("Rezumat: ")), qPrintable(pages[0]));
         std::size_t ticket = 0;
-        for (qsizetype p = 0; p < pages.size(); ++p) {
+        for (qsizetype p = 1; p < pages.size(); ++p) {
             // Poppler gives the "fi" of the font as its ligature.
             const QString page = QString(pages[p]).replace(QChar(0xFB01), QStringLiteral("fi")).simplified();
             const bool last = p + 1 == pages.size();
@@ -1428,7 +1429,7 @@ private slots:
                 const qsizetype at = page.indexOf(line.simplified());
                 QVERIFY2(at >= 0 && at < firstSlip, qPrintable(QStringLiteral("page %1: %2\n%3").arg(p + 1).arg(line, pages[p])));
             }
-            for (; ticket < std::min(doc.tickets.size(), (static_cast<std::size_t>(p) + 1) * perPageA4); ++ticket) {
+            for (; ticket < std::min(doc.tickets.size(), static_cast<std::size_t>(p) * perPageA4); ++ticket) {
                 QVERIFY(page.indexOf(QStringLiteral("Varianta %1 ").arg(ticket + 1)) >= firstSlip ||
                         page.endsWith(QStringLiteral("Varianta %1").arg(ticket + 1)));
                 const std::string numbers = doc.numbers.empty()

@@ -142,6 +142,7 @@ void StudioWindow::buildMenus() {
     file->addActions({newAction_, openAction_, saveAction_, saveAsAction_});
     file->addSeparator();
     file->addActions({exportWheelAction_, exportCsvAction_, exportPdfAction_, printAction_});
+    addWeeklyCommands(file);
     file->addSeparator();
     file->addAction(quitAction_);
     buildToolsMenu();
@@ -254,6 +255,7 @@ void StudioWindow::connectParts() {
     connect(checksPanel_, &ChecksPanel::verifyRequested, this, &StudioWindow::verify);
     connect(checksPanel_, &ChecksPanel::drawChecked, wheelPanel_, &WheelPanel::showDraw);
     connect(checksPanel_, &ChecksPanel::drawCleared, wheelPanel_, &WheelPanel::clearDraw);
+    connect(checksPanel_, &ChecksPanel::severalDrawsRequested, this, &StudioWindow::checkSeveralDraws);
     connect(historyPanel_, &HistoryPanel::openRequested, this, &StudioWindow::historyFromDialog);
     connect(historyPanel_, &HistoryPanel::statsRequested, this, [this] {
         showDrawStats(this, prompts_, document_->drawsFile(), *document_->choices().game);

@@ -16,6 +16,7 @@ class ChecksPanel;
 class ChoicesPanel;
 class HistoryPanel;
 class QAction;
+class QMenu;
 class SearchPanel;
 class StudioController;
 class StudioDocument;
@@ -107,6 +108,11 @@ private:
     void createActions();
     void buildMenus();
     void buildToolsMenu(); // toolsmenu.cpp: the budget and the library, each a dialog of its own
+    // weeklycommands.cpp: the summary page and the comparison with another
+    // wheel (added to `file`), and several draws checked at once (from the
+    // checks' panel).
+    void addWeeklyCommands(QMenu* file);
+    void checkSeveralDraws();
     QWidget* buildChoicesColumn();
     QWidget* buildWheelColumn();
     void connectParts();
