@@ -1212,13 +1212,13 @@ private slots:
         QCOMPARE(model->rowCount(), 2);
         QCOMPARE(child<QLabel>("hiddenDrawsLabel")->text(), QStringLiteral("(1 extragere fara castig ascunse)"));
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Data"));
-        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("2025-01-02"));
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("02.01.2025"));
         QCOMPARE(model->index(0, 2).data().toInt(), 1); // category I at the first draw
-        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("2025-01-09"));
+        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("09.01.2025"));
         QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("44 8 12 17 30 33"));
         child<QCheckBox>("winningOnlyBox")->setChecked(false);
         QCOMPARE(model->rowCount(), 3);
-        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("2025-01-05"));
+        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("05.01.2025"));
         QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("-"));
         QVERIFY(child<QLabel>("hiddenDrawsLabel")->text().isEmpty());
         // The summary: the cost of playing the wheel at every draw, and the prizes of each category.
@@ -1228,7 +1228,7 @@ private slots:
         const wheel::HistoryTally tally =
             wheel::tallyHistory(wheel::games().front(), window->tickets(), numbers, parsed);
         const QString summary = child<QLabel>("historyLabel")->text();
-        QVERIFY2(summary.startsWith(QStringLiteral("3 extrageri din istoric.csv, de la 2025-01-02 la 2025-01-09 (2 linii sarite).")) &&
+        QVERIFY2(summary.startsWith(QStringLiteral("3 extrageri din istoric.csv, de la 02.01.2025 la 09.01.2025 (2 linii sarite).")) &&
                      summary.contains(QStringLiteral("6 variante x 3 extrageri x 7,00 lei = 126,00 lei")) &&
                      summary.contains(QStringLiteral("categoria I (6 din 6): %1 ").arg(tally.totals[0])) &&
                      summary.contains(QStringLiteral("categoria IV (3 din 6): %1 ").arg(tally.totals[3])) &&
