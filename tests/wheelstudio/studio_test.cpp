@@ -7,6 +7,7 @@
 #include "wheels/search/improve.h"
 #include "wheelstudio/app/session.h"
 #include "wheelstudio/app/studiowindow.h"
+#include "wheelstudio/dialogs/guidedialog.h"
 #include "wheelstudio/model/drawscount.h"
 #include "wheelstudio/model/folders.h"
 #include "wheelstudio/model/texts.h"
@@ -1945,8 +1946,8 @@ private slots:
         QAction* guide = window->findChild<QAction*>(QStringLiteral("guideAction"));
         QVERIFY(guide != nullptr);
         QVERIFY(window->menuBar()->actions().last()->menu()->actions().contains(guide));
-        const QString text = StudioWindow::guideText();
-        for (const QString& part : {QStringLiteral("Clic dreapta"), QStringLiteral("tasta <b>Meniu</b>"),
+        const QString text = guideMarkdown();
+        for (const QString& part : {QStringLiteral("Clic dreapta"), QStringLiteral("tasta `Meniu`"),
                                     QStringLiteral("Genereaza"), QStringLiteral("Optimizeaza"), QStringLiteral("Verifica")}) {
             QVERIFY2(text.contains(part), qPrintable(part));
         }

@@ -94,9 +94,6 @@ public:
     // Seconds an optimization runs unless stopped.
     void setOptimizeSeconds(int seconds);
 
-    // Ajutor > Ghid: the short guide to the window.
-    static QString guideText();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
