@@ -5,6 +5,7 @@
 #include "wheels/player/sources/library.h"
 #include "wheels/player/sources/wheelstore.h"
 #include "wheels/search/improve.h"
+#include "wheelstudio/app/screenfit.h"
 #include "wheelstudio/app/session.h"
 #include "wheelstudio/app/studiowindow.h"
 #include "wheelstudio/dialogs/guidedialog.h"
@@ -303,6 +304,7 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(installRomanianTranslation(*qApp));
+        fitWindowsToTheirScreens(*qApp); // as the program does
     }
     void init() {
         // The wheels the player's searches keep: a folder of each test's own.
@@ -439,7 +441,10 @@ private slots:
         QVERIFY(readAll(document).startsWith("desfasurata lotosuite 1\njoc 6/49\nnumere 3 8 12 17 21 25 30 33 38 41 44 49\n"
                                              "garantie 4/6\npret 7,00\nvariante 6\n1 2 3 4 5 6\n"));
         QVERIFY(window->exportCsv(folder.filePath("roata.csv")));
-        QVERIFY(readAll(folder.filePath("roata.csv")).startsWith("3;8;12;17;21;25\n3;30;33;38;41;44\n"));
+        // Its columns named first, as a spreadsheet shows them.
+        QVERIFY(readAll(folder.filePath("roata.csv"))
+                    .startsWith("Numarul 1;Numarul 2;Numarul 3;Numarul 4;Numarul 5;Numarul 6\n"
+                                "3;8;12;17;21;25\n3;30;33;38;41;44\n"));
         QVERIFY(window->exportPdf(folder.filePath("roata.pdf")));
         QVERIFY(readAll(folder.filePath("roata.pdf")).startsWith("%PDF"));
         const auto saved = window->tickets();
@@ -1321,7 +1326,7 @@ private slots:
         timer.stop();
         auto* model = child<QTableView>("historyTable")->model();
         QCOMPARE(model->rowCount(), 1'000'000);
-        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("1.1.1000"));
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("01.01.1000")); // one form, day first
         QVERIFY2(child<QLabel>("historyLabel")->text().startsWith(QStringLiteral("2000000 de extrageri din mari.csv")),
                  qPrintable(child<QLabel>("historyLabel")->text()));
     }
@@ -1360,6 +1365,9 @@ private slots:
         doc.tickets = keys != 0 ? wheel::makeKeyWheel(doc.parameters, doc.keys) : wheel::makeWheel(doc.parameters);
         for (const QPoint guarantee : also) {
             doc.parameters.also.push_back({guarantee.x(), guarantee.y()});
+        }
+        if (!numbers.isEmpty()) {
+            doc.price = 700; // a wheel over positions, as read from a calculator's file, has none
         }
         const QStringList header = slipsHeader(doc, 1, 1);
         QCOMPARE(header.size(), 2 + (keys != 0 ? 1 : 0) + 1 + also.size());
@@ -1429,6 +1437,30 @@ private slots:
             for (const QString& line : slipsHeader(doc, static_cast<int>(p) + 1, static_cast<int>(pages.size()))) {
                 const qsizetype at = page.indexOf(line.simplified());
                 QVERIFY2(at >= 0 && at < firstSlip, qPrintable(QStringLiteral("page %1: %2\n%3").arg(p + 1).arg(line, pages[p])));
+            }
+            if (last) { // it ends with what the wheel is: its guarantees, a draw's cost, the game's categories
+                const QStringList closing = slipsClosing(doc);
+                QCOMPARE(closing.size(), 3);
+                qsizetype at = firstSlip;
+                for (const QString& line : closing) {
+                    at = page.indexOf(line.simplified(), at);
+                    QVERIFY2(at > firstSlip, qPrintable(QStringLiteral("%1\n%2").arg(line, pages[p])));
+                }
+                QVERIFY(page.endsWith(closing.back().simplified()));
+                QVERIFY(closing[0].startsWith(also.isEmpty() ? QStringLiteral("Garantia: 4 numere castigatoare daca 6 din cele "
+                                                                              "extrase sunt printre numerele tale")
+                                                             : QStringLiteral("Garantiile: ")) ||
+                        game == QStringLiteral("5/40") || condition == 5);
+                const auto tickets = static_cast<std::int64_t>(doc.tickets.size());
+                QCOMPARE(closing[1], numbers.isEmpty()
+                                         ? QStringLiteral("Costul unei extrageri: 2 variante; pretul unei variante nu este trecut.")
+                                         : QStringLiteral("Costul unei extrageri: %1 x 7,00 lei = %2.")
+                                               .arg(quantity(tickets, "varianta", "variante"), moneyText(700 * tickets)));
+                QCOMPARE(closing[2], game == QStringLiteral("5/40")
+                                         ? QStringLiteral("Categoriile Loto 5/40: categoria I (5 din primele 5), categoria II "
+                                                          "(5 din 6), categoria III (4 din 6).")
+                                         : QStringLiteral("Categoriile Loto 6/49: categoria I (6 din 6), categoria II (5 din 6), "
+                                                          "categoria III (4 din 6), categoria IV (3 din 6)."));
             }
             for (; ticket < std::min(doc.tickets.size(), static_cast<std::size_t>(p) * perPageA4); ++ticket) {
                 QVERIFY(page.indexOf(QStringLiteral("Varianta %1 ").arg(ticket + 1)) >= firstSlip ||
@@ -1586,6 +1618,89 @@ private slots:
         QCOMPARE(window->choices().also.size(), std::size_t{3});
         QVERIFY(!window->tickets().empty());
         checkEveryControlReachable(QStringLiteral("a session restored"));
+    }
+
+    // Every window and dialog, the program's and Qt's, opens with its frame
+    // inside the screen's available geometry: at 800x600, and at 1600x1000
+    // at scale 2 (800x500) where the budget and the library asked for more
+    // than the screen. Their buttons are then all within reach.
+    void everyWindowAndDialogFitsItsScreen() {
+        const QRect available = window->screen()->availableGeometry();
+        const auto inside = [&](QWidget& shown, const QString& what) {
+            settle();
+            QVERIFY2(shown.isVisible(), qPrintable(what));
+            const QRect frame = shown.frameGeometry();
+            QVERIFY2(available.contains(frame),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 on %6x%7").arg(what).arg(frame.x()).arg(frame.y())
+                                    .arg(frame.width()).arg(frame.height()).arg(available.width()).arg(available.height())));
+            for (QAbstractButton* button : shown.findChildren<QAbstractButton*>()) {
+                if (button->isVisibleTo(&shown) && qobject_cast<QDialogButtonBox*>(button->parentWidget()) != nullptr) {
+                    const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+                    QVERIFY2(available.contains(place), qPrintable(what + QStringLiteral(": ") + button->text()));
+                }
+            }
+        };
+        // The window at its first start, and with a place kept from a larger screen.
+        freshWindow();
+        inside(*window, QStringLiteral("the window at its first start"));
+        window->setGeometry(QRect(available.topLeft() + QPoint(300, 200), available.size() * 2));
+        window->keepSession();
+        newWindow();
+        inside(*window, QStringLiteral("the window with a larger screen's place"));
+
+        QTemporaryDir folder;
+        const QString draws = folder.filePath("istoric.csv");
+        QVERIFY(writeFile(draws, "2025-01-02,3,8,12,17,21,25\n2025-01-05,1,2,4,5,6,7\n"));
+        loadHistoryAndWait(draws);
+        pick(firstNumbers(15));
+        // The program's own dialogs, each as its menu or button opens it.
+        const std::vector<std::pair<QString, std::function<void()>>> dialogs = {
+            {QStringLiteral("budgetDialog"), [&] { child<QAction>("budgetAction")->trigger(); }},
+            {QStringLiteral("libraryDialog"), [&] { child<QAction>("libraryAction")->trigger(); }},
+            {QStringLiteral("drawStatsDialog"), [&] { QTest::mouseClick(child<QPushButton>("drawStatsButton"), Qt::LeftButton); }},
+            {QStringLiteral("guideDialog"), [&] { child<QAction>("guideAction")->trigger(); }},
+        };
+        for (const auto& [name, open] : dialogs) {
+            open();
+            auto* dialog = window->findChild<QDialog*>(name);
+            QVERIFY2(dialog != nullptr, qPrintable(name));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            inside(*dialog, name);
+            dialog->close();
+            settle();
+        }
+        // One that waits for the player (Despre): looked at once shown, then closed.
+        for (const char* action : {"aboutAction"}) {
+            bool looked = false;
+            QTimer::singleShot(0, [&] {
+                QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, 5000);
+                QWidget* modal = QApplication::activeModalWidget();
+                inside(*modal, QString::fromLatin1(action));
+                looked = true;
+                qobject_cast<QDialog*>(modal)->reject();
+            });
+            child<QAction>(action)->trigger();
+            QVERIFY2(looked, action);
+        }
+        // A message whose text is taller than the screen: its buttons stay on it.
+        QStringList lines;
+        for (int line = 1; line <= 80; ++line) {
+            lines << QStringLiteral("Linia %1 a unui mesaj lung, cat sa treaca de ecran.").arg(line);
+        }
+        QMessageBox box(QMessageBox::Warning, programTitle, lines.join(u'\n'), QMessageBox::Ok, window.get());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        inside(box, QStringLiteral("a long message"));
+        box.close();
+        // Qt's file dialogs, as the prompts open them.
+        for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+            QFileDialog files(window.get(), QStringLiteral("Deschide o desfasurata"), folder.path());
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            files.setAcceptMode(mode);
+            files.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&files));
+            inside(files, mode == QFileDialog::AcceptOpen ? QStringLiteral("open") : QStringLiteral("save"));
+        }
     }
 
     // At 800x600, with the chances, the all-tickets table, the prize amounts

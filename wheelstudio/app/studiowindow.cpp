@@ -125,6 +125,7 @@ void StudioWindow::createActions() {
                                           "cu numerele tale.</p><p>lotosuite, licenta MIT</p>")
                                .arg(programTitle));
     });
+    aboutAction_->setObjectName(QStringLiteral("aboutAction"));
 }
 
 void StudioWindow::buildMenus() {
@@ -293,9 +294,9 @@ void StudioWindow::restore() {
     if (!restoreGeometry(StudioSession::geometry())) {
         // A first start: most of the screen, and never more than it.
         resize(QSize(980, 700).expandedTo(available.size() * 0.75).boundedTo(available.size()));
-    } else {
-        fitToScreen();
     }
+    // A place kept on a larger screen comes back within this one, frame and
+    // status bar included, as every window does when shown (screenfit.h).
     {
         const QSignalBlocker asTheyWere(document_); // nothing to write back
         for (const wheel::Game& game : wheel::games()) {
@@ -455,29 +456,6 @@ void StudioWindow::fitChoicesWidth() {
 void StudioWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     fitChoicesWidth();
-    if (!event->spontaneous()) {
-        fitToScreen(); // the frame is known by now, on most desktops
-    }
-}
-
-// A place kept on a larger screen comes back within this one, frame and
-// status bar included.
-void StudioWindow::fitToScreen() {
-    if (screen() == nullptr || isMaximized() || isFullScreen()) {
-        return;
-    }
-    const QRect available = screen()->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    const QSize fitted = size().boundedTo(available.size() - frame);
-    if (fitted != size()) {
-        resize(fitted);
-    }
-    const QRect outer = frameGeometry();
-    const QPoint place(std::clamp(outer.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
-                       std::clamp(outer.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
-    if (place != outer.topLeft()) {
-        move(place);
-    }
 }
 
 bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {

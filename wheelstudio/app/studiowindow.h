@@ -123,7 +123,6 @@ private:
     bool costAccepted();
     void revertToSaved();
     void fitChoicesWidth();
-    void fitToScreen();
     void updateTitle();
     void setBusy(bool busy);
     void jobDone();

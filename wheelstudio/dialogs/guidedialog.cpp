@@ -3,7 +3,6 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -27,7 +26,7 @@ GuideDialog::GuideDialog(QWidget* parent) : QDialog(parent), browser_(new QTextB
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_, 1);
     layout->addWidget(buttons);
-    // A page of reading on any screen the window opens on, never past it.
-    const QSize room = screen() != nullptr ? screen()->availableSize() : QSize(800, 600);
-    resize(QSize(760, 900).boundedTo(room * 9 / 10));
+    // A page of reading; on a smaller screen the program fits it to the
+    // screen as it does every window (wheelstudio/app/screenfit.h).
+    resize(760, 900);
 }
