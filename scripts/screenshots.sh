@@ -4,8 +4,10 @@
 # start-up values, both demonstrations a few seconds into their run, and
 # wheelstudio with a verified wheel and a checked draw, at 100 % and 200 %,
 # at 800x600, with a key number at 1366x768, and under GNOME with the file
-# dialog open.
-# Usage: screenshots.sh BUILD_DIR    (needs Xvfb, xdotool and ImageMagick)
+# dialog open; the statistics of a draws file; the comparison with the
+# library's wheel and several draws checked at once, on the whole screen at
+# 1366x768, 800x600 and 200 %, and the summary page rendered (pdftoppm).
+# Usage: screenshots.sh BUILD_DIR    (needs Xvfb, xdotool, ImageMagick and poppler-utils)
 set -euo pipefail
 build=$(realpath "$1")
 docs=$(realpath "$(dirname "$0")/../docs")
