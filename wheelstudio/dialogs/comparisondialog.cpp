@@ -29,6 +29,7 @@
 namespace {
 
 const QString mineName = QStringLiteral("Desfasurata ta");
+const QString libraryName = QStringLiteral("Cea din biblioteca");
 
 wheel::ComparedWheel compared(const wheel::WheelDocument& document) {
     return {document.game, document.parameters, document.keys, document.tickets, document.numbers, document.jokers};
@@ -115,8 +116,14 @@ ComparisonDialog::ComparisonDialog(StudioDocument& document, StudioPrompts& prom
     figures_->verticalHeader()->hide();
     figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     figures_->setSelectionMode(QAbstractItemView::NoSelection);
-    figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    figures_->horizontalHeader()->setStretchLastSection(true);
+    // The two wheels' columns share the width alike, their cells wrapped:
+    // neither side's numbers are cut short for the other's.
+    figures_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    figures_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    figures_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    figures_->setWordWrap(true);
+    figures_->setTextElideMode(Qt::ElideNone);
+    figures_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // As tall as its rows: the page around it scrolls, not the table.
     figures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     figures_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -162,8 +169,9 @@ ComparisonDialog::ComparisonDialog(StudioDocument& document, StudioPrompts& prom
     const wheel::WheelDocument& shown = document_.wheel();
     mineLabel_->setText(
         document_.hasWheel()
-            ? QStringLiteral("Desfasurata ta (%1): %2, %3, %4. Cu ce o compari?")
-                  .arg(document_.baseName(), gameName(*shown.game),
+            ? QStringLiteral("Desfasurata ta%1: %2, %3, %4. Cu ce o compari?")
+                  .arg(document_.filePath().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(document_.baseName()),
+                       gameName(*shown.game),
                        quantity(static_cast<std::int64_t>(shown.tickets.size()), "varianta", "variante"),
                        qText(wheel::guaranteesText(shown.parameters, wheel::GuaranteeWords::counts)))
             : QStringLiteral("Nu exista inca o desfasurata: apasa Genereaza."));
@@ -208,7 +216,7 @@ ComparisonDialog::Answer ComparisonDialog::compare(const Request& request, const
         other.parameters = cell;
         other.numbers = mine.numbers;
         other.jokers = mine.jokers;
-        answer.otherName = QStringLiteral("Cea din biblioteca");
+        answer.otherName = libraryName;
     } else {
         try {
             answer.other = wheel::readWheelDocument(QFile::encodeName(request.path).toStdString(), wheel::FileKinds::regularOnly);
@@ -328,7 +336,8 @@ QString ComparisonDialog::verdictText(const Answer& answer) const {
     const wheel::Bani mineCost = wheel::clampedBani(wheel::WideBani{document_.price(*answer.mine.game)} * mineTickets);
     const wheel::Bani otherCost = wheel::clampedBani(wheel::WideBani{document_.price(*answer.other.game)} * otherTickets);
     QStringList sentences;
-    const QString other = answer.otherName;
+    // Within a sentence: "cea din biblioteca", a file's name as it is.
+    const QString other = answer.otherName == libraryName ? libraryName.toLower() : answer.otherName;
     if (mineTickets == otherTickets) {
         sentences << QStringLiteral("Amandoua au %1.").arg(quantity(mineTickets, "varianta", "variante"));
     } else {
