@@ -63,9 +63,10 @@ bool StudioSession::writeOnTheJob(const Write& write) {
     return true;
 }
 
-// Three lines of the session's own, then the wheel as a document:
+// Up to four lines of the session's own, then the wheel as a document:
 //   sesiune lotosuite 1
-//   document /home/ana/mea.roata   (percent-encoded; the line is left out without a document)
+//   document /home/ana/mea.roata   (absolute, percent-encoded; the line is left out without a document)
+//   fisier 1234 1767225600000 9f86d0...  (what the document held: size, time, SHA-256; left out when not known)
 //   nesalvata 0                    (1: no file holds the wheel)
 //   desfasurata lotosuite 1
 //   ...
@@ -73,6 +74,9 @@ QByteArray sessionText(const SessionWheel& session) {
     QByteArray text = sessionHeader + '\n';
     if (!session.filePath.isEmpty()) {
         text += "document " + QUrl::toPercentEncoding(session.filePath, "/") + '\n';
+        if (session.stamp.known()) {
+            text += "fisier " + stampText(session.stamp) + '\n';
+        }
     }
     text += session.modified ? "nesalvata 1\n" : "nesalvata 0\n";
     return text + QByteArray::fromStdString(wheel::documentText(session.wheel));
@@ -94,11 +98,25 @@ std::optional<SessionWheel> parseSession(const QByteArray& text, const std::stri
     if (line.startsWith("document ")) {
         session.filePath = QUrl::fromPercentEncoding(line.mid(9));
         line = nextLine();
+        if (line.startsWith("fisier ")) {
+            const std::optional<FileStamp> stamp = parseStamp(line.mid(7));
+            if (!stamp) {
+                return std::nullopt;
+            }
+            session.stamp = *stamp;
+            line = nextLine();
+        }
     }
     if (line != "nesalvata 0" && line != "nesalvata 1") {
         return std::nullopt;
     }
     session.modified = line.endsWith('1');
+    if (!session.filePath.isEmpty() && QFileInfo(session.filePath).isRelative()) {
+        // Named as typed in a folder nobody knows now: any file of that name
+        // may be another document. No document's, then, and unsaved.
+        session.filePath.clear();
+        session.modified = true;
+    }
     try {
         session.wheel = wheel::parseDocument(std::string_view(text.constData() + at, static_cast<std::size_t>(text.size() - at)),
                                              fileName);
@@ -243,7 +261,7 @@ std::optional<SessionWheel> StudioSession::loadWheel() {
         try {
             return SessionWheel{wheel::readWheelDocument(QFile::encodeName(legacyWheelFile()).toStdString(),
                                                          wheel::FileKinds::regularOnly),
-                                {}, true};
+                                {}, {}, true};
         } catch (const wheel::WheelReadError&) {
         }
     }
@@ -254,7 +272,7 @@ void StudioSession::keep(const StudioDocument& document) {
     if (!pending_) {
         QTimer::singleShot(0, this, &StudioSession::write);
     }
-    pending_ = SessionWheel{document.wheel(), document.filePath(), document.isModified()};
+    pending_ = SessionWheel{document.wheel(), document.filePath(), document.fileStamp(), document.isModified()};
 }
 
 void StudioSession::finish() {

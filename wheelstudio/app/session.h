@@ -4,12 +4,14 @@
 // (~/.config/lotosuite/ro.lotosuite.wheelstudio.conf) hold the choices and
 // the window's own preferences; the session file (sesiune.txt in the
 // player's data folder) holds the shown wheel together with the document it
-// belongs to and whether it was saved, in one file replaced in one step: a
+// belongs to (its absolute path and what the file held) and whether it was
+// saved, in one file replaced in one step: a
 // program ended at any moment leaves the earlier session or the new one,
 // never a document's name with another wheel.
 
 #include "wheelstudio/model/backgroundjob.h"
 #include "wheelstudio/model/choices.h"
+#include "wheelstudio/model/filestamp.h"
 
 #include "wheels/player/document/document.h"
 #include "wheels/player/money/money.h"
@@ -24,12 +26,16 @@ class StudioDocument;
 // The session file's content.
 struct SessionWheel {
     wheel::WheelDocument wheel;
-    QString filePath;      // the document it belongs to; empty if none
+    QString filePath;      // the document it belongs to, absolute; empty if none
+    FileStamp stamp;       // what that file held when last read or written; unknown from older versions
     bool modified = false; // no file holds it
 };
 
 // The session file as text, and back; nothing when the text is not a
-// whole session (`fileName` names the file in nothing but errors).
+// whole session (`fileName` names the file in nothing but errors). A
+// document named by a relative path (older versions kept it as typed) is
+// not looked for in any folder: the wheel comes back as no document's,
+// unsaved, and a save asks where.
 QByteArray sessionText(const SessionWheel& session);
 std::optional<SessionWheel> parseSession(const QByteArray& text, const std::string& fileName);
 

@@ -321,7 +321,7 @@ void StudioWindow::restore() {
     std::optional<SessionWheel> last = StudioSession::loadWheel();
     if (last) {
         document_->setWheel(std::move(last->wheel), last->filePath, last->modified,
-                            QStringLiteral("Adusa din sesiunea trecuta."));
+                            QStringLiteral("Adusa din sesiunea trecuta."), last->stamp);
         say(QStringLiteral("Desfasurata de data trecuta: %1%2")
                 .arg(quantity(static_cast<std::int64_t>(document_->wheel().tickets.size()), "varianta", "variante"),
                      document_->isModified() ? QStringLiteral(", nesalvata") : QString()));
@@ -501,8 +501,7 @@ void StudioWindow::revertToSaved() {
     const QString path = document_->filePath();
     if (!path.isEmpty()) {
         try {
-            document_->revert(
-                wheel::readWheelDocument(QFile::encodeName(path).toStdString(), wheel::FileKinds::regularOnly));
+            document_->revert(readStampedDocument(path));
             return;
         } catch (const wheel::WheelReadError&) {
             // Gone or damaged since: nothing saved to go back to.
