@@ -209,6 +209,7 @@ private:
         window.reset();
         QSettings().clear();
         QFile::remove(StudioSession::wheelFile());
+        QDir(StudioSession::folder()).removeRecursively();
         newWindow();
     }
     template <typename Widget>
@@ -316,6 +317,7 @@ private slots:
         QSettings().clear();
         // The session lives in Qt's test folder, shared by every test: each starts without one.
         QFile::remove(StudioSession::wheelFile());
+        QDir(StudioSession::folder()).removeRecursively();
         prompts = FakePrompts();
         newWindow();
     }
@@ -631,6 +633,7 @@ private slots:
         // file holds the first wheel. It comes back as no document's.
         window.reset();
         QFile::remove(StudioSession::wheelFile());
+        QDir(StudioSession::folder()).removeRecursively();
         const QString legacy = QFileInfo(StudioSession::wheelFile()).path() + QStringLiteral("/sesiune.roata");
         QVERIFY(QFile::copy(first, legacy));
         QSettings settings;
@@ -810,6 +813,7 @@ private slots:
         const QByteArray wheelText = readAll(first);
         for (const QString& named : {QStringLiteral("mica.roata"), first}) {
             window.reset();
+            QVERIFY(QDir(StudioSession::folder()).removeRecursively());
             QVERIFY(writeFile(StudioSession::wheelFile(), "sesiune lotosuite 1\ndocument " + QFile::encodeName(named) +
                                                               "\nnesalvata 0\n" + wheelText));
             newWindow();
