@@ -14,16 +14,19 @@
 #include "wheels/player/money/prizes.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -75,6 +78,7 @@ private slots:
         settings.setValue(QStringLiteral("prize"), 4);
         settings.setValue(QStringLiteral("price"), 7.0);
         QFile::remove(StudioSession::wheelFile());
+        QDir(StudioSession::folder()).removeRecursively();
         newWindow();
     }
     void cleanup() { window.reset(); }
@@ -143,6 +147,55 @@ private slots:
         games->setCurrentIndex(games->findText(QStringLiteral("Loto 5/40")));
         QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("amountEdit3")) == nullptr);
         QVERIFY(child<QLineEdit>(QStringLiteral("amountEdit2"))->text().isEmpty());
+    }
+
+    // Two windows of the player at once: each keeps its own session, the
+    // second does not take the first's, and each writes only the amounts
+    // typed in it, so that neither's are lost; once both have ended, each
+    // session comes back once, in one window.
+    void twoWindowsKeepEachOthersAmountsAndSessions() {
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("generateButton")), Qt::LeftButton);
+        waitIdle();
+        const auto firstWheel = window->tickets();
+        window->keepSession();
+        auto first = std::move(window);
+        newWindow();
+        QVERIFY(window->tickets().empty()); // the first's session is the first's
+        const auto typeIn = [&](std::unique_ptr<StudioWindow>& into, int category, const QString& text) {
+            std::swap(window, into);
+            type(category, text);
+            std::swap(window, into);
+        };
+        const auto stored = [] { return QSettings().value(QStringLiteral("premii/6-49")).toString(); };
+        typeIn(first, 0, QStringLiteral("5000000"));
+        typeIn(first, 1, QStringLiteral("20000"));
+        type(3, QStringLiteral("30,5"));
+        QCOMPARE(stored(), QStringLiteral("I=5000000,00 II=20000,00 IV=30,50"));
+        type(3, QString());
+        typeIn(first, 1, QStringLiteral("25000"));
+        QCOMPARE(stored(), QStringLiteral("I=5000000,00 II=25000,00"));
+        type(3, QStringLiteral("40"));
+        QCOMPARE(stored(), QStringLiteral("I=5000000,00 II=25000,00 IV=40,00"));
+
+        // The second makes a wheel of its own: two sessions, each coming back once.
+        QVERIFY(window->startNew());
+        auto* count = child<QSpinBox>(QStringLiteral("prizeBox"));
+        count->setValue(5);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("generateButton")), Qt::LeftButton);
+        waitIdle();
+        const auto secondWheel = window->tickets();
+        QVERIFY(secondWheel != firstWheel);
+        first.reset();
+        window.reset();
+        QCOMPARE(QDir(StudioSession::folder()).entryList({QStringLiteral("*.txt")}).size(), 2);
+        newWindow();
+        auto third = std::move(window);
+        newWindow();
+        auto fourth = std::move(window);
+        newWindow();
+        QVERIFY(window->tickets().empty()); // both are taken
+        QVERIFY(third->unsaved() && fourth->unsaved());
+        QCOMPARE((std::set{third->tickets(), fourth->tickets()}), (std::set{firstWheel, secondWheel}));
     }
 
     void theHistoryShowsWonAgainstSpent() {

@@ -206,7 +206,7 @@ void StudioWindow::connectParts() {
     // What the player says of each game is kept for the next start; the
     // wheel keeps its game's, and may have been unsaved already.
     connect(document_, &StudioDocument::amountsChanged, this, [this](const wheel::Game& game) {
-        StudioSession::setAmounts(game, document_->amounts(game));
+        session_->setAmounts(game, document_->amounts(game));
         session_->keep(*document_);
     });
     connect(document_, &StudioDocument::priceChanged, this, [this](const wheel::Game& game) {
@@ -300,7 +300,7 @@ void StudioWindow::restore() {
     {
         const QSignalBlocker asTheyWere(document_); // nothing to write back
         for (const wheel::Game& game : wheel::games()) {
-            document_->setAmounts(game, StudioSession::amounts(game));
+            document_->setAmounts(game, session_->amounts(game));
             document_->setPrice(game, StudioSession::price(game));
             document_->setDrawsFile(game, StudioSession::drawsFile(game));
         }
@@ -311,10 +311,10 @@ void StudioWindow::restore() {
     choicesPanel_->showChoices();
     checksPanel_->showPrice();
     searchPanel_->setReady(studio::choicesError(document_->choices()).empty());
-    std::optional<SessionWheel> last = StudioSession::loadWheel();
+    std::optional<SessionWheel> last = session_->loadWheel();
     if (last) {
         document_->setWheel(std::move(last->wheel), last->filePath, last->modified,
-                            QStringLiteral("Adusa din sesiunea trecuta."));
+                            QStringLiteral("Adusa din sesiunea trecuta."), last->stamp);
         say(QStringLiteral("Desfasurata de data trecuta: %1%2")
                 .arg(quantity(static_cast<std::int64_t>(document_->wheel().tickets.size()), "varianta", "variante"),
                      document_->isModified() ? QStringLiteral(", nesalvata") : QString()));
@@ -471,8 +471,7 @@ void StudioWindow::revertToSaved() {
     const QString path = document_->filePath();
     if (!path.isEmpty()) {
         try {
-            document_->revert(
-                wheel::readWheelDocument(QFile::encodeName(path).toStdString(), wheel::FileKinds::regularOnly));
+            document_->revert(readStampedDocument(path));
             return;
         } catch (const wheel::WheelReadError&) {
             // Gone or damaged since: nothing saved to go back to.
