@@ -40,6 +40,7 @@ class FilePrompts final : public StudioPrompts {
 public:
     QString file;
     SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::discard; }
+    OverwriteChoice askToOverwrite(QWidget*, const QString&) override { return OverwriteChoice::cancel; }
     QString openFileName(QWidget*, const QString&, const QString&) override { return file; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     void message(QWidget*, const QString&) override {}
