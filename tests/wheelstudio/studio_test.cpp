@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -2199,6 +2200,55 @@ private slots:
         // The price box too, whatever the locale the tests run under.
         child<QSpinBox>("priceBox")->setValue(700);
         QCOMPARE(child<QSpinBox>("priceBox")->text(), QStringLiteral("7,00 lei"));
+    }
+
+    // Fisier > Rezumat PDF..., Tipareste rezumatul... and Compara cu... wait
+    // for a wheel, as "Mai multe extrageri deodata..." does; then the summary
+    // is written where the player says, and each dialog opens over the
+    // window, the several draws' one kept with what was typed in it.
+    void theWeeklyChecksOpenFromTheWindow() {
+        const auto action = [&](const char* name) { return child<QAction>(name); };
+        const QList<QAction*> actions = {action("summaryPdfAction"), action("summaryPrintAction"), action("compareAction")};
+        auto* severalDraws = child<QPushButton>("severalDrawsButton");
+        for (QAction* a : actions) {
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        }
+        QVERIFY(!severalDraws->isEnabled());
+        pick(playerNumbers);
+        generateAndWait();
+        for (QAction* a : actions) {
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        }
+        QVERIFY(severalDraws->isEnabled());
+
+        QTemporaryDir folder;
+        const QString summary = folder.filePath(QStringLiteral("rezumat.pdf"));
+        prompts.answers = {summary};
+        action("summaryPdfAction")->trigger();
+        QVERIFY2(prompts.proposals.last().endsWith(QStringLiteral("-rezumat.pdf")), qPrintable(prompts.proposals.last()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(summary), 10000);
+        QVERIFY(readAll(summary).startsWith("%PDF"));
+        QTRY_VERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("Rezumatul scris in ")));
+        action("summaryPrintAction")->trigger();
+        QVERIFY2(prompts.proposals.last().endsWith(QStringLiteral("-rezumat")), qPrintable(prompts.proposals.last()));
+
+        action("compareAction")->trigger();
+        auto* comparison = window->findChild<QDialog*>(QStringLiteral("comparisonDialog"));
+        QVERIFY(comparison != nullptr && comparison->isVisible());
+        QCOMPARE(comparison->windowTitle(), QStringLiteral("Compara desfasurate"));
+        comparison->reject();
+
+        QTest::mouseClick(severalDraws, Qt::LeftButton);
+        auto* draws = window->findChild<QDialog*>(QStringLiteral("drawsCheckDialog"));
+        QVERIFY(draws != nullptr && draws->isVisible());
+        auto* edit = draws->findChild<QPlainTextEdit*>(QStringLiteral("drawsEdit"));
+        edit->setPlainText(QStringLiteral("3 8 17 30 33 44"));
+        draws->close();
+        QTest::mouseClick(severalDraws, Qt::LeftButton);
+        QCOMPARE(window->findChildren<QDialog*>(QStringLiteral("drawsCheckDialog")).size(), 1);
+        QVERIFY(draws->isVisible());
+        QCOMPARE(edit->toPlainText(), QStringLiteral("3 8 17 30 33 44"));
+        draws->close();
     }
 
     void helpNamesTheKeysAndSaveAsHasItsKeys() {

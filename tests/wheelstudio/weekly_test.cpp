@@ -19,6 +19,7 @@
 #include "wheels/player/sources/library.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -244,6 +245,52 @@ private slots:
         dialog.compareWithLibrary();
         QVERIFY(answered.wait(20000));
         QCOMPARE(text("compareErrorLabel"), QStringLiteral("Biblioteca nu are o desfasurata 4 daca 6 pentru 12 numere la Loto 6/49."));
+    }
+
+    // Shown with their answers, both dialogs open inside the screen (800x600
+    // here, 800x500 at scale 2 in wheelstudio_weekly_at_scale_2) with their
+    // buttons on it: what grows scrolls inside them.
+    void theDialogsFitTheScreen() {
+        StudioDocument studio;
+        const wheel::CoverParameters cell{6, 13, 6, 4};
+        studio.setWheel(document("6/49", {3, 8, 12, 17, 21, 25, 30, 33, 38, 41, 44, 45, 49}, cell, wheel::makeWheel(cell)),
+                        {}, true);
+        wheel::PrizeAmounts amounts;
+        amounts.byCategory = {500000000, 5000000, 50000, 3000};
+        studio.setAmounts(*studio.wheel().game, amounts);
+        QuietPrompts prompts;
+        DrawsCheckDialog draws(studio);
+        ComparisonDialog comparison(studio, prompts);
+        QSignalSpy drawsAnswered(&draws, &DrawsCheckDialog::answered);
+        QSignalSpy compared(&comparison, &ComparisonDialog::answered);
+        draws.findChild<QPlainTextEdit*>(QStringLiteral("drawsEdit"))
+            ->setPlainText(QStringLiteral("3 8 17 30 33 44\n12 21 25 38 41 49\n1 2 3 4 5 6\n3 8\n7 9 10 11 13 14\n"
+                                          "3 12 21 30 41 49\n8 17 25 33 44 45\n"));
+        draws.check();
+        comparison.compareWithLibrary();
+        QVERIFY(drawsAnswered.wait(20000));
+        QVERIFY(compared.wait(20000));
+        for (QDialog* dialog : {static_cast<QDialog*>(&draws), static_cast<QDialog*>(&comparison)}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            const QRect screen = dialog->screen()->availableGeometry();
+            const QRect frame = dialog->frameGeometry();
+            const QString where = QStringLiteral("%1: %2x%3 on %4x%5")
+                                      .arg(dialog->windowTitle())
+                                      .arg(frame.width())
+                                      .arg(frame.height())
+                                      .arg(screen.width())
+                                      .arg(screen.height());
+            QVERIFY2(frame.width() <= screen.width() && frame.height() <= screen.height(), qPrintable(where));
+            QVERIFY2(dialog->minimumSizeHint().boundedTo(screen.size()) == dialog->minimumSizeHint(), qPrintable(where));
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (button->isVisible()) {
+                    const QRect inDialog(button->mapTo(dialog, QPoint()), button->size());
+                    QVERIFY2(dialog->rect().contains(inDialog), qPrintable(where + QStringLiteral(": ") + button->text()));
+                }
+            }
+            dialog->hide();
+        }
     }
 
 private:
