@@ -14,6 +14,7 @@
 #include "wheelstudio/model/wheelworker.h"
 #include "wheelstudio/output/printing.h"
 #include "wheelstudio/output/slips.h"
+#include "qtapp/filedetails.h"
 #include "qtapp/startup.h"
 #include "wheels/core/numbertext.h"
 #include "wheels/files/wheelfile.h"
@@ -47,6 +48,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -1000,6 +1002,44 @@ private slots:
                          qPrintable(fileTexts.join(u'|')));
             }
             files.close();
+        }
+
+        // Each file's size and date in Romanian whatever the locale (Qt takes
+        // them from the system's): the sizes with their noun, the date by
+        // its numbers, no English month nor a diacritic.
+        {
+            QTemporaryDir folder;
+            QVERIFY(writeFile(folder.filePath("mica.csv"), QByteArray(308, 'x')));
+            QVERIFY(writeFile(folder.filePath("mare.csv"), QByteArray(5540, 'x')));
+            QFileDialog files(window.get(), QStringLiteral("Extrageri din trecut"), folder.path());
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            files.setViewMode(QFileDialog::Detail);
+            files.show();
+            QAbstractItemModel* shownFiles = files.proxyModel();
+            QVERIFY(shownFiles != nullptr);
+            auto* view = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(view != nullptr);
+            QTRY_COMPARE_WITH_TIMEOUT(shownFiles->rowCount(view->rootIndex()), 2, 5000);
+            QMap<QString, QStringList> details;
+            for (int row = 0; row < 2; ++row) {
+                const QModelIndex name = shownFiles->index(row, 0, view->rootIndex());
+                details[name.data().toString()] = {name.siblingAtColumn(1).data().toString(),
+                                                   name.siblingAtColumn(3).data().toString()};
+            }
+            const QString modified = QFileInfo(folder.filePath("mica.csv")).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+            QCOMPARE(details.value(QStringLiteral("mica.csv")), QStringList({QStringLiteral("308 octeti"), modified}));
+            QCOMPARE(details.value(QStringLiteral("mare.csv")).value(0), QStringLiteral("5,41 KiB"));
+            files.close();
+        }
+        const QList<std::pair<std::int64_t, QString>> sizes = {
+            {0, QStringLiteral("0 octeti")},         {1, QStringLiteral("1 octet")},
+            {19, QStringLiteral("19 octeti")},       {20, QStringLiteral("20 de octeti")},
+            {101, QStringLiteral("101 octeti")},     {300, QStringLiteral("300 de octeti")},
+            {1023, QStringLiteral("1023 de octeti")}, {1024, QStringLiteral("1,00 KiB")},
+            {1024 * 1024 * 3 / 2, QStringLiteral("1,50 MiB")}, {std::int64_t{5} << 40, QStringLiteral("5,00 TiB")},
+        };
+        for (const auto& [bytes, text] : sizes) {
+            QCOMPARE(romanianFileSize(bytes), text);
         }
 
         // The printer as printing sets it up: printing to a file proposes one
