@@ -88,6 +88,11 @@ public:
     }
     QStringList proposals;               // what saveFileName proposed, and print's names
     QString openFileName(QWidget*, const QString&, const QString&) override { return next(); }
+    QStringList openFolders; // where openFileNameIn started
+    QString openFileNameIn(QWidget*, const QString&, const QString&, const QString& folder) override {
+        openFolders << folder;
+        return next();
+    }
     QString saveFileName(QWidget*, const QString&, const QString& proposed, const QString&) override {
         proposals << proposed;
         return next();
@@ -1561,6 +1566,50 @@ private slots:
         QCOMPARE(proposedFolder(), home.filePath("Documents"));
     }
 
+    // After Genereaza the focus is back on its button, not in the "60 s"
+    // box that locking the choices moved it to; one the player moved
+    // meanwhile stays where they put it.
+    void theFocusComesBackToTheButtonPressed() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        pick(playerNumbers);
+        auto* generate = child<QPushButton>("generateButton");
+        generate->setFocus();
+        QTest::keyClick(generate, Qt::Key_Space);
+        QVERIFY(window->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 20000);
+        settle();
+        QVERIFY2(QApplication::focusWidget() == generate,
+                 qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none")));
+        child<QSpinBox>("prizeBox")->setValue(3); // another wheel to make
+        generate->setFocus();
+        QTest::keyClick(generate, Qt::Key_Space);
+        QVERIFY(window->busy());
+        child<QLineEdit>("drawEdit")->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 20000);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("drawEdit"));
+    }
+
+    // Deschide starts in the open document's folder while it is there, else
+    // where every dialog starts (the folder last chosen, documents, home).
+    void openingStartsInTheOpenDocumentsFolder() {
+        QTemporaryDir folder;
+        const QDir inner(folder.filePath("roti"));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("roti")));
+        pick(playerNumbers);
+        generateAndWait();
+        child<QAction>("openAction")->trigger();
+        QCOMPARE(prompts.openFolders.takeLast(), proposedFolder()); // no document yet
+        QVERIFY(window->saveDocument(inner.filePath("mea.roata")));
+        rememberFolderOf(folder.filePath("istoric.csv")); // another folder chosen since
+        child<QAction>("openAction")->trigger();
+        QCOMPARE(prompts.openFolders.takeLast(), inner.absolutePath());
+        QVERIFY(QDir(inner).removeRecursively());
+        child<QAction>("openAction")->trigger();
+        QCOMPARE(prompts.openFolders.takeLast(), folder.path());
+    }
+
     void moneyAsThePlayerReadsIt() {
         const QList<std::pair<std::int64_t, QString>> money = {
             {0, QStringLiteral("0,00 lei")},           {5, QStringLiteral("0,05 lei")},
@@ -1595,14 +1644,25 @@ private slots:
             window->resize(size);
             pick(firstNumbers(15));
             settle();
-            const QList<QRect> places = gridPlaces();
+            // The grid, and where the guarantee starts below the count of
+            // numbers (its width follows the panel's, less a scroll bar).
+            const auto places_ = [&] {
+                QList<QRect> places = gridPlaces();
+                places << QRect(child<QSpinBox>("conditionBox")->mapTo(window.get(), QPoint(0, 0)), QSize());
+                return places;
+            };
+            const QList<QRect> places = places_();
             const auto unchanged = [&](const char* after) {
                 settle();
-                QVERIFY2(gridPlaces() == places, after);
+                QVERIFY2(places_() == places, after);
             };
             markKey(3);
             QVERIFY(child<QLabel>("countLabel")->text().contains(QStringLiteral("1 cheie")));
             unchanged("a key marked");
+            markKey(7);
+            QVERIFY(child<QLabel>("countLabel")->text().contains(QStringLiteral("2 chei")));
+            unchanged("two keys marked");
+            markKey(7);
             markKey(3);
             for (const QString& g : {QStringLiteral("3 daca 4"), QStringLiteral("2 daca 3"), QStringLiteral("3 daca 6")}) {
                 addGuarantee(g);
@@ -1833,6 +1893,43 @@ private slots:
             turn(box);
             QVERIFY2(valueOf(box) != before, qPrintable(box->objectName()));
         }
+    }
+
+    // The past draws' table shows a season of draws at 800x600, and the
+    // mouse wheel over it goes to the page once the table is at its end.
+    void theHistoryTableIsTallAndHandsTheWheelToThePageAtItsEnd() {
+        QTemporaryDir folder;
+        QByteArray lines;
+        for (int day = 1; day <= 28; ++day) {
+            lines += QStringLiteral("2025-02-%1,1,2,3,4,%2,45\n").arg(day, 2, 10, QChar(u'0')).arg(day + 5).toLatin1();
+        }
+        QVERIFY(writeFile(folder.filePath("istoric.csv"), lines));
+        window->resize(QSize(800, 600).boundedTo(window->screen()->availableSize()));
+        pick(playerNumbers);
+        generateAndWait();
+        loadHistoryAndWait(folder.filePath("istoric.csv"));
+        child<QCheckBox>("winningOnlyBox")->setChecked(false); // every draw, won or not
+        settle();
+        auto* table = child<QTableView>("historyTable");
+        QVERIFY2(table->model()->rowCount() == 28, qPrintable(prompts.messages.join(u'|')));
+        QVERIFY2(table->viewport()->height() >= 12 * table->verticalHeader()->defaultSectionSize(),
+                 qPrintable(QStringLiteral("%1 px for rows of %2").arg(table->viewport()->height())
+                                .arg(table->verticalHeader()->defaultSectionSize())));
+        const auto turn = [&](int delta) {
+            const QPointF at(4, 4);
+            QWheelEvent event(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(table->viewport(), &event);
+            return event.isAccepted();
+        };
+        QScrollBar* bar = table->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(!turn(120)); // at its top, up: the page's
+        QVERIFY(turn(-120)); // down: the table's own
+        QVERIFY(bar->value() > 0);
+        bar->setValue(bar->maximum());
+        QVERIFY(!turn(-120)); // at its end: the page's
+        QCOMPARE(bar->value(), bar->maximum());
     }
 
     // Each game keeps its own draws file: a switch sets the one of the game
