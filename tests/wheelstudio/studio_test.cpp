@@ -15,6 +15,7 @@
 #include "wheelstudio/model/wheelworker.h"
 #include "wheelstudio/output/printing.h"
 #include "wheelstudio/output/slips.h"
+#include "qtapp/filedetails.h"
 #include "qtapp/startup.h"
 #include "wheels/core/numbertext.h"
 #include "wheels/files/wheelfile.h"
@@ -49,6 +50,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -94,6 +96,11 @@ public:
     }
     QStringList proposals;               // what saveFileName proposed, and print's names
     QString openFileName(QWidget*, const QString&, const QString&) override { return next(); }
+    QStringList openFolders; // where openFileNameIn started
+    QString openFileNameIn(QWidget*, const QString&, const QString&, const QString& folder) override {
+        openFolders << folder;
+        return next();
+    }
     QString saveFileName(QWidget*, const QString&, const QString& proposed, const QString&) override {
         proposals << proposed;
         return next();
@@ -1150,6 +1157,44 @@ private slots:
             files.close();
         }
 
+        // Each file's size and date in Romanian whatever the locale (Qt takes
+        // them from the system's): the sizes with their noun, the date by
+        // its numbers, no English month nor a diacritic.
+        {
+            QTemporaryDir folder;
+            QVERIFY(writeFile(folder.filePath("mica.csv"), QByteArray(308, 'x')));
+            QVERIFY(writeFile(folder.filePath("mare.csv"), QByteArray(5540, 'x')));
+            QFileDialog files(window.get(), QStringLiteral("Extrageri din trecut"), folder.path());
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            files.setViewMode(QFileDialog::Detail);
+            files.show();
+            QAbstractItemModel* shownFiles = files.proxyModel();
+            QVERIFY(shownFiles != nullptr);
+            auto* view = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(view != nullptr);
+            QTRY_COMPARE_WITH_TIMEOUT(shownFiles->rowCount(view->rootIndex()), 2, 5000);
+            QMap<QString, QStringList> details;
+            for (int row = 0; row < 2; ++row) {
+                const QModelIndex name = shownFiles->index(row, 0, view->rootIndex());
+                details[name.data().toString()] = {name.siblingAtColumn(1).data().toString(),
+                                                   name.siblingAtColumn(3).data().toString()};
+            }
+            const QString modified = QFileInfo(folder.filePath("mica.csv")).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+            QCOMPARE(details.value(QStringLiteral("mica.csv")), QStringList({QStringLiteral("308 octeti"), modified}));
+            QCOMPARE(details.value(QStringLiteral("mare.csv")).value(0), QStringLiteral("5,41 KiB"));
+            files.close();
+        }
+        const QList<std::pair<std::int64_t, QString>> sizes = {
+            {0, QStringLiteral("0 octeti")},         {1, QStringLiteral("1 octet")},
+            {19, QStringLiteral("19 octeti")},       {20, QStringLiteral("20 de octeti")},
+            {101, QStringLiteral("101 octeti")},     {300, QStringLiteral("300 de octeti")},
+            {1023, QStringLiteral("1023 de octeti")}, {1024, QStringLiteral("1,00 KiB")},
+            {1024 * 1024 * 3 / 2, QStringLiteral("1,50 MiB")}, {std::int64_t{5} << 40, QStringLiteral("5,00 TiB")},
+        };
+        for (const auto& [bytes, text] : sizes) {
+            QCOMPARE(romanianFileSize(bytes), text);
+        }
+
         // The printer as printing sets it up: printing to a file proposes one
         // in a folder that exists.
         QPrinter printer(QPrinter::HighResolution);
@@ -1670,6 +1715,50 @@ private slots:
         QCOMPARE(proposedFolder(), home.filePath("Documents"));
     }
 
+    // After Genereaza the focus is back on its button, not in the "60 s"
+    // box that locking the choices moved it to; one the player moved
+    // meanwhile stays where they put it.
+    void theFocusComesBackToTheButtonPressed() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        pick(playerNumbers);
+        auto* generate = child<QPushButton>("generateButton");
+        generate->setFocus();
+        QTest::keyClick(generate, Qt::Key_Space);
+        QVERIFY(window->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 20000);
+        settle();
+        QVERIFY2(QApplication::focusWidget() == generate,
+                 qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none")));
+        child<QSpinBox>("prizeBox")->setValue(3); // another wheel to make
+        generate->setFocus();
+        QTest::keyClick(generate, Qt::Key_Space);
+        QVERIFY(window->busy());
+        child<QLineEdit>("drawEdit")->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 20000);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("drawEdit"));
+    }
+
+    // Deschide starts in the open document's folder while it is there, else
+    // where every dialog starts (the folder last chosen, documents, home).
+    void openingStartsInTheOpenDocumentsFolder() {
+        QTemporaryDir folder;
+        const QDir inner(folder.filePath("roti"));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("roti")));
+        pick(playerNumbers);
+        generateAndWait();
+        child<QAction>("openAction")->trigger();
+        QCOMPARE(prompts.openFolders.takeLast(), proposedFolder()); // no document yet
+        QVERIFY(window->saveDocument(inner.filePath("mea.roata")));
+        rememberFolderOf(folder.filePath("istoric.csv")); // another folder chosen since
+        child<QAction>("openAction")->trigger();
+        QCOMPARE(prompts.openFolders.takeLast(), inner.absolutePath());
+        QVERIFY(QDir(inner).removeRecursively());
+        child<QAction>("openAction")->trigger();
+        QCOMPARE(prompts.openFolders.takeLast(), folder.path());
+    }
+
     void moneyAsThePlayerReadsIt() {
         const QList<std::pair<std::int64_t, QString>> money = {
             {0, QStringLiteral("0,00 lei")},           {5, QStringLiteral("0,05 lei")},
@@ -1704,14 +1793,25 @@ private slots:
             window->resize(size);
             pick(firstNumbers(15));
             settle();
-            const QList<QRect> places = gridPlaces();
+            // The grid, and where the guarantee starts below the count of
+            // numbers (its width follows the panel's, less a scroll bar).
+            const auto places_ = [&] {
+                QList<QRect> places = gridPlaces();
+                places << QRect(child<QSpinBox>("conditionBox")->mapTo(window.get(), QPoint(0, 0)), QSize());
+                return places;
+            };
+            const QList<QRect> places = places_();
             const auto unchanged = [&](const char* after) {
                 settle();
-                QVERIFY2(gridPlaces() == places, after);
+                QVERIFY2(places_() == places, after);
             };
             markKey(3);
             QVERIFY(child<QLabel>("countLabel")->text().contains(QStringLiteral("1 cheie")));
             unchanged("a key marked");
+            markKey(7);
+            QVERIFY(child<QLabel>("countLabel")->text().contains(QStringLiteral("2 chei")));
+            unchanged("two keys marked");
+            markKey(7);
             markKey(3);
             for (const QString& g : {QStringLiteral("3 daca 4"), QStringLiteral("2 daca 3"), QStringLiteral("3 daca 6")}) {
                 addGuarantee(g);
@@ -1943,6 +2043,43 @@ private slots:
             turn(box);
             QVERIFY2(valueOf(box) != before, qPrintable(box->objectName()));
         }
+    }
+
+    // The past draws' table shows a season of draws at 800x600, and the
+    // mouse wheel over it goes to the page once the table is at its end.
+    void theHistoryTableIsTallAndHandsTheWheelToThePageAtItsEnd() {
+        QTemporaryDir folder;
+        QByteArray lines;
+        for (int day = 1; day <= 28; ++day) {
+            lines += QStringLiteral("2025-02-%1,1,2,3,4,%2,45\n").arg(day, 2, 10, QChar(u'0')).arg(day + 5).toLatin1();
+        }
+        QVERIFY(writeFile(folder.filePath("istoric.csv"), lines));
+        window->resize(QSize(800, 600).boundedTo(window->screen()->availableSize()));
+        pick(playerNumbers);
+        generateAndWait();
+        loadHistoryAndWait(folder.filePath("istoric.csv"));
+        child<QCheckBox>("winningOnlyBox")->setChecked(false); // every draw, won or not
+        settle();
+        auto* table = child<QTableView>("historyTable");
+        QVERIFY2(table->model()->rowCount() == 28, qPrintable(prompts.messages.join(u'|')));
+        QVERIFY2(table->viewport()->height() >= 12 * table->verticalHeader()->defaultSectionSize(),
+                 qPrintable(QStringLiteral("%1 px for rows of %2").arg(table->viewport()->height())
+                                .arg(table->verticalHeader()->defaultSectionSize())));
+        const auto turn = [&](int delta) {
+            const QPointF at(4, 4);
+            QWheelEvent event(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(table->viewport(), &event);
+            return event.isAccepted();
+        };
+        QScrollBar* bar = table->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(!turn(120)); // at its top, up: the page's
+        QVERIFY(turn(-120)); // down: the table's own
+        QVERIFY(bar->value() > 0);
+        bar->setValue(bar->maximum());
+        QVERIFY(!turn(-120)); // at its end: the page's
+        QCOMPARE(bar->value(), bar->maximum());
     }
 
     // Each game keeps its own draws file: a switch sets the one of the game

@@ -87,6 +87,7 @@ void StudioWindow::createActions() {
     };
     newAction_ = make(QStringLiteral("&Nou"), QKeySequence::New, [this] { startNew(); });
     openAction_ = make(QStringLiteral("&Deschide..."), QKeySequence::Open, [this] { openFromDialog(); });
+    openAction_->setObjectName(QStringLiteral("openAction"));
     saveAction_ = make(QStringLiteral("&Salveaza"), QKeySequence::Save, [this] { save(); });
     // Ctrl+Shift+S on every desktop: the standard key is empty on some.
     saveAsAction_ = make(QStringLiteral("Salveaza &ca..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
@@ -419,12 +420,30 @@ void StudioWindow::checkDraw() { checksPanel_->checkDraw(); }
 void StudioWindow::setBusy(bool busy) {
     if (busy) {
         say({});
+        focusBeforeJob_ = QApplication::focusWidget();
     }
     choicesPanel_->setBusy(busy);
     searchPanel_->setBusy(busy);
     checksPanel_->setBusy(busy);
     newAction_->setEnabled(!busy);
     openAction_->setEnabled(!busy);
+    if (!busy) {
+        // Locking the choices moved the focus on from the button pressed
+        // (to "60 s", its text selected, once the job ended): it goes back
+        // to that button, or to the wheel. Where the player put it meanwhile
+        // (the tickets, a draw) it stays.
+        QWidget* now = QApplication::focusWidget();
+        const bool moved = now == nullptr || choicesPanel_->isAncestorOf(now) || searchPanel_->isAncestorOf(now);
+        if (moved && now != focusBeforeJob_) {
+            QWidget* back = focusBeforeJob_ != nullptr && focusBeforeJob_->isEnabled() && focusBeforeJob_->isVisible()
+                                ? focusBeforeJob_.data()
+                                : findChild<QWidget*>(QStringLiteral("ticketTable"));
+            if (back != nullptr && isActiveWindow()) {
+                back->setFocus(Qt::OtherFocusReason);
+            }
+        }
+        focusBeforeJob_ = nullptr;
+    }
 }
 
 void StudioWindow::showStatus(const QString& text) {
