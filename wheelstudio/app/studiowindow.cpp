@@ -32,9 +32,11 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -125,6 +127,27 @@ void StudioWindow::createActions() {
     });
     printAction_ = make(QStringLiteral("&Tipareste..."), QKeySequence::Print, [this] { printWheel(); });
     quitAction_ = make(QStringLiteral("&Iesire"), QKeySequence::Quit, [this] { close(); });
+    undoStack_ = new QUndoStack(this);
+    undoAction_ = make(QStringLiteral("&Anuleaza"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
+        if (!busy() && undoStack_->canUndo()) {
+            const QString what = undoStack_->undoText();
+            undoStack_->undo();
+            say(QStringLiteral("Anulata %1: alegerile si desfasurata sunt cele de dinainte").arg(what));
+        }
+    });
+    undoAction_->setObjectName(QStringLiteral("undoAction"));
+    // Ctrl+Y on every desktop, and Ctrl+Shift+Z where that is the habit.
+    redoAction_ = make(QStringLiteral("&Refa"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] {
+        if (!busy() && undoStack_->canRedo()) {
+            const QString what = undoStack_->redoText();
+            undoStack_->redo();
+            say(QStringLiteral("Refacuta %1").arg(what));
+        }
+    });
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redoAction_->setObjectName(QStringLiteral("redoAction"));
+    connect(undoStack_, &QUndoStack::indexChanged, this, &StudioWindow::updateUndo);
+    updateUndo();
     guideAction_ = make(QStringLiteral("&Ghid"), QKeySequence::HelpContents, [this] {
         QMessageBox::information(this, QStringLiteral("Ghid"), guideText());
     });
@@ -144,6 +167,8 @@ void StudioWindow::buildMenus() {
     file->addActions({exportWheelAction_, exportCsvAction_, exportPdfAction_, printAction_});
     file->addSeparator();
     file->addAction(quitAction_);
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("E&ditare"));
+    edit->addActions({undoAction_, redoAction_});
     buildToolsMenu();
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Ajutor"));
     help->addActions({guideAction_, aboutAction_});
@@ -240,7 +265,7 @@ void StudioWindow::connectParts() {
     connect(controller_, &StudioController::progressed, searchPanel_, &SearchPanel::showProgress);
     connect(controller_, &StudioController::statusMessage, this, [this](const QString& text) {
         const QString note = document_->setAsideNote();
-        const QString problems = libraryProblemsText();
+        const QString problems = libraryProblemsText() + std::exchange(takenNote_, QString());
         say(text + problems, problems.isEmpty() && !note.isEmpty() && text.endsWith(note) ? note : QString());
     });
     connect(controller_, &StudioController::problem, this, [this](const QString& text) { prompts_.message(this, text); });
@@ -432,6 +457,7 @@ void StudioWindow::setBusy(bool busy) {
     checksPanel_->setBusy(busy);
     newAction_->setEnabled(!busy);
     openAction_->setEnabled(!busy);
+    updateUndo();
 }
 
 void StudioWindow::showStatus(const QString& text) {
