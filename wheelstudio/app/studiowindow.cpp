@@ -209,11 +209,14 @@ QWidget* StudioWindow::buildWheelColumn() {
     auto* checks = new QWidget;
     auto* checksLayout = new QVBoxLayout(checks);
     checksLayout->setContentsMargins(0, 0, 0, 0);
+    // The amounts first: the results they change (the chances, the history)
+    // are below them and grow there, never moving a field the player is
+    // about to click. Made in the order shown, so that Tab goes down.
+    amountsPanel_ = new AmountsPanel(*document_, checks);
     checksPanel_ = new ChecksPanel(*document_, checks);
     historyPanel_ = new HistoryPanel(*document_, checks);
-    amountsPanel_ = new AmountsPanel(*document_, checks);
-    checksLayout->addWidget(checksPanel_);
     checksLayout->addWidget(amountsPanel_);
+    checksLayout->addWidget(checksPanel_);
     checksLayout->addWidget(historyPanel_);
     checksLayout->addStretch(1);
     auto* scroll = new QScrollArea(split);
