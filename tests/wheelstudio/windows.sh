@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two real wheelstudio windows at once, each with unsaved work (a
 # calculator's file is no document), ended by SIGTERM as a logout ends
-# them: each window's wheel stays in a session of its own. Windows started
+# them, or killed: each window's wheel stays in a session of its own. Windows started
 # later take each waiting session once (two starting together never take
 # the same one), a window started while another lives never takes the live
 # one's, and an older version's single session file comes back once.
@@ -116,6 +116,20 @@ wait_for 20 has_tickets 4 || { echo "the older session never came back"; fail=1;
 stop $f $g || { echo "SIGTERM did not end F and G with exit 0"; fail=1; }
 if [ -e "$data/sesiune.txt" ] || [ "$(session_count)" != 1 ] || ! has_tickets 4; then
     echo "the older session: $(ls "$data" "$sessions")"
+    fail=1
+fi
+
+# Killed (SIGKILL) together, each with unsaved work: both wheels stay.
+rm -rf "$sessions"
+start "$work/a.txt"
+h=$!
+start "$work/b.txt"
+i=$!
+wait_for 20 has_tickets 4 && wait_for 20 has_tickets 3 || { echo "H's or I's session never held its wheel"; fail=1; }
+{ kill -9 $h $i && wait $h $i; } 2>/dev/null
+sleep 0.1
+if [ "$(session_count)" != 2 ] || ! has_tickets 4 || ! has_tickets 3; then
+    echo "after a kill of both: $(ls "$sessions")"
     fail=1
 fi
 
