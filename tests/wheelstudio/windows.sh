@@ -28,16 +28,7 @@ calculator() {
 calculator "$work/a.txt" 123456 123478 125678 345678 # 4 tickets
 calculator "$work/b.txt" 123456 123478 125678        # 3 tickets
 
-# wait_for SECONDS COMMAND...: until COMMAND succeeds, polled; false if it never does.
-wait_for() {
-    local limit=$(($1 * 10)) tenths=0
-    shift
-    until "$@"; do
-        [ $tenths -ge $limit ] && return 1
-        sleep 0.1
-        tenths=$((tenths + 1))
-    done
-}
+. "$(dirname "$0")/../support/waitfor.sh"
 # holds PID: the session whose lock the program PID holds open (its ID).
 holds() { readlink /proc/"$1"/fd/* 2>/dev/null | sed -n "s|^$sessions/\([^./]*\)\.lock$|\1|p"; }
 holds_one() { [ "$(holds "$1" | wc -l)" = 1 ]; }
