@@ -9,6 +9,8 @@
 #include "wheelstudio/app/session.h"
 #include "wheelstudio/app/studiowindow.h"
 #include "wheelstudio/dialogs/guidedialog.h"
+#include "wheelstudio/dialogs/budgetdialog.h"
+#include "wheelstudio/dialogs/librarydialog.h"
 #include "wheelstudio/model/drawscount.h"
 #include "wheelstudio/model/folders.h"
 #include "wheelstudio/model/texts.h"
@@ -25,6 +27,8 @@
 #include "wheels/player/games/words.h"
 
 #include <QCheckBox>
+#include <QTableWidget>
+#include <QSignalSpy>
 #include <QBuffer>
 #include <QComboBox>
 #include <QMessageBox>
@@ -843,6 +847,101 @@ private slots:
             }
         }
         QCOMPARE(readAll(other), otherBytes);
+    }
+
+    // A take from the budget or the library that plays fewer of the
+    // player's numbers keeps the lowest (as wheeltool's budget does), says
+    // which stay and which go before (a question) and after (the status
+    // line), and Editare > Anuleaza brings back the choices and the wheel it
+    // replaced; Refa takes it again. Declined, nothing changes.
+    void aTakeSaysWhichNumbersGoAndCanBeUndone_data() {
+        QTest::addColumn<bool>("library");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("budget") << false << true;
+        QTest::newRow("library") << true << true;
+        QTest::newRow("budget, declined") << false << false;
+    }
+    void aTakeSaysWhichNumbersGoAndCanBeUndone() {
+        QFETCH(bool, library);
+        QFETCH(bool, accepted);
+        const QList<int> fifteen = {3, 7, 11, 14, 19, 22, 25, 28, 31, 33, 36, 40, 42, 45, 48};
+        pick(fifteen);
+        child<QSpinBox>("prizeBox")->setValue(3);
+        generateAndWait();
+        const studio::Choices mine = window->choices();
+        const auto myWheel = window->tickets();
+        auto* undo = window->findChild<QAction*>(QStringLiteral("undoAction"));
+        auto* redo = window->findChild<QAction*>(QStringLiteral("redoAction"));
+        QVERIFY(undo != nullptr && redo != nullptr && !undo->isEnabled() && !redo->isEnabled());
+        prompts.confirmAnswers = {accepted};
+        if (library) {
+            window->findChild<QAction*>(QStringLiteral("libraryAction"))->trigger();
+            auto* dialog = window->findChild<LibraryDialog*>(QStringLiteral("libraryDialog"));
+            QVERIFY(dialog != nullptr);
+            const wheel::LibraryWheel ready{{6, 10, 6, 5}, wheel::libraryWheel({6, 10, 6, 5})};
+            QVERIFY(!ready.tickets.empty());
+            emit dialog->taken(takeLibraryWheel(mine, *mine.game, ready));
+            dialog->reject();
+        } else {
+            window->findChild<QAction*>(QStringLiteral("budgetAction"))->trigger();
+            auto* dialog = window->findChild<BudgetDialog*>(QStringLiteral("budgetDialog"));
+            QVERIFY(dialog != nullptr);
+            QSignalSpy answered(dialog, &BudgetDialog::answered);
+            QVERIFY(answered.wait(20000));
+            dialog->findChild<QCheckBox*>(QStringLiteral("chooseBox"))->setChecked(true);
+            QVERIFY(answered.wait(20000));
+            auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("budgetTable"));
+            int row = -1;
+            for (int i = 0; i < table->rowCount(); ++i) {
+                row = table->item(i, 0)->text() == QStringLiteral("4 daca 6") && table->item(i, 1)->text().toInt() < 15 ? i : row;
+            }
+            QVERIFY(row >= 0);
+            table->selectRow(row);
+            dialog->findChild<QPushButton*>(QStringLiteral("takeButton"))->click();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 20000);
+        QCOMPARE(prompts.confirmations.size(), 1);
+        const QString asked = prompts.confirmations[0];
+        const qsizetype played = asked.mid(5).section(u' ', 0, 0).toInt(); // "Joci 11 din cele 15 numere: ..."
+        QVERIFY2(played >= 6 && played < 15, qPrintable(asked));
+        std::vector<int> kept(mine.numbers.begin(), mine.numbers.begin() + played);
+        const std::vector<int> out(mine.numbers.begin() + played, mine.numbers.end());
+        const QString said = QStringLiteral("Joci %1 din cele 15 numere: raman %2; scoti %3")
+                                 .arg(played)
+                                 .arg(qText(wheel::joinNumbers(kept, ", ")), qText(wheel::joinNumbers(out, ", ")));
+        QVERIFY2(asked.startsWith(said), qPrintable(asked));
+        if (!accepted) {
+            QCOMPARE(window->choices().numbers, mine.numbers);
+            QCOMPARE(window->tickets(), myWheel);
+            QVERIFY(!undo->isEnabled());
+            return;
+        }
+        QCOMPARE(window->choices().numbers, kept);
+        QCOMPARE(window->choices().condition, 6);
+        QCOMPARE(window->choices().prize, library ? 5 : 4);
+        QVERIFY2(window->statusBar()->currentMessage().contains(said), qPrintable(window->statusBar()->currentMessage()));
+        const auto taken = window->tickets();
+        QVERIFY(taken != myWheel);
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), library ? QStringLiteral("&Anuleaza luarea din biblioteca") : QStringLiteral("&Anuleaza luarea din buget"));
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->choices().numbers, mine.numbers);
+        QCOMPARE(window->choices().prize, 3);
+        QCOMPARE(window->tickets(), myWheel);
+        QVERIFY(window->unsaved());
+        QVERIFY(!undo->isEnabled() && redo->isEnabled());
+        QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(window->choices().numbers, kept);
+        QCOMPARE(window->tickets(), taken);
+        // What was taken back comes with the next start too.
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        newWindow();
+        QCOMPARE(window->tickets(), myWheel);
+        QCOMPARE(window->choices().numbers, mine.numbers);
     }
 
     void accessKeysAreUniqueInEveryWindowAndMenu() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two real wheelstudio windows at once, each with unsaved work (a
 # calculator's file is no document), ended by SIGTERM as a logout ends
-# them: each window's wheel stays in a session of its own. Windows started
+# them, or killed: each window's wheel stays in a session of its own. Windows started
 # later take each waiting session once (two starting together never take
 # the same one), a window started while another lives never takes the live
 # one's, and an older version's single session file comes back once.
@@ -28,16 +28,7 @@ calculator() {
 calculator "$work/a.txt" 123456 123478 125678 345678 # 4 tickets
 calculator "$work/b.txt" 123456 123478 125678        # 3 tickets
 
-# wait_for SECONDS COMMAND...: until COMMAND succeeds, polled; false if it never does.
-wait_for() {
-    local limit=$(($1 * 10)) tenths=0
-    shift
-    until "$@"; do
-        [ $tenths -ge $limit ] && return 1
-        sleep 0.1
-        tenths=$((tenths + 1))
-    done
-}
+. "$(dirname "$0")/../support/waitfor.sh"
 # holds PID: the session whose lock the program PID holds open (its ID).
 holds() { readlink /proc/"$1"/fd/* 2>/dev/null | sed -n "s|^$sessions/\([^./]*\)\.lock$|\1|p"; }
 holds_one() { [ "$(holds "$1" | wc -l)" = 1 ]; }
@@ -116,6 +107,20 @@ wait_for 20 has_tickets 4 || { echo "the older session never came back"; fail=1;
 stop $f $g || { echo "SIGTERM did not end F and G with exit 0"; fail=1; }
 if [ -e "$data/sesiune.txt" ] || [ "$(session_count)" != 1 ] || ! has_tickets 4; then
     echo "the older session: $(ls "$data" "$sessions")"
+    fail=1
+fi
+
+# Killed (SIGKILL) together, each with unsaved work: both wheels stay.
+rm -rf "$sessions"
+start "$work/a.txt"
+h=$!
+start "$work/b.txt"
+i=$!
+wait_for 20 has_tickets 4 && wait_for 20 has_tickets 3 || { echo "H's or I's session never held its wheel"; fail=1; }
+{ kill -9 $h $i && wait $h $i; } 2>/dev/null
+sleep 0.1
+if [ "$(session_count)" != 2 ] || ! has_tickets 4 || ! has_tickets 3; then
+    echo "after a kill of both: $(ls "$sessions")"
     fail=1
 fi
 

@@ -33,9 +33,11 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -108,6 +110,27 @@ void StudioWindow::createActions() {
     });
     printAction_ = make(QStringLiteral("&Tipareste..."), QKeySequence::Print, [this] { printWheel(); });
     quitAction_ = make(QStringLiteral("&Iesire"), QKeySequence::Quit, [this] { close(); });
+    undoStack_ = new QUndoStack(this);
+    undoAction_ = make(QStringLiteral("&Anuleaza"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
+        if (!busy() && undoStack_->canUndo()) {
+            const QString what = undoStack_->undoText();
+            undoStack_->undo();
+            say(QStringLiteral("Anulata %1: alegerile si desfasurata sunt cele de dinainte").arg(what));
+        }
+    });
+    undoAction_->setObjectName(QStringLiteral("undoAction"));
+    // Ctrl+Y on every desktop, and Ctrl+Shift+Z where that is the habit.
+    redoAction_ = make(QStringLiteral("&Refa"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] {
+        if (!busy() && undoStack_->canRedo()) {
+            const QString what = undoStack_->redoText();
+            undoStack_->redo();
+            say(QStringLiteral("Refacuta %1").arg(what));
+        }
+    });
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redoAction_->setObjectName(QStringLiteral("redoAction"));
+    connect(undoStack_, &QUndoStack::indexChanged, this, &StudioWindow::updateUndo);
+    updateUndo();
     // One guide a window, left open beside it while the player reads and works.
     guideAction_ = make(QStringLiteral("&Ghid"), QKeySequence::HelpContents, [this] {
         auto* guide = findChild<GuideDialog*>(QStringLiteral("guideDialog"), Qt::FindDirectChildrenOnly);
@@ -137,6 +160,9 @@ void StudioWindow::buildMenus() {
     addWeeklyCommands(file);
     file->addSeparator();
     file->addAction(quitAction_);
+    // Alt+E, as an Edit menu has it on every desktop; Alt+D is the several draws' button.
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Editare"));
+    edit->addActions({undoAction_, redoAction_});
     buildToolsMenu();
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Ajutor"));
     help->addActions({guideAction_, aboutAction_});
@@ -177,11 +203,14 @@ QWidget* StudioWindow::buildWheelColumn() {
     auto* checks = new QWidget;
     auto* checksLayout = new QVBoxLayout(checks);
     checksLayout->setContentsMargins(0, 0, 0, 0);
+    // The amounts first: the results they change (the chances, the history)
+    // are below them and grow there, never moving a field the player is
+    // about to click. Made in the order shown, so that Tab goes down.
+    amountsPanel_ = new AmountsPanel(*document_, checks);
     checksPanel_ = new ChecksPanel(*document_, checks);
     historyPanel_ = new HistoryPanel(*document_, checks);
-    amountsPanel_ = new AmountsPanel(*document_, checks);
-    checksLayout->addWidget(checksPanel_);
     checksLayout->addWidget(amountsPanel_);
+    checksLayout->addWidget(checksPanel_);
     checksLayout->addWidget(historyPanel_);
     checksLayout->addStretch(1);
     auto* scroll = new QScrollArea(split);
@@ -233,7 +262,7 @@ void StudioWindow::connectParts() {
     connect(controller_, &StudioController::progressed, searchPanel_, &SearchPanel::showProgress);
     connect(controller_, &StudioController::statusMessage, this, [this](const QString& text) {
         const QString note = document_->setAsideNote();
-        const QString problems = libraryProblemsText();
+        const QString problems = libraryProblemsText() + std::exchange(takenNote_, QString());
         say(text + problems, problems.isEmpty() && !note.isEmpty() && text.endsWith(note) ? note : QString());
     });
     connect(controller_, &StudioController::problem, this, [this](const QString& text) { prompts_.message(this, text); });
@@ -444,6 +473,7 @@ void StudioWindow::setBusy(bool busy) {
         }
         focusBeforeJob_ = nullptr;
     }
+    updateUndo();
 }
 
 void StudioWindow::showStatus(const QString& text) {

@@ -18,6 +18,7 @@ class ChoicesPanel;
 class HistoryPanel;
 class QAction;
 class QMenu;
+class QUndoStack;
 class SearchPanel;
 class StudioController;
 class StudioDocument;
@@ -111,6 +112,11 @@ private:
     // checks' panel).
     void addWeeklyCommands(QMenu* file);
     void checkSeveralDraws();
+    // toolsmenu.cpp: choices (and a wheel) taken from the budget or the
+    // library replace the player's, after saying which numbers go (false:
+    // the player kept them); Editare > Anuleaza puts back what was replaced.
+    bool takeChoices(const studio::Choices& choices, const wheel::WheelDocument* wheel, const QString& what);
+    void updateUndo();
     QWidget* buildChoicesColumn();
     QWidget* buildWheelColumn();
     void connectParts();
@@ -149,6 +155,8 @@ private:
     bool settingsWarned_ = false;  // a settings file that cannot be written is said once
     QString shownNote_;            // the set-aside note the status bar ends with; empty if none
     QPointer<QWidget> focusBeforeJob_; // where the focus was when the running job started
+    QString takenNote_;            // which numbers a take left out, said after the wheel it makes
+    QUndoStack* undoStack_ = nullptr; // what the budget and the library replaced
 
     ChoicesPanel* choicesPanel_ = nullptr;
     SearchPanel* searchPanel_ = nullptr;
@@ -166,6 +174,8 @@ private:
     QAction* exportPdfAction_ = nullptr;
     QAction* printAction_ = nullptr;
     QAction* quitAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QAction* guideAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
 };

@@ -249,6 +249,38 @@ void StudioDocument::revert(const StampedDocument& saved) {
     adopt(saved.document, filePath_, saved.stamp);
 }
 
+StudioDocument::State StudioDocument::state() const { return {choices_, wheel_, filePath_, stamp_, modified_}; }
+
+// Every part is put back before any signal: each listener sees the whole.
+void StudioDocument::restore(const State& state, const QString& note) {
+    const wheel::Game* before = choices_.game;
+    const QString pathBefore = filePath_;
+    const bool modifiedBefore = modified_;
+    choices_ = state.choices;
+    wheel_ = state.wheel;
+    bool moneyChanged = false;
+    if (hasWheel()) {
+        const wheel::Game& game = *wheel_.game;
+        moneyChanged = wheel_.amounts != amounts(game) || wheel_.price != std::optional<wheel::Bani>(price(game));
+        wheel_.amounts = amounts(game);
+        wheel_.price = price(game);
+    }
+    filePath_ = hasWheel() ? state.filePath : QString();
+    stamp_ = hasWheel() ? state.stamp : FileStamp{};
+    modified_ = hasWheel() && (state.modified || moneyChanged);
+    emit choicesChanged();
+    if (choices_.game != before) {
+        switchedFrom(*before);
+    }
+    if (filePath_ != pathBefore) {
+        emit filePathChanged(filePath_);
+    }
+    if (modified_ != modifiedBefore) {
+        emit modificationChanged(modified_);
+    }
+    emit wheelChanged(note);
+}
+
 void StudioDocument::clear(const QString& note) { setWheel({}, {}, false, note); }
 
 void StudioDocument::setFilePath(const QString& path) {

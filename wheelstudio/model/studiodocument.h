@@ -106,6 +106,21 @@ public:
     // (its file, read again) holds it, its amounts and price too (a file
     // without amounts has none).
     void revert(const StampedDocument& saved);
+
+    // What a take from the budget or the library replaces, and an undo puts
+    // back: the choices and the wheel with its file and state. The amounts,
+    // prices and draws files are the player's own and stay as they are.
+    struct State {
+        studio::Choices choices;
+        wheel::WheelDocument wheel;
+        QString filePath;
+        FileStamp stamp;
+        bool modified = false;
+    };
+    State state() const;
+    // Puts `state` back; the wheel takes its game's amounts and price as
+    // they are now (and is unsaved if they differ from what it had).
+    void restore(const State& state, const QString& note = {});
     // Drops the wheel and the document (Nou, or work discarded).
     void clear(const QString& note = {});
 
