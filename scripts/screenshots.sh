@@ -139,7 +139,8 @@ weekly() {
             pdftoppm -png -r 70 -singlefile "$HOME/rezumat.pdf" "$docs/summary"
             echo "$docs/summary.png"
         fi
-        xdotool windowfocus --sync "$window" key alt+d # Mai multe extrageri deodata...
+        # Mai multe extrageri deodata..., two Tabs after the draw's field (Alt+N)
+        xdotool windowfocus --sync "$window" key alt+n Tab Tab space
         dialog=$(timeout 10 xdotool search --sync --name "Verifica mai multe extrageri" | head -1)
         sleep 0.5
         # A line a draw: xdotool types a newline as nothing the editor takes.

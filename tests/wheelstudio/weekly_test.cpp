@@ -268,9 +268,8 @@ private slots:
                                           "3 12 21 30 41 49\n8 17 25 33 44 45\n"));
         draws.check();
         comparison.compareWithLibrary();
-        // Both jobs run at once: the second may answer while the first is waited for.
-        QVERIFY(!drawsAnswered.isEmpty() || drawsAnswered.wait(20000));
-        QVERIFY(!compared.isEmpty() || compared.wait(20000));
+        // Both run at once: either may answer first.
+        QTRY_VERIFY_WITH_TIMEOUT(drawsAnswered.size() == 1 && compared.size() == 1, 20000);
         for (QDialog* dialog : {static_cast<QDialog*>(&draws), static_cast<QDialog*>(&comparison)}) {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog));

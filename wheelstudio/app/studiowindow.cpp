@@ -160,8 +160,7 @@ void StudioWindow::buildMenus() {
     addWeeklyCommands(file);
     file->addSeparator();
     file->addAction(quitAction_);
-    // Alt+E, as an Edit menu has it on every desktop; Alt+D is the several draws' button.
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Editare"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("E&ditare"));
     edit->addActions({undoAction_, redoAction_});
     buildToolsMenu();
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Ajutor"));

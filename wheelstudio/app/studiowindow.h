@@ -6,7 +6,6 @@
 #include "wheels/player/document/document.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -96,6 +95,9 @@ public:
     // Seconds an optimization runs unless stopped.
     void setOptimizeSeconds(int seconds);
 
+    // Ajutor > Ghid: the short guide to the window.
+    static QString guideText();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -107,16 +109,16 @@ private:
     void createActions();
     void buildMenus();
     void buildToolsMenu(); // toolsmenu.cpp: the budget and the library, each a dialog of its own
-    // weeklycommands.cpp: the summary page and the comparison with another
-    // wheel (added to `file`), and several draws checked at once (from the
-    // checks' panel).
-    void addWeeklyCommands(QMenu* file);
-    void checkSeveralDraws();
     // toolsmenu.cpp: choices (and a wheel) taken from the budget or the
     // library replace the player's, after saying which numbers go (false:
     // the player kept them); Editare > Anuleaza puts back what was replaced.
     bool takeChoices(const studio::Choices& choices, const wheel::WheelDocument* wheel, const QString& what);
     void updateUndo();
+    // weeklycommands.cpp: the summary page and the comparison with another
+    // wheel (added to `file`), and several draws checked at once (from the
+    // checks' panel).
+    void addWeeklyCommands(QMenu* file);
+    void checkSeveralDraws();
     QWidget* buildChoicesColumn();
     QWidget* buildWheelColumn();
     void connectParts();
@@ -130,6 +132,7 @@ private:
     bool costAccepted();
     void revertToSaved();
     void fitChoicesWidth();
+    void fitToScreen();
     void updateTitle();
     void setBusy(bool busy);
     void jobDone();
@@ -154,7 +157,6 @@ private:
     bool unattended_ = false;      // nobody is there to answer questions
     bool settingsWarned_ = false;  // a settings file that cannot be written is said once
     QString shownNote_;            // the set-aside note the status bar ends with; empty if none
-    QPointer<QWidget> focusBeforeJob_; // where the focus was when the running job started
     QString takenNote_;            // which numbers a take left out, said after the wheel it makes
     QUndoStack* undoStack_ = nullptr; // what the budget and the library replaced
 

@@ -85,7 +85,9 @@ ChecksPanel::ChecksPanel(StudioDocument& document, QWidget* parent) : QWidget(pa
     drawLayout->addWidget(drawButton_, 1, 1);
     drawLayout->addWidget(drawErrorLabel_, 2, 0, 1, 2);
     drawLayout->addWidget(drawLabel_, 3, 0, 1, 2);
-    severalDrawsButton_ = new QPushButton(QStringLiteral("Mai multe extrageri &deodata..."), drawGroup);
+    // No access key: every letter of its words is another control's or
+    // menu's (Tab reaches it after "Verifica extragerea").
+    severalDrawsButton_ = new QPushButton(QStringLiteral("Mai multe extrageri deodata..."), drawGroup);
     severalDrawsButton_->setObjectName(QStringLiteral("severalDrawsButton"));
     severalDrawsButton_->setToolTip(QStringLiteral("Scrie sau lipeste ultimele extrageri, cate una pe linie, si vezi ce "
                                                    "castiga fiecare si toate la un loc"));

@@ -35,7 +35,7 @@ HistoryPanel::HistoryPanel(StudioDocument& document, QWidget* parent)
       button_(new QPushButton(QStringLiteral("&Istoric din fisier..."), this)),
       statsButton_(new QPushButton(QStringLiteral("Statistica extrageri&lor..."), this)), progress_(new QProgressBar(this)),
       label_(textLabel("historyLabel", LabelRole::result, this)), chart_(new HistoryChart(*model_, this)),
-      winningOnly_(new QCheckBox(QStringLiteral("Doar extragerile castigatoare"), this)), hiddenLabel_(textLabel("hiddenDrawsLabel", LabelRole::words, this)),
+      winningOnly_(new QCheckBox(QStringLiteral("Doar &extragerile castigatoare"), this)), hiddenLabel_(textLabel("hiddenDrawsLabel", LabelRole::words, this)),
       table_(new QTableView(this)) {
     button_->setObjectName(QStringLiteral("historyButton"));
     button_->setToolTip(QStringLiteral("Cum ar fi castigat desfasurata la extragerile dintr-un fisier text sau CSV"));
@@ -45,7 +45,6 @@ HistoryPanel::HistoryPanel(StudioDocument& document, QWidget* parent)
     chart_->setObjectName(QStringLiteral("historyChart"));
     winningOnly_->setObjectName(QStringLiteral("winningOnlyBox"));
     winningOnly_->setChecked(model_->winningOnly());
-    // No access key: the window's letters are all taken, Alt+E by the Editare menu.
     winningOnly_->setToolTip(QStringLiteral("Ascunde extragerile la care nicio varianta nu ar fi castigat"));
     table_->setObjectName(QStringLiteral("historyTable"));
     table_->setModel(model_);
