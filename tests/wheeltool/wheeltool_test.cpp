@@ -775,6 +775,7 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
     std::string text = "Data;Nr 1;Nr 2;Nr 3;Nr 4;Nr 5;Nr 6\r\n\r\n";
     std::vector<std::vector<int>> draws;
     std::vector<int> lines;
+    std::vector<std::string> dates; // as the file writes them
     std::vector<std::string> isoDates; // as CSV writes them
     int line = 2;
     for (int d = 0; d < 200; ++d) {
@@ -792,6 +793,7 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
         const std::string date = d % 3 != 0 ? std::string()
                                  : d % 2 == 0 ? "2025-03-" + std::to_string(day)
                                               : twoDigits + ".03.2025";
+        dates.push_back(date);
         isoDates.push_back(date.empty() ? date : "2025-03-" + twoDigits);
         text += date.empty() ? date : date + ",";
         for (std::size_t i = 0; i < 6; ++i) {
@@ -840,11 +842,10 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
     const Result plain = tool({"history", wheelFile, "--draws", drawsFile});
     EXPECT_EQ(plain.code, 0);
     EXPECT_TRUE(plain.out.starts_with("Extrageri: 200 (Loto 6/49; 6 linii sarite")) << plain.out.substr(0, 200);
-    // Each draw by its date, in the one form the screen shows whatever the
-    // file's (this one's is ISO), or else by its line.
-    const std::string& iso = isoDates[0];
-    const std::string shownDate = iso.substr(8, 2) + "." + iso.substr(5, 2) + "." + iso.substr(0, 4);
-    EXPECT_NE(plain.out.find("\n  " + shownDate + "  " + std::to_string(draws[0][0]) + " "), std::string::npos) << plain.out;
+    // Each draw by its date, day first whatever form the file gives it in
+    // ("2025-03-1" there), or else by its line.
+    ASSERT_EQ(dates[0], "2025-03-1");
+    EXPECT_NE(plain.out.find("\n  01.03.2025  " + std::to_string(draws[0][0]) + " "), std::string::npos) << plain.out;
     EXPECT_NE(plain.out.find("\n  linia " + std::to_string(lines[1]) + " "), std::string::npos) << plain.out;
     const std::string summary = plain.out.substr(plain.out.find("categoria IV (3 din 6):"));
     EXPECT_NE(summary.find(" " + wheel::quantityText(totals[3], "varianta", "variante") + "; extrageri cu cel putin una: "),

@@ -37,6 +37,33 @@ struct GameCase {
     int draws;
 };
 
+// The binomial distribution of `draws` tries at chance `p`, summed directly
+// term by term from the factorials in long double, and its 2.5 % and
+// 97.5 % quantiles: the cumulative sums, and the band's ends.
+struct BinomialBand {
+    std::vector<long double> cdf;
+    int low = 0;
+    int high = 0;
+};
+
+BinomialBand binomialBand(int draws, long double p) {
+    BinomialBand band;
+    long double sum = 0;
+    for (int k = 0; k <= draws; ++k) {
+        sum += p == 0 ? (k == 0 ? 1 : 0)
+                      : std::exp(std::lgamma(draws + 1.0L) - std::lgamma(k + 1.0L) - std::lgamma(draws - k + 1.0L) +
+                                 k * std::log(p) + (draws - k) * std::log1p(-p));
+        band.cdf.push_back(sum);
+    }
+    while (band.cdf[static_cast<std::size_t>(band.low)] <= 0.025L) {
+        ++band.low;
+    }
+    while (band.cdf[static_cast<std::size_t>(band.high)] < 0.975L) {
+        ++band.high;
+    }
+    return band;
+}
+
 // Counts, draws since last seen and the top pairs, each by the most direct
 // loop over the draws.
 TEST(DrawStatistics, CountsGapsAndPairsMatchPlainLoops) {
@@ -139,21 +166,7 @@ TEST(FairBand, IsTheBinomialQuantilesComputedDirectly) {
     for (const GameCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.draws) + " draws of " + std::to_string(c.drawn) + "/" + std::to_string(c.highest));
         const long double p = static_cast<long double>(c.drawn) / c.highest;
-        std::vector<long double> cdf;
-        long double sum = 0;
-        for (int k = 0; k <= c.draws; ++k) {
-            sum += std::exp(std::lgamma(c.draws + 1.0L) - std::lgamma(k + 1.0L) - std::lgamma(c.draws - k + 1.0L) +
-                            k * std::log(p) + (c.draws - k) * std::log1p(-p));
-            cdf.push_back(sum);
-        }
-        int low = 0;
-        while (cdf[static_cast<std::size_t>(low)] <= 0.025L) {
-            ++low;
-        }
-        int high = 0;
-        while (cdf[static_cast<std::size_t>(high)] < 0.975L) {
-            ++high;
-        }
+        const auto [cdf, low, high] = binomialBand(c.draws, p);
         const wheel::FairBand band = wheel::fairBand(c.draws, c.highest, c.drawn);
         EXPECT_EQ(band.low, low);
         EXPECT_EQ(band.high, high);
@@ -188,24 +201,9 @@ TEST(PairBand, IsTheBinomialOfThePairsCountedChance) {
         const long double p = both / all;
         const wheel::FairBand band = wheel::pairBand(c.draws, c.highest, c.drawn);
         EXPECT_NEAR(band.expected, static_cast<double>(c.draws * p), 1e-9);
-        std::vector<long double> cdf;
-        long double sum = 0;
-        for (int k = 0; k <= c.draws; ++k) {
-            sum += p == 0 ? (k == 0 ? 1 : 0)
-                          : std::exp(std::lgamma(c.draws + 1.0L) - std::lgamma(k + 1.0L) - std::lgamma(c.draws - k + 1.0L) +
-                                     k * std::log(p) + (c.draws - k) * std::log1p(-p));
-            cdf.push_back(sum);
-        }
-        int low = 0;
-        while (cdf[static_cast<std::size_t>(low)] <= 0.025L) {
-            ++low;
-        }
-        int high = 0;
-        while (cdf[static_cast<std::size_t>(high)] < 0.975L) {
-            ++high;
-        }
-        EXPECT_EQ(band.low, low);
-        EXPECT_EQ(band.high, high);
+        const BinomialBand plain = binomialBand(c.draws, p);
+        EXPECT_EQ(band.low, plain.low);
+        EXPECT_EQ(band.high, plain.high);
         EXPECT_GE(band.coverage, 0.95);
     }
 
