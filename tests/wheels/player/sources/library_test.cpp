@@ -84,7 +84,7 @@ TEST(Library, EveryWheelHoldsItsGuaranteeAndBeatsTheGreedy) {
     // A cell of the table the search did not shrink ships no wheel.
     for (const auto& [cell, row] : table) {
         const bool shipped = std::any_of(library.begin(), library.end(),
-                                         [&](const wheel::LibraryWheel& w) { return cellName(w.parameters) == cell; });
+                                         [&cell = cell](const wheel::LibraryWheel& w) { return cellName(w.parameters) == cell; });
         EXPECT_EQ(shipped, row.library < row.greedy) << cell;
     }
 }
