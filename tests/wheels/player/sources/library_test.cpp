@@ -23,6 +23,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using oracle::holesByPairs;
@@ -113,7 +115,7 @@ TEST(Library, BestWheelTakesItUnlessThePlayersOwnIsSmaller) {
 // that is missing, damaged, of another cell or not meeting the guarantee.
 TEST(Library, LooksUpOneFileAndRefusesWhatDoesNotHold) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(::testing::TempDir()) / "library-test-lookup";
+    const fs::path folder = fs::path(::testing::TempDir()) / ("library-test-lookup-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     const wheel::CoverParameters cell{6, 8, 6, 4};
