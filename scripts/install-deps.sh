@@ -27,11 +27,11 @@ test=(
     desktop-file-utils appstream dpkg-dev man-db lintian # the Debian packages and their files
     debhelper                                     # ... built as make package builds them
     shared-mime-info libglib2.0-bin               # the wheel document's type as a desktop sees it
+    parallel rsync bc openssh-server openssh-client # scripts/make-wheel-library.sh across machines
 )
 tools=(
-    time bc                                       # scripts/bench-wheel.sh
+    time                                          # scripts/bench-wheel.sh (and bc, above)
     librsvg2-bin imagemagick                      # scripts/make-icons.sh, scripts/screenshots.sh
-    parallel                                      # scripts/make-wheel-library.sh
 )
 
 mode=${1:-build}
@@ -64,6 +64,18 @@ if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null || { echo "Run as root, or install sudo, to install the missing packages." >&2; exit 1; }
     sudo="sudo"
 fi
+# The tests run their own sshd on the loopback address; the package alone
+# would also start the system's SSH server, listening on every address.
+# Debian's units and init script do not start it while this file exists.
+for package in "${missing[@]}"; do
+    if [ "$package" = openssh-server ] && [ ! -e /etc/ssh/sshd_not_to_be_run ]; then
+        echo "openssh-server is for the tests' own sshd: the system's SSH server stays off" \
+             "(/etc/ssh/sshd_not_to_be_run; remove it to run one)"
+        $sudo mkdir -p /etc/ssh
+        echo "made by lotosuite's scripts/install-deps.sh; remove it to run the SSH server" |
+            $sudo tee /etc/ssh/sshd_not_to_be_run >/dev/null
+    fi
+done
 $sudo apt-get update -qq
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing the missing Debian packages: ${missing[*]}"

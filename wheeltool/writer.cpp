@@ -24,7 +24,7 @@ void WheelWriter::prepare(const Arguments& arguments, const wheel::CoverParamete
                          "(-o FISIER.roata sau --format roata) sau text (--format text)");
     }
     if (const auto numbers = arguments.value("--numbers")) {
-        numbers_ = numbersOf(*numbers, {p.played, game_->highest}, "--numbers");
+        numbers_ = wheelNumbersOf(*numbers, {p.played, game_->highest}, "--numbers");
         if (format_ == WheelFormat::calculator) {
             throw UsageError("--numbers: formatul calculatorului are doar pozitiile 1.." +
                              wheel::decimalText(p.played) +
@@ -78,7 +78,7 @@ int WheelWriter::write(const wheel::CoverParameters& p, const std::vector<wheel:
                 header = plainWheelText(*state);
                 header.resize(header.find('\n') + 1);
             }
-            return header + ticketsWithJokers(tickets, numbers_, jokers, " ");
+            return header + ticketsWithJokers(tickets, numbers_, jokers);
         }
         if (!numbers_.empty()) {
             return wheel::wheelInNumbers(tickets, numbers_, " ");

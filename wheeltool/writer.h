@@ -40,7 +40,7 @@ public:
 
     // Writes the wheel to -o FILE or standard output in the prepared
     // format; text with the player's numbers, when given, as fill writes
-    // them; a document with `keys` and the numbers of --numbers, or else
+    // them (position i the i-th smallest, as in the document); a document with `keys` and the numbers of --numbers, or else
     // `otherNumbers` (those of a document the wheel came from), and the Joker
     // numbers of --joker or else `otherJokers`, each ticket listed with the
     // Joker it plays. A wheel that took long to find is not lost when it
@@ -59,7 +59,7 @@ private:
     std::ostream& err_;
     WheelFormat format_ = WheelFormat::text;
     const wheel::Game* game_ = nullptr;
-    std::vector<int> numbers_; // of --numbers, in the order given; empty without
+    std::vector<int> numbers_; // of --numbers, ascending; empty without
     std::vector<int> jokers_;  // of --joker, in the order given; empty without
 };
 

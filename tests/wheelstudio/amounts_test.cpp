@@ -4,9 +4,9 @@
 // nothing changed.
 
 #include "quietprompts.h"
-#include "prompts.h"
-#include "session.h"
-#include "studiowindow.h"
+#include "wheelstudio/app/session.h"
+#include "wheelstudio/app/studiowindow.h"
+#include "wheelstudio/model/prompts.h"
 
 #include "wheels/player/document/document.h"
 #include "wheels/player/games/draw.h"

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <new>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -346,20 +348,43 @@ std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vec
     shared.running.store(threadCount);
     const FlatMethod method = flatMethodFor(parameters, options.kind);
     std::vector<std::thread> threads;
+    std::atomic<int> outOfMemory{0}; // searches that ended for want of memory
     for (int i = 0; i < threadCount; ++i) {
         const bool symmetric = options.kind == SearchKind::symmetric || (options.kind == SearchKind::mixed && i > 0);
-        threads.emplace_back([&, i, symmetric] {
+        const auto search = [&, i, symmetric] {
             const std::uint32_t seed = options.seed + tuning::threadSeedStride * static_cast<std::uint32_t>(i);
-            if (symmetric) {
-                // The first symmetric thread starts with the first symmetry.
-                const int turn = options.kind == SearchKind::mixed ? i - 1 : i;
-                runSymmetric(parameters, start, seed, turn, method, shared, lowerBound, limits);
-            } else {
-                runFlat(parameters, start, seed, options.kind == SearchKind::mixed, method, shared, lowerBound, limits);
+            try {
+                if (symmetric) {
+                    // The first symmetric thread starts with the first symmetry.
+                    const int turn = options.kind == SearchKind::mixed ? i - 1 : i;
+                    runSymmetric(parameters, start, seed, turn, method, shared, lowerBound, limits);
+                } else {
+                    runFlat(parameters, start, seed, options.kind == SearchKind::mixed, method, shared, lowerBound,
+                            limits);
+                }
+            } catch (const std::bad_alloc&) {
+                // Its tables do not fit in the memory left: this search
+                // ends, the others go on (what it published stays).
+                outOfMemory.fetch_add(1);
             }
             shared.running.fetch_sub(1);
-        });
+        };
+        try {
+            threads.emplace_back(search);
+        } catch (const std::exception&) {
+            // The system starts no more threads (no memory for a stack, a
+            // limit on processes; std::system_error, or std::bad_alloc):
+            // those started search alone, and when none could, the first
+            // search runs on this thread, the reports after it.
+            shared.running.fetch_sub(threadCount - i);
+            if (i == 0) {
+                shared.running.fetch_add(1);
+                search();
+            }
+            break;
+        }
     }
+    const int searchesStarted = std::max(1, static_cast<int>(threads.size()));
     std::size_t reported = start.size() + 1;
     auto lastReport = begun;
     for (;;) {
@@ -376,9 +401,13 @@ std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vec
             reported = shared.bestSize.load();
             lastReport = now;
             progress({reported, given, std::chrono::duration<double>(now - begun).count(), builtSize, fromCircles,
-                      shared.effort.total()});
+                      shared.effort.total(), searchesStarted - outOfMemory.load()});
         }
         if (finished) {
+            // No search had the memory it needs, and none found anything.
+            if (outOfMemory.load() == searchesStarted && shared.best.size() == start.size()) {
+                throw std::bad_alloc();
+            }
             return shared.best;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(tuning::pollEveryMilliseconds));

@@ -135,6 +135,14 @@ public:
             document.amounts = std::move(reading.amounts);
             words = nextWords();
         }
+        if (!words.empty() && words[0] == "pret") {
+            const auto price = words.size() == 2 ? parseMoney(words[1]) : std::nullopt;
+            if (!price || *price > maxTicketPrice) {
+                fail("se asteapta \"pret LEI\" cu cel mult " + moneyText(maxTicketPrice) + ", de exemplu \"pret 7,00\"");
+            }
+            document.price = *price;
+            words = nextWords();
+        }
         if (words.size() != 2 || words[0] != "variante") {
             fail("se asteapta \"variante ...\"");
         }
@@ -303,6 +311,10 @@ std::string documentText(const WheelDocument& d) {
     if (d.amounts.any()) {
         text += "premii " + amountsText(*d.game, d.amounts) + "\n";
     }
+    if (d.price) {
+        assert(*d.price >= 0 && *d.price <= maxTicketPrice);
+        text += "pret " + decimalCommaText(*d.price, 2, false) + "\n";
+    }
     text += "variante " + decimalText(static_cast<std::int64_t>(d.tickets.size())) + "\n";
     for (const TicketMask ticket : d.tickets) {
         std::string line = ticketText(ticket);
@@ -321,7 +333,7 @@ WheelDocument readWheelDocument(const std::string& fileName, FileKinds kinds) {
 }
 
 WheelDocument parseWheelDocument(std::string_view text, const std::string& shown) {
-    if (text.starts_with(magic)) {
+    if (withoutByteOrderMark(text).starts_with(magic)) {
         return parseDocument(text, shown);
     }
     ReadWheel read = parseWheel(text, shown);

@@ -11,6 +11,7 @@
 //   joker 7 12
 //   garantie 4/6
 //   premii I=5000000,00 IV=30,00
+//   pret 7,00
 //   variante 19
 //   1 2 3 4 5 6
 //   ...
@@ -20,7 +21,8 @@
 // "jucate 15" after "joc", since the tickets need not use every position.
 // "chei" (the key positions, on every ticket; wheels/cover/keys.h) may be
 // left out too, and "premii" (the amounts the player gave the prize
-// categories, as amountsText writes them; wheels/player/money/prizes.h); ticket lines hold positions 1..played, as in the
+// categories, as amountsText writes them; wheels/player/money/prizes.h), and
+// "pret" (what one ticket costs, in lei); ticket lines hold positions 1..played, as in the
 // calculator's files. Version 1 documents without numbers still read, their
 // count taken from the highest position used. "joker" (a game with a Joker
 // only, and optional there) lists the player's Joker numbers in the order
@@ -31,6 +33,7 @@
 #include "wheels/player/games/game.h"
 #include "wheels/player/money/prizes.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +48,11 @@ struct WheelDocument {
     CoverParameters parameters;  // drawn = game->ticketSize; prize/condition the guarantee
     std::vector<TicketMask> tickets;
     PrizeAmounts amounts;        // what the player says each category pays; none by default
+    std::optional<Bani> price;   // what one ticket costs, 0..maxTicketPrice; none when the document does not say
 };
+
+// The most a ticket's price may be in a document: 1.000,00 lei.
+inline constexpr Bani maxTicketPrice = 100'000;
 
 inline constexpr std::string_view documentExtension = ".roata";
 

@@ -1,6 +1,7 @@
 #include "wheels/player/draws/dates.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace wheel {
 namespace {
@@ -63,12 +64,38 @@ std::int64_t dateOrder(std::string_view date) {
     const std::int64_t month = parts[1];
     const std::int64_t day = lengths[0] == 4 ? parts[2] : parts[0];
     if (lengths[0] != 4 && lengths[2] <= 2) {
-        year += 2000; // "2/3/25"
+        // Two digits, as POSIX strptime's %y reads them: 00..68 are 2000..2068
+        // ("2/3/25"), 69..99 are 1969..1999 (Loto 6/49 drew in the 1990s:
+        // "03.01.99").
+        year += year <= 68 ? 2000 : 1900;
     }
     if (month < 1 || month > 12 || day < 1 || day > 31) {
         return -1;
     }
     return (year * 12 + month - 1) * 31 + day - 1;
+}
+
+std::string isoDateText(std::string_view date) {
+    const std::int64_t order = dateOrder(date);
+    if (order < 0) {
+        return std::string(date);
+    }
+    // dateOrder counts (year * 12 + month - 1) * 31 + day - 1.
+    const std::int64_t day = order % 31 + 1;
+    const std::int64_t month = order / 31 % 12 + 1;
+    const std::int64_t year = order / 31 / 12;
+    char text[32];
+    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(year),
+                  static_cast<long long>(month), static_cast<long long>(day));
+    std::string iso = text;
+    // The time as written, after one blank ("20:30").
+    if (const auto end = date.find_first_of(" \tT"); end != std::string_view::npos) {
+        const auto time = date.find_first_not_of(" \tT", end);
+        if (time != std::string_view::npos) {
+            iso.append(" ").append(date.substr(time));
+        }
+    }
+    return iso;
 }
 
 } // namespace wheel

@@ -253,7 +253,7 @@ std::string fairnessText(const FairnessTest& test) {
 
 std::vector<std::string> drawStatsNotes(const DrawStatistics& s) {
     std::vector<std::string> notes;
-    const std::string draws = quantityText(s.draws, "extragere", "extrageri");
+    const std::string draws = groupedQuantityText(s.draws, "extragere", "extrageri");
     notes.push_back("O extragere corecta: la fiecare extragere, fiecare numar din 1.." + decimalText(s.highest) +
                     " are aceeasi sansa sa fie printre cele " + decimalText(s.drawn) + " extrase, oricare ar fi fost "
                     "extragerile dinainte.");

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <limits>
 
 namespace wheel {
@@ -25,51 +26,153 @@ constexpr std::uint32_t noDate = std::numeric_limits<std::uint32_t>::max();
 // The bad lines named in PastDraws::firstErrors; the rest are only counted.
 constexpr std::size_t errorsNamed = 5;
 
-// A line longer than this is not a draw; only its start is kept.
-constexpr std::size_t longestLine = 4096;
-
-// Progress is said about once a megabyte.
-constexpr std::int64_t progressStep = 1 << 20;
+// Progress is said about once a megabyte, as the pieces come.
+constexpr std::size_t pieceSize = 1 << 20;
 
 // A count of past draws says its progress and looks at its stop once every
 // so many draws: soon enough to answer at once, and without a cost to see.
 constexpr std::size_t tallyStep = 16384;
 
+// A line that is no draw of a game: ten million times less likely than a
+// draw of the game with the most draws.
+constexpr double mistakeOdds = 1e7;
+
+// Another game explains the lines clearly better when it makes them a
+// million times likelier: ln 10^6.
+constexpr double clearlyLikelier = 13.815510557964274;
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 bool hasLetter(std::string_view word) { return std::any_of(word.begin(), word.end(), isLetter); }
 bool isDigits(std::string_view word) { return !word.empty() && std::all_of(word.begin(), word.end(), isDigit); }
+bool isFieldSeparator(char c) { return c == ',' || c == ';' || c == ' ' || c == '\t'; }
 
-// One line of a draws file, as the rules of parsePastDraws take it.
+// The numbers of a line that holds only numbers of one or two digits and
+// separators: every game reads such a line alike, so it is read once, with
+// what each game asks of it laid out, and then tried against each game
+// without allocating.
+struct PlainNumbers {
+    std::array<int, maxDrawn + 2> values{};
+    std::size_t count = 0;
+    std::size_t distinct = 0;           // how many of the first values are from 1 on and all different
+    std::array<int, maxDrawn + 2> most{}; // most[i]: the largest of the first i + 1 values
+};
+
+bool readPlain(std::string_view text, PlainNumbers& plain) {
+    std::size_t count = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
+        if (isFieldSeparator(*at)) {
+            ++at;
+            continue;
+        }
+        if (!isDigit(*at) || count == plain.values.size()) {
+            return false; // a word, a sign, a point: the general rules say what
+        }
+        int value = *at++ - '0';
+        if (at != end && isDigit(*at)) {
+            value = value * 10 + (*at++ - '0');
+        }
+        if (at != end && !isFieldSeparator(*at)) {
+            return false; // a longer number, or a word after the digits
+        }
+        plain.values[count++] = value;
+    }
+    plain.count = count;
+    // Then what the games ask of them, over a few numbers at most.
+    __extension__ typedef unsigned __int128 Values; // a bit for each of the values 0..99
+    Values seen = 0;
+    plain.distinct = count;
+    int most = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int value = plain.values[i];
+        most = std::max(most, value);
+        plain.most[i] = most;
+        const Values bit = Values{1} << value;
+        if (plain.distinct == count && (value == 0 || (seen & bit) != 0)) {
+            plain.distinct = i;
+        }
+        seen |= bit;
+    }
+    return true;
+}
+
+// What a game asks of plain numbers, laid out once: what parseDraw asks.
+struct PlainRule {
+    explicit PlainRule(const Game& game)
+        : drawn(static_cast<std::size_t>(game.drawn)), count(drawn + (game.jokerHighest > 0 ? 1 : 0)),
+          highest(game.highest), jokerHighest(game.jokerHighest) {}
+
+    bool draw(const PlainNumbers& plain) const {
+        return plain.count == count && plain.distinct >= drawn && plain.most[drawn - 1] <= highest &&
+               (jokerHighest == 0 || (plain.values[drawn] >= 1 && plain.values[drawn] <= jokerHighest));
+    }
+
+    std::size_t drawn;
+    std::size_t count;
+    int highest;
+    int jokerHighest;
+};
+
+// The ordered draws of a game: its numbers in the order drawn, times its Joker numbers.
+double orderedDraws(const Game& game) {
+    double draws = std::max(1, game.jokerHighest);
+    for (int i = 0; i < game.drawn; ++i) {
+        draws *= game.highest - i;
+    }
+    return draws;
+}
+
+// What the lines with numbers say of a game, in natural logarithms, lower
+// for likelier (history.h).
+double gameCost(const Game& game, std::int64_t drawLines, std::int64_t linesWithNumbers) {
+    double most = 0;
+    for (const Game& any : games()) {
+        most = std::max(most, orderedDraws(any));
+    }
+    const double mistake = std::log(most) + std::log(mistakeOdds);
+    return static_cast<double>(drawLines) * std::log(orderedDraws(game)) +
+           static_cast<double>(linesWithNumbers - drawLines) * mistake;
+}
+
+// Lines of a draws file, as the rules of parsePastDraws take them, tried
+// against every game: the draws of the game asked for (or of each game,
+// when none is) are kept, and of every game how many lines are its draws,
+// so that a file of another game's draws is told apart.
 class DrawLineReader {
 public:
-    DrawLineReader(const Game& game, const std::string& fileName, const DrawReading& reading)
-        : game_(game), fileName_(printableExcerpt(fileName, 200)), reading_(reading) {}
+    DrawLineReader(const Game* game, std::string fileName, const DrawReading& reading)
+        : asked_(game), fileName_(std::move(fileName)), reading_(reading) {
+        for (const Game& each : games()) {
+            read_.push_back({&each, PlainRule(each), 0, game == nullptr || game == &each, {}});
+        }
+    }
 
     void take(std::string_view line, std::int32_t number) {
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
         // Most lines of a large file: the numbers alone, or after a date.
-        // (A Joker draw, whose last number may repeat another, takes the
-        // general rules.)
-        if (game_.jokerHighest == 0) {
-            if (takePlain(line, number, {})) {
+        if (readPlain(line, plain_)) {
+            if (plain_.count == 0) {
+                ++skipped_; // blank, or separators only
                 return;
             }
-            if (const auto separator = line.find_first_of(",; \t");
-                separator != std::string_view::npos && isDate(line.substr(0, separator)) &&
-                takePlain(line.substr(separator + 1), number, line.substr(0, separator))) {
-                return;
-            }
+            takePlain(number, {}, line);
+            return;
+        }
+        if (const auto separator = line.find_first_of(",; \t");
+            separator != std::string_view::npos && isDate(line.substr(0, separator)) &&
+            readPlain(line.substr(separator + 1), plain_) && plain_.count > 0) {
+            takePlain(number, line.substr(0, separator), line.substr(separator + 1));
+            return;
         }
         if (std::none_of(line.begin(), line.end(), isDigit)) {
-            ++draws_.skipped; // blank, or words only
+            ++skipped_; // words only
             return;
         }
         std::string_view date;
-        // A label up to a colon after a word: "Tragerea 12: 3 7 11 14 19 22".
-        if (const auto colon = line.find(':'); colon != std::string_view::npos && hasLetter(line.substr(0, colon))) {
+        // A label up to a colon after a word: "Tragerea 12: 3 7 11 14 19 22";
+        // the colon of a time ("20:30") is none.
+        if (const auto colon = labelColon(line); colon != std::string_view::npos && hasLetter(line.substr(0, colon))) {
             for (const std::string_view word : wordsOfLine(line.substr(0, colon), ",; \t")) {
                 if (date.empty() && isDate(word)) {
                     date = word;
@@ -80,8 +183,8 @@ public:
         auto fields = wordsOfLine(line, ",; \t");
         const auto words = std::count_if(fields.begin(), fields.end(), hasLetter);
         const auto numbers = std::count_if(fields.begin(), fields.end(), isDigits);
-        if (words > 0 && words >= numbers && draws_.empty() && draws_.badLines == 0) {
-            ++draws_.skipped; // a header: "Data;Nr 1;Nr 2;Nr 3;Nr 4;Nr 5;Nr 6"
+        if (words > 0 && words >= numbers && linesWithNumbers_ == 0) {
+            ++skipped_; // a header: "Data;Nr 1;Nr 2;Nr 3;Nr 4;Nr 5;Nr 6"
             return;
         }
         // Words before the numbers are a label, then a date may come.
@@ -101,97 +204,242 @@ public:
         for (; field != fields.end(); ++field) {
             joined.append(*field).push_back(' ');
         }
-        std::string error;
-        const auto drawn = parseDraw(joined, game_, error);
-        if (!drawn) {
-            bad(number, error);
-            return;
+        ++linesWithNumbers_;
+        for (GameRead& read : read_) {
+            std::string error;
+            const auto drawn = parseDraw(joined, *read.game, error);
+            if (drawn) {
+                ++read.lines;
+                if (read.kept) {
+                    read.draws.add(drawn->numbers, number, date, drawn->joker);
+                }
+            } else if (read.kept) {
+                bad(read, number, error);
+            }
         }
-        draws_.add(drawn->numbers, number, date, drawn->joker);
     }
 
-    void badLength(std::int32_t number) {
-        bad(number, "linia are peste " + decimalText(static_cast<std::int64_t>(longestLine)) + " de caractere");
+    void overlong(std::int32_t number) {
+        ++linesWithNumbers_;
+        for (GameRead& read : read_) {
+            if (read.kept) {
+                bad(read, number, "linia are peste " + decimalText(static_cast<std::int64_t>(longestDrawsLine)) +
+                                      " de caractere");
+            }
+        }
     }
 
     bool stopRequested() const { return reading_.stop != nullptr && reading_.stop->load(std::memory_order_relaxed); }
 
     void progress(std::int64_t done, std::int64_t total) {
-        if (reading_.progress && (done - lastProgress_ >= progressStep || done == total)) {
-            lastProgress_ = done;
+        if (reading_.progress) {
             reading_.progress(done, total);
         }
     }
 
     PastDraws finish(bool stopped) {
-        draws_.stopped = stopped;
-        if (draws_.empty() && !stopped) {
-            std::string what = fileName_ + ": nicio extragere " + std::string(game_.name) + " in fisier (" +
-                               quantityText(draws_.skipped, "linie sarita", "linii sarite");
-            if (draws_.badLines > 0) {
-                what += ", " + quantityText(draws_.badLines, "linie gresita", "linii gresite") + "; prima: " +
-                        draws_.firstErrors.front();
+        GameRead* chosen = asked_ != nullptr ? &readOf(*asked_) : likeliest();
+        if (!stopped) {
+            if (asked_ == nullptr) {
+                refuseUnclear(chosen);
             }
-            throw WheelReadError(what + ")");
+            refuseOtherGames(*chosen);
+            if (reading_.strict && !chosen->draws.firstErrors.empty()) {
+                throw WheelReadError(chosen->draws.firstErrors.front()); // the first bad line, as with a game given
+            }
         }
-        return std::move(draws_);
+        PastDraws draws = std::move(chosen->draws);
+        draws.skipped = skipped_;
+        draws.stopped = stopped;
+        draws.game = chosen->game;
+        return draws;
     }
 
 private:
-    // A draw of the game written as numbers and separators only, read
-    // without allocating; false for anything else (a header, a label, a
-    // bad line), which the general rules then take, with the same result
-    // for the lines read here.
-    bool takePlain(std::string_view line, std::int32_t number, std::string_view date) {
-        std::array<int, maxCondition> drawn{};
-        std::size_t count = 0;
-        std::uint64_t seen = 0;
-        for (std::size_t at = 0; at < line.size();) {
-            const char c = line[at];
-            if (c == ',' || c == ';' || c == ' ' || c == '\t') {
-                ++at;
+    struct GameRead {
+        const Game* game;
+        PlainRule plain;
+        std::int64_t lines; // lines with numbers read as its draws
+        bool kept;          // its draws are kept
+        PastDraws draws;    // ... with its bad lines
+    };
+
+    GameRead& readOf(const Game& game) {
+        return *std::find_if(read_.begin(), read_.end(), [&](const GameRead& read) { return read.game == &game; });
+    }
+
+    double cost(const GameRead& read) const { return gameCost(*read.game, read.lines, linesWithNumbers_); }
+
+    // The game that makes the lines likeliest (the first of games() on a tie).
+    GameRead* likeliest() {
+        return &*std::min_element(read_.begin(), read_.end(),
+                                  [&](const GameRead& a, const GameRead& b) { return cost(a) < cost(b); });
+    }
+
+    // "Loto Joker", "Loto 5/40 sau Loto 6/49": the games that read more than
+    // half of the lines and are not clearly less likely than the likeliest;
+    // empty when none.
+    std::string lookText() {
+        const double best = cost(*likeliest());
+        std::vector<const GameRead*> looks;
+        for (const GameRead& read : read_) {
+            if (read.lines * 2 > linesWithNumbers_ && cost(read) < best + clearlyLikelier) {
+                looks.push_back(&read);
+            }
+        }
+        std::stable_sort(looks.begin(), looks.end(), [&](const GameRead* a, const GameRead* b) { return cost(*a) < cost(*b); });
+        std::string text;
+        for (std::size_t i = 0; i < looks.size(); ++i) {
+            text += (i == 0 ? "" : i + 1 == looks.size() ? " sau " : ", ") + std::string(looks[i]->game->name);
+        }
+        return text;
+    }
+
+    std::string linesText(std::int64_t lines) const { return quantityText(lines, "linie", "linii"); }
+
+    // Refuses the draws of `chosen` when they are not what the file holds:
+    // none, most of its lines bad, or another game's that explain it clearly better.
+    void refuseOtherGames(GameRead& chosen) {
+        const std::string name(chosen.game->name);
+        const std::string looks = lookText();
+        if (chosen.draws.empty()) {
+            std::string what = fileName_ + ": nicio extragere " + name + " in fisier (" +
+                               quantityText(skipped_, "linie sarita", "linii sarite");
+            if (chosen.draws.badLines > 0) {
+                what += ", " + quantityText(chosen.draws.badLines, "linie gresita", "linii gresite") + "; prima: " +
+                        chosen.draws.firstErrors.front();
+            }
+            what += ")";
+            if (!looks.empty()) {
+                what += "; liniile par extrageri " + looks;
+            }
+            throw WheelReadError(what);
+        }
+        const GameRead& best = *likeliest();
+        if (&best != &chosen && cost(best) + clearlyLikelier <= cost(chosen)) {
+            throw WheelReadError(fileName_ + ": liniile par extrageri " + looks + ", nu " + name + ": din " +
+                                 linesText(linesWithNumbers_) + " cu numere, " + decimalText(best.lines) +
+                                 " se citesc ca " + std::string(best.game->name) + " si " +
+                                 decimalText(chosen.lines) + " ca " + name);
+        }
+        if (chosen.draws.badLines * std::int64_t{2} > linesWithNumbers_) {
+            throw WheelReadError(fileName_ + ": " + decimalText(chosen.draws.badLines) + " din " +
+                                 linesText(linesWithNumbers_) + " cu numere nu sunt extrageri " + name +
+                                 " (prima: " + chosen.draws.firstErrors.front() + "); liniile " +
+                                 (looks.empty() ? "nu par extrageri ale vreunui joc cunoscut"
+                                                : "par extrageri " + looks));
+        }
+    }
+
+    // Without a game asked for: refuses when another game reads the lines
+    // about as likely as the likeliest.
+    void refuseUnclear(const GameRead* chosen) {
+        for (const GameRead& read : read_) {
+            if (&read != chosen && read.lines > 0 && cost(read) < cost(*chosen) + clearlyLikelier) {
+                throw DrawsGameUnclear(fileName_ + ": nu se poate spune al carui joc sunt extragerile: din " +
+                                       linesText(linesWithNumbers_) + " cu numere, " + decimalText(chosen->lines) +
+                                       " se citesc ca " + std::string(chosen->game->name) + " si " +
+                                       decimalText(read.lines) + " ca " + std::string(read.game->name) +
+                                       "; spuneti jocul");
+            }
+        }
+    }
+
+    // A line of plain numbers, after its date if it has one.
+    void takePlain(std::int32_t number, std::string_view date, std::string_view numbers) {
+        ++linesWithNumbers_;
+        for (GameRead& read : read_) {
+            const bool drawn = read.plain.draw(plain_);
+            read.lines += drawn ? 1 : 0;
+            if (!read.kept) {
                 continue;
             }
-            int value = 0;
-            for (std::size_t digits = 0; at < line.size() && isDigit(line[at]); ++at, ++digits) {
-                if (digits == 2) {
-                    return false;
-                }
-                value = value * 10 + (line[at] - '0');
+            if (drawn) {
+                read.draws.add(std::span<const int>(plain_.values.data(), read.plain.drawn), number, date,
+                               read.plain.jokerHighest > 0 ? plain_.values[read.plain.drawn] : 0);
+                continue;
             }
-            if (value < 1 || value > game_.highest || count == drawn.size() || ((seen >> value) & 1) != 0 ||
-                (at < line.size() && !isDigit(line[at]) && line[at] != ',' && line[at] != ';' && line[at] != ' ' &&
-                 line[at] != '\t')) {
-                return false; // also a word, a sign or a point where a number should start
+            std::string error;
+            if (reading_.strict || read.draws.firstErrors.size() < errorsNamed) {
+                std::string spaced(numbers); // as parseDraw reads a list
+                std::replace(spaced.begin(), spaced.end(), ';', ' ');
+                parseDraw(spaced, *read.game, error); // the words of the error
             }
-            seen |= std::uint64_t{1} << value;
-            drawn[count++] = value;
-        }
-        if (static_cast<int>(count) != game_.drawn) {
-            return false;
-        }
-        draws_.add(std::span<const int>(drawn.data(), count), number, date);
-        return true;
-    }
-
-    void bad(std::int32_t number, const std::string& error) {
-        std::string named = fileName_ + ":" + decimalText(number) + ": nu este o extragere " +
-                            std::string(game_.name) + ": " + error;
-        if (reading_.strict) {
-            throw WheelReadError(named);
-        }
-        ++draws_.badLines;
-        if (draws_.firstErrors.size() < errorsNamed) {
-            draws_.firstErrors.push_back(std::move(named));
+            bad(read, number, error);
         }
     }
 
-    const Game& game_;
+    // Where a label ends: the first colon that is not a time's.
+    static std::size_t labelColon(std::string_view line) {
+        for (std::size_t colon = line.find(':'); colon != std::string_view::npos; colon = line.find(':', colon + 1)) {
+            std::size_t start = colon;
+            while (start > 0 && !isFieldSeparator(line[start - 1])) {
+                --start;
+            }
+            std::size_t end = colon;
+            while (end < line.size() && !isFieldSeparator(line[end])) {
+                ++end;
+            }
+            if (!isTime(line.substr(start, end - start))) {
+                return colon;
+            }
+            colon = end;
+        }
+        return std::string_view::npos;
+    }
+
+    void bad(GameRead& read, std::int32_t number, const std::string& error) {
+        ++read.draws.badLines;
+        const bool named = read.draws.firstErrors.size() < errorsNamed;
+        if (!named && !(reading_.strict && asked_ != nullptr)) {
+            return;
+        }
+        std::string text = fileName_ + ":" + decimalText(number) + ": nu este o extragere " +
+                           std::string(read.game->name) + ": " + error;
+        if (reading_.strict && asked_ != nullptr) {
+            throw WheelReadError(text);
+        }
+        read.draws.firstErrors.push_back(std::move(text));
+    }
+
+    const Game* asked_;
     std::string fileName_;
     const DrawReading& reading_;
-    PastDraws draws_;
-    std::int64_t lastProgress_ = 0;
+    std::vector<GameRead> read_; // one per game, in games() order
+    PlainNumbers plain_;
+    std::int64_t linesWithNumbers_ = 0; // draws or bad lines, of any game
+    std::int32_t skipped_ = 0;
 };
+
+// Every reader's loop: the pieces of a text into its lines, each line to the
+// reader, with the progress and the stop between pieces.
+template <typename Pieces>
+PastDraws readDrawLines(DrawLineReader& reader, const Pieces& pieces) {
+    PieceLines lines(longestDrawsLine, [&](std::string_view line, std::int32_t number, bool overlong) {
+        if (overlong) {
+            reader.overlong(number);
+        } else {
+            reader.take(line, number);
+        }
+    });
+    bool stopped = false;
+    pieces([&](std::string_view piece, std::int64_t done, std::int64_t size) {
+        lines.add(piece);
+        reader.progress(done, size);
+        stopped = reader.stopRequested();
+        return !stopped;
+    });
+    if (stopped) {
+        return reader.finish(true);
+    }
+    lines.finish();
+    return reader.finish(false);
+}
+
+PastDraws readDrawsFrom(const TextSource& source, const Game* game, const DrawReading& reading, FileKinds kinds) {
+    DrawLineReader reader(game, source.shownName(), reading);
+    return readDrawLines(reader, [&](const TextPieceTaker& take) { readTextPieces(source, kinds, take); });
+}
 
 } // namespace
 
@@ -239,75 +487,28 @@ void PastDraws::add(std::span<const int> drawn, std::int32_t line, std::string_v
 
 PastDraws parsePastDraws(std::string_view text, const Game& game, const std::string& fileName,
                          const DrawReading& reading) {
-    DrawLineReader reader(game, fileName, reading);
-    TextLines lines(text);
-    const auto total = static_cast<std::int64_t>(text.size());
-    for (std::string_view line; lines.next(line);) {
-        if (lines.number() % 4096 == 0) {
-            if (reader.stopRequested()) {
-                return reader.finish(true);
+    DrawLineReader reader(&game, printableExcerpt(fileName, 200), reading);
+    return readDrawLines(reader, [&](const TextPieceTaker& take) {
+        const auto total = static_cast<std::int64_t>(text.size());
+        for (std::size_t at = 0; at < text.size(); at += pieceSize) {
+            const std::string_view piece = text.substr(at, pieceSize);
+            if (!take(piece, static_cast<std::int64_t>(at + piece.size()), total)) {
+                return;
             }
-            reader.progress(total - static_cast<std::int64_t>(lines.rest().size()), total);
         }
-        if (line.size() > longestLine) {
-            reader.badLength(lines.number());
-            continue;
-        }
-        reader.take(line, lines.number());
-    }
-    reader.progress(total, total);
-    return reader.finish(false);
+    });
+}
+
+PastDraws readPastDraws(const TextSource& source, const Game& game, const DrawReading& reading, FileKinds kinds) {
+    return readDrawsFrom(source, &game, reading, kinds);
 }
 
 PastDraws readPastDraws(const std::string& fileName, const Game& game, const DrawReading& reading, FileKinds kinds) {
-    DrawLineReader reader(game, fileName, reading);
-    std::string partial; // a line begun in one piece and ended in a later one
-    bool overlong = false;
-    std::int32_t number = 0;
-    bool stopped = false;
-    std::int64_t read = 0;
-    readTextPieces(fileName, kinds, [&](std::string_view piece, std::int64_t done, std::int64_t size) {
-        read = done;
-        for (std::size_t end; (end = piece.find('\n')) != std::string_view::npos; piece.remove_prefix(end + 1)) {
-            ++number;
-            const std::string_view rest = piece.substr(0, end);
-            if (overlong || partial.size() + rest.size() > longestLine + 1) {
-                reader.badLength(number);
-            } else if (partial.empty()) {
-                reader.take(rest, number);
-            } else {
-                partial.append(rest);
-                reader.take(partial, number);
-            }
-            partial.clear();
-            overlong = false;
-        }
-        // The line goes on in the next piece; a line too long to be a draw is
-        // only followed to its end.
-        if (!overlong && partial.size() + piece.size() > longestLine + 1) {
-            overlong = true;
-            partial.clear();
-        }
-        if (!overlong) {
-            partial.append(piece);
-        }
-        reader.progress(done, size);
-        stopped = reader.stopRequested();
-        return !stopped;
-    });
-    if (stopped) {
-        return reader.finish(true);
-    }
-    if (overlong || !partial.empty()) {
-        ++number; // the last line, without a line end
-        if (overlong) {
-            reader.badLength(number);
-        } else {
-            reader.take(partial, number);
-        }
-    }
-    reader.progress(read, read);
-    return reader.finish(false);
+    return readDrawsFrom(TextSource{fileName, {}}, &game, reading, kinds);
+}
+
+PastDraws readDrawsOfTheirGame(const TextSource& source, const DrawReading& reading, FileKinds kinds) {
+    return readDrawsFrom(source, nullptr, reading, kinds);
 }
 
 HistoryTally tallyHistory(const Game& game, std::span<const TicketMask> tickets, std::span<const int> numbers,

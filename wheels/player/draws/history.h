@@ -46,6 +46,7 @@ public:
     std::int32_t badLines = 0; // lines with numbers that are not a draw of the game, skipped
     std::vector<std::string> firstErrors; // the first few bad lines, named: "istoric.csv:7: ..."
     bool stopped = false;      // reading was stopped: the draws read until then
+    const Game* game = nullptr; // the game the draws are of, as read
 
 private:
     std::size_t drawn_ = 0;
@@ -72,22 +73,52 @@ struct DrawReading {
 // commas, semicolons, blanks or tabs, in the order drawn (in a game with a
 // Joker, then the Joker number: "3 11 20 31 44 7"). Before the numbers
 // a line may have a label (words, or anything up to a colon after a word:
-// "Tragerea 12:") and a date ("2025-03-02", "02.03.2025", "2/3/2025", with
-// a time "20:30" after it), kept as the file writes it. Blank lines, lines
-// without a number and, before the first draw, lines of more words than
-// numbers (a header: "Data;Nr 1;Nr 2;...") are skipped and counted. Every
-// other line is a draw or a bad line, named with its file and line
-// ("istoric.csv:7: nu este o extragere Loto 6/49: trebuie exact 6 numere,
-// nu 5"): skipped and counted, or with `strict` a WheelReadError. A file
-// without a single draw is a WheelReadError whatever the rule (unless the
-// reading was stopped).
+// "Tragerea 12:"; the colon of a time is no label's) and a date
+// ("2025-03-02", "02.03.2025", "2/3/2025", with a time "20:30" after it),
+// kept as the file writes it. Blank lines, lines without a number and,
+// before the first line with numbers, lines of more words than numbers (a
+// header: "Data;Nr 1;Nr 2;...") are skipped and counted. Every other line is
+// a draw or a bad line, named with its file and line ("istoric.csv:7: nu
+// este o extragere Loto 6/49: trebuie exact 6 numere, nu 5"): skipped and
+// counted, or with `strict` a WheelReadError. Lines are TextLines' (a byte
+// order mark skipped; LF, CR LF or CR line ends); a line of more than
+// longestDrawsLine bytes is a bad line.
+//
+// A file of another game's draws is refused, never counted in part: a
+// WheelReadError saying which game the lines look like ("liniile par
+// extrageri Loto Joker, nu Loto 6/49 ..."), when more than half of the lines
+// with numbers are not draws of the game, or another game makes the lines a
+// million times likelier. How likely: each line read as a draw of a game is
+// one of its ordered draws, all alike (so that lines fitting both are
+// likelier as 5/40's draws, of 40 numbers, than as 6/49's), and each other
+// line a mistake, ten million times less likely than a draw of the game
+// with the most draws. A file without a single draw is a WheelReadError
+// too. A reading that was stopped gives the draws read until then, none of
+// this decided.
+//
+// One reader for every source: a text held whole, a file and standard input
+// give the same draws, errors and limits.
 PastDraws parsePastDraws(std::string_view text, const Game& game, const std::string& fileName,
                          const DrawReading& reading = {});
-
-// The same from a file, read piece by piece (the text is never held whole);
-// the file's errors are readTextPieces's.
+PastDraws readPastDraws(const TextSource& source, const Game& game, const DrawReading& reading = {},
+                        FileKinds kinds = FileKinds::any);
 PastDraws readPastDraws(const std::string& fileName, const Game& game, const DrawReading& reading = {},
                         FileKinds kinds = FileKinds::any);
+
+// The same, for the game whose draws the lines are (PastDraws::game): the
+// likeliest as above. When another game is not clearly less likely,
+// DrawsGameUnclear says which games read the lines, and that the game must
+// be given.
+PastDraws readDrawsOfTheirGame(const TextSource& source, const DrawReading& reading = {},
+                               FileKinds kinds = FileKinds::any);
+
+class DrawsGameUnclear : public WheelReadError {
+public:
+    using WheelReadError::WheelReadError;
+};
+
+// A line longer than this, without its line end, is not a draw.
+inline constexpr std::size_t longestDrawsLine = 4096;
 
 struct HistoryTally {
     std::size_t categories = 0;

@@ -70,7 +70,12 @@ std::optional<Bani> parseMoney(std::string_view text) {
         }
     }
     // What is left are thousands groups: the first of one to three digits,
-    // the others of exactly three, all separated by the same mark.
+    // the others of exactly three, all separated by the same mark. A first
+    // group starting with 0 groups nothing: "0.075" is neither 75 lei nor
+    // 0,075 lei (bani have two decimals), and is refused.
+    if (!marks.empty() && runs.front().front() == '0') {
+        return std::nullopt;
+    }
     for (std::size_t i = 0; i < marks.size(); ++i) {
         if (marks[i] == ',' || marks[i] != marks.front() || runs[i + 1].size() != 3 || runs.front().size() > 3) {
             return std::nullopt;

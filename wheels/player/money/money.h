@@ -30,9 +30,11 @@ Bani baniOf(double lei);
 
 // Reads an amount in lei as a player types it: "7", "7,5", "7,50",
 // "1.234,50", "1234.50", "1 234,50", with " lei" after it or not. A dot or
-// blank before three digits groups thousands; otherwise a comma or dot is
-// the decimal mark (at most two decimals). Nothing for anything else,
-// negative amounts, or more than 10^13 lei.
+// blank before three digits groups thousands (after a first group of one
+// to three digits not starting with 0: "0.075" is refused, not read as 75
+// lei); otherwise a comma or dot is the decimal mark (at most two
+// decimals). Nothing for anything else, negative amounts, or more than
+// 10^13 lei.
 std::optional<Bani> parseMoney(std::string_view text);
 
 } // namespace wheel

@@ -165,7 +165,7 @@ AmountsReading readAmounts(const Game& game, std::string_view text) {
         const auto amount = parseMoney(value);
         if (!amount) {
             return fail("\"" + printableExcerpt(value) + "\" nu este o suma in lei pentru categoria " + shownName +
-                        " (de exemplu 1.234,50)");
+                        " (de exemplu 1.234,50: punctul desparte miile, virgula zecimalele, cel mult doua)");
         }
         if (*amount > maxPrizeAmount) {
             return fail("suma categoriei " + shownName + " este prea mare (cel mult " + moneyText(maxPrizeAmount) +

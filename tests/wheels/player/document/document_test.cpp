@@ -1,7 +1,7 @@
 // The wheel document: every cell's wheel written and read back keeps its
 // count of numbers played and its tickets, with or without the player's
 // numbers; documents of the earlier version still read; a wrong line is
-// named; the prize amounts and the Joker numbers kept.
+// named; the prize amounts, the ticket's price and the Joker numbers kept.
 
 #include "wheels/cover/cover.h"
 #include "wheels/player/document/document.h"
@@ -109,6 +109,41 @@ TEST(WheelDocument, ReadsEachVersionAndNamesTheWrongLine) {
     }
 }
 
+// A document saved by an editor that puts a byte order mark before it, or
+// ends its lines with CR (or CR CR LF), reads as written with LF; so does
+// the calculator's format beside it, and errors keep their line.
+TEST(WheelDocument, ReadsAlikeWithAByteOrderMarkAndAnyLineEnds) {
+    const std::string document = "desfasurata lotosuite 1\njoc 6/49\nnumere 1 2 3 4 5 6 7 8\ngarantie 4/6\n"
+                                 "premii I=5000000,00\nvariante 2\n1 2 3 4 5 6\n3 4 5 6 7 8\n";
+    const std::string calculator = "8 numere la 4/6 pentru extragerea cu 6 numere in 2 variante simple.\n"
+                                   "1 2 3 4 5 6 \n3 4 5 6 7 8 \n";
+    const std::string wrong =
+        "desfasurata lotosuite 1\njoc 6/49\nnumere 1 2 3 4 5 6 7 8\ngarantie 4/6\nvariante 1\n1 2 3 4 5 x\n";
+    for (const std::string_view ending : {"\n", "\r\n", "\r", "\r\r\n"}) {
+        for (const std::string_view mark : {"", "\xEF\xBB\xBF"}) {
+            const auto written = [&](const std::string& lf) {
+                std::string text(mark);
+                for (const char c : lf) {
+                    text += c == '\n' ? std::string(ending) : std::string(1, c);
+                }
+                return text;
+            };
+            const std::string shown = std::to_string(ending.size()) + " " + std::to_string(mark.size());
+            const wheel::WheelDocument read = wheel::parseWheelDocument(written(document), "mea.roata");
+            EXPECT_EQ(read.numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << shown;
+            EXPECT_EQ(read.tickets, (std::vector<TicketMask>{0b111111, 0b11111100})) << shown;
+            EXPECT_TRUE(read.amounts.any()) << shown;
+            EXPECT_EQ(wheel::parseWheelDocument(written(calculator), "roata.txt").tickets, read.tickets) << shown;
+            try {
+                wheel::parseWheelDocument(written(wrong), "mea.roata");
+                ADD_FAILURE() << shown;
+            } catch (const wheel::WheelReadError& error) {
+                EXPECT_EQ(std::string(error.what()), "mea.roata:6: \"x\" nu este un numar") << shown;
+            }
+        }
+    }
+}
+
 TEST(PrizeAmounts, DocumentsKeepThemAndNameABadLine) {
     wheel::WheelDocument document;
     document.game = &loto540();
@@ -134,6 +169,38 @@ TEST(PrizeAmounts, DocumentsKeepThemAndNameABadLine) {
     } catch (const wheel::WheelReadError& error) {
         EXPECT_TRUE(std::string(error.what()).starts_with("mea.roata:5: premii: categoria \"V\" nu este a jocului"))
             << error.what();
+    }
+}
+
+// The price of a ticket: written after the amounts, read back to the ban;
+// a document without the line says no price, as before the line was known.
+TEST(TicketPrice, DocumentsKeepItAndNameABadLine) {
+    wheel::WheelDocument document;
+    document.parameters = {6, 7, 6, 4};
+    document.tickets = wheel::makeWheel(document.parameters);
+    document.numbers = {3, 8, 12, 17, 21, 33, 40};
+    document.amounts = PrizeAmounts{{100000000, std::nullopt, std::nullopt, 3050}};
+    for (const wheel::Bani price : {wheel::Bani{0}, wheel::Bani{5}, wheel::Bani{750}, wheel::maxTicketPrice}) {
+        document.price = price;
+        const std::string text = wheel::documentText(document);
+        EXPECT_NE(text.find("\npremii I=1000000,00 IV=30,50\npret "), std::string::npos) << text;
+        EXPECT_EQ(wheel::parseDocument(text, "mea.roata").price, price) << text;
+    }
+    EXPECT_NE(wheel::documentText(document).find("\npret 1000,00\nvariante "), std::string::npos);
+    document.price.reset();
+    EXPECT_EQ(wheel::documentText(document).find("pret"), std::string::npos);
+    const std::string head = "desfasurata lotosuite 1\njoc 6/49\nnumere 1 2 3 4 5 6\ngarantie 4/6\n";
+    const std::string tickets = "variante 1\n1 2 3 4 5 6\n";
+    EXPECT_EQ(wheel::parseDocument(head + tickets, "mea.roata").price, std::nullopt);
+    EXPECT_EQ(wheel::parseDocument(head + "pret 7\n" + tickets, "mea.roata").price, wheel::Bani{700});
+    for (const char* line : {"pret 1000,01\n", "pret -1\n", "pret\n", "pret 7 lei\n", "pret sapte\n"}) {
+        try {
+            wheel::parseDocument(head + line + tickets, "mea.roata");
+            ADD_FAILURE() << "read: " << line;
+        } catch (const wheel::WheelReadError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("mea.roata:5: se asteapta \"pret LEI\" cu cel mult 1.000,00 lei"))
+                << error.what();
+        }
     }
 }
 

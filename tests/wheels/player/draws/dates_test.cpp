@@ -1,5 +1,5 @@
-// The dates of a draws file: which words are a date or a time, and the order
-// of two dates.
+// The dates of a draws file: which words are a date or a time, the order
+// of two dates, and a date as CSV writes it.
 
 #include "wheels/player/draws/dates.h"
 
@@ -12,6 +12,11 @@ TEST(DrawStatistics, DatesOrder) {
     EXPECT_LT(wheel::dateOrder("2/3/2025"), wheel::dateOrder("1/4/2025")); // day first
     EXPECT_EQ(wheel::dateOrder("2025-03-02 20:30"), wheel::dateOrder("02.03.2025"));
     EXPECT_EQ(wheel::dateOrder("2/3/25"), wheel::dateOrder("2/3/2025"));
+    // Two digits as POSIX strptime's %y: 00..68 in the 2000s, 69..99 in the 1900s.
+    EXPECT_EQ(wheel::dateOrder("03.01.99"), wheel::dateOrder("1999-01-03"));
+    EXPECT_LT(wheel::dateOrder("03.01.99"), wheel::dateOrder("28.12.05"));
+    EXPECT_EQ(wheel::dateOrder("31.12.68"), wheel::dateOrder("2068-12-31"));
+    EXPECT_EQ(wheel::dateOrder("1.1.69"), wheel::dateOrder("1969-01-01"));
     for (const char* notADate : {"", "2025", "2025-13-01", "1.2.3.4", "a.b.c", "2025-03"}) {
         EXPECT_EQ(wheel::dateOrder(notADate), -1) << notADate;
     }
@@ -33,6 +38,19 @@ TEST(Dates, WordsThatAreADateOrATime) {
     for (const auto& c : cases) {
         EXPECT_EQ(wheel::isDate(c.word), c.date) << c.word;
         EXPECT_EQ(wheel::isTime(c.word), c.time) << c.word;
+    }
+}
+
+TEST(Dates, AsISOWritesThemForCsv) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2025-03-02", "2025-03-02"},         {"02.03.2025", "2025-03-02"},
+        {"2/3/2025", "2025-03-02"},           {"2/3/25", "2025-03-02"},
+        {"31.12.1999", "1999-12-31"},         {"02.03.2025 20:30", "2025-03-02 20:30"},
+        {"2025-03-02T20:30:05", "2025-03-02 20:30:05"}, {"1.2.3", "2003-02-01"},
+        {"2025-13-01", "2025-13-01"},         {"", ""},
+    };
+    for (const auto& [date, iso] : cases) {
+        EXPECT_EQ(wheel::isoDateText(date), iso) << date;
     }
 }
 

@@ -107,8 +107,13 @@ TEST(DrawStatistics, ReadsTheFileInTheOrderItsDatesGive) {
                                     "2025-01-09;2,7,11,12,13,14\n"
                                     "2025-01-05;1,7,8,9,10,40\n"
                                     "2025-01-02;1,2,3,4,5,6\n";
-    for (const bool latestOnTop : {false, true}) {
-        const std::string& text = latestOnTop ? newestFirst : oldestFirst;
+    // Two-digit years as POSIX reads them: 99 is 1999, 05 is 2005.
+    const std::string acrossTheCentury = "Data;N1;N2;N3;N4;N5;N6\n"
+                                         "03.01.99;1,2,3,4,5,6\n"
+                                         "31.12.99;1,7,8,9,10,40\n"
+                                         "28.12.05;2,7,11,12,13,14\n";
+    for (const auto& [text, latestOnTop] :
+         {std::pair{oldestFirst, false}, std::pair{newestFirst, true}, std::pair{acrossTheCentury, false}}) {
         const auto draws = wheel::parsePastDraws(text, loto540, "istoric.csv");
         const DrawStatistics s = wheel::drawStatistics(loto540, draws, 3);
         EXPECT_EQ(s.newestFirst, latestOnTop);

@@ -3,10 +3,13 @@
 // their line; the file read in pieces gives what the whole text gives; Loto
 // Joker's draws with their Joker number, counted.
 
+#include "wheels/core/text.h"
 #include "wheels/cover/cover.h"
 #include "wheels/player/draws/history.h"
 #include "wheels/player/games/draw.h"
 #include "wheels/player/games/game.h"
+
+#include "randomdraws.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +26,10 @@
 
 namespace {
 
+using oracle::randomDraws;
+
 namespace fs = std::filesystem;
+using wheel::longestDrawsLine;
 using wheel::TicketMask;
 
 const wheel::Game& loto649() { return *wheel::gameByKey("6/49"); }
@@ -48,6 +54,10 @@ TEST(PastDraws, EachKindOfLineGivesADrawASkipOrANamedError) {
         {"Tragerea 1: 3 7 11 14 19 22", true, draw, {3, 7, 11, 14, 19, 22}, ""},
         {"Tragerea din 09.03.2025: 1 2 3 4 5 6", false, draw, {1, 2, 3, 4, 5, 6}, "09.03.2025"},
         {"Extragerea 2025-03-09 1 2 3 4 5 6", false, draw, {1, 2, 3, 4, 5, 6}, "2025-03-09"},
+        // The colon of a time after a date is no label's: the time is never numbers.
+        {"Extragerea 02.03.2025 20:30 3 7 11 14 19 22", false, draw, {3, 7, 11, 14, 19, 22}, "02.03.2025 20:30"},
+        {"Loto 09.03.2025 20:30 1 2 3 4 5", false, bad, {}, "trebuie exact 6 numere, nu 5"},
+        {"Tragerea 12: 09.03.2025 20:30 1 2 3 4 5 6", false, draw, {1, 2, 3, 4, 5, 6}, "09.03.2025 20:30"},
         // Skipped: blank, no number, a header before the first draw.
         {"", false, skipped, {}, ""},
         {" \t", false, skipped, {}, ""},
@@ -182,6 +192,149 @@ TEST(PastDraws, AFileReadInPiecesGivesWhatTheWholeTextGives) {
     EXPECT_LT(cut.size(), whole.size());
     EXPECT_FALSE(whole.stopped);
     fs::remove(file);
+}
+
+// One reader for every source: a text held whole, a file by its name and a
+// stream (standard input) give the same draws, lines, dates and errors,
+// whatever the line ends, with a byte order mark or not, and the same limit
+// of a line's length.
+TEST(PastDraws, EverySourceAndEveryLineEndGiveTheSameAnswer) {
+    const fs::path file = fs::temp_directory_path() / ("istoric-" + std::to_string(::getpid()) + ".csv");
+    const std::string name = file.string();
+    const std::string lf = std::string("Data;N1;N2;N3;N4;N5;N6\n"
+                                       "2025-03-02;3;7;11;14;19;22\n"
+                                       "\n"
+                                       "Tragerea 2: 09.03.2025 20:30 1 2 3 4 5 6\n"
+                                       "1 2 3\n") +
+                           "1 2 3 4 5 6" + std::string(longestDrawsLine - 11, ' ') + "\n" + // as long as a line may be
+                           "7 8 9 10 11 12" + std::string(longestDrawsLine - 13, ' ') + "\n" + // a byte longer
+                           "44 8 12 17 30 33";
+    const wheel::PastDraws expected = wheel::parsePastDraws(lf, loto649(), name);
+    ASSERT_EQ(expected.size(), 4u);
+    EXPECT_EQ(expected.line(2), 6);
+    EXPECT_EQ(expected.line(3), 8);
+    EXPECT_EQ(expected.skipped, 2);
+    ASSERT_EQ(expected.firstErrors.size(), 2u);
+    EXPECT_EQ(expected.firstErrors[1], name + ":7: nu este o extragere Loto 6/49: linia are peste 4096 de caractere");
+    for (const std::string_view ending : {"\n", "\r\n", "\r\r\n", "\r"}) {
+        for (const std::string_view mark : {"", "\xEF\xBB\xBF"}) {
+            std::string text(mark);
+            for (const char c : lf) {
+                text += c == '\n' ? std::string(ending) : std::string(1, c);
+            }
+            std::ofstream(file, std::ios::binary) << text;
+            // A stream that gives a few bytes at a time, as a pipe may.
+            std::size_t at = 0;
+            const wheel::TextSource stream{name, [&](char* buffer, std::size_t size) {
+                                               const std::size_t given = std::min({size, text.size() - at, std::size_t{7}});
+                                               std::copy_n(text.data() + at, given, buffer);
+                                               at += given;
+                                               return given;
+                                           }};
+            const wheel::PastDraws read[] = {wheel::parsePastDraws(text, loto649(), name),
+                                             wheel::readPastDraws(stream, loto649()),
+                                             wheel::readPastDraws(name, loto649())};
+            for (const wheel::PastDraws& draws : read) {
+                const std::string shown = std::to_string(&draws - read) + " " +
+                                          wheel::printableExcerpt(std::string(mark) + std::string(ending));
+                ASSERT_EQ(draws.size(), expected.size()) << shown;
+                for (std::size_t d = 0; d < draws.size(); ++d) {
+                    EXPECT_EQ(draws.numberList(d), expected.numberList(d)) << shown;
+                    EXPECT_EQ(draws.line(d), expected.line(d)) << shown;
+                    EXPECT_EQ(draws.date(d), expected.date(d)) << shown;
+                }
+                EXPECT_EQ(draws.skipped, expected.skipped) << shown;
+                EXPECT_EQ(draws.badLines, expected.badLines) << shown;
+                EXPECT_EQ(draws.firstErrors, expected.firstErrors) << shown;
+            }
+        }
+    }
+    fs::remove(file);
+}
+
+// A file of another game's draws is refused with the game its lines look
+// like, never counted in part; a few bad lines of the game's own file are
+// skipped and named, and a file too short to tell the games apart is read
+// as the game asked.
+TEST(PastDraws, AFileOfAnotherGamesDrawsIsRefusedNamingItsGame) {
+    const wheel::Game& loto540 = *wheel::gameByKey("5/40");
+    const std::string draws649 = randomDraws(loto649(), 200, 1);
+    const std::string draws540 = randomDraws(loto540, 200, 2);
+    const std::string drawsJoker = randomDraws(joker(), 200, 3);
+    std::string typos540 = draws540;
+    for (const std::string_view typo : {"1 2 3 4 5 41\n", "7 8 9 10 44 45\n", "12 13 14 15 16 49\n"}) {
+        typos540.insert(typos540.find('\n', typos540.size() / 2) + 1, typo);
+    }
+    std::string mostlyBad = randomDraws(loto649(), 99, 4);
+    std::string halfBad = randomDraws(loto649(), 100, 4);
+    for (int i = 0; i < 101; ++i) {
+        mostlyBad += "1 2 3\n";
+        halfBad += i < 100 ? "1 2 3\n" : "";
+    }
+    const struct {
+        const char* what;
+        const wheel::Game* game;
+        std::string text;
+        std::string refusal; // empty: read, with `draws` draws
+        std::size_t draws;
+    } cases[] = {
+        {"a Joker file as 6/49", &loto649(), drawsJoker,
+         "extrageri.csv: liniile par extrageri Loto Joker, nu Loto 6/49: din 200 de linii cu numere, 200 se citesc ca "
+         "Loto Joker si ",
+         0},
+        {"a 6/49 file as Joker", &joker(), draws649, "extrageri.csv: liniile par extrageri Loto 6/49, nu Loto Joker", 0},
+        {"a 6/49 file as 5/40", &loto540, draws649, "extrageri.csv: liniile par extrageri Loto 6/49, nu Loto 5/40", 0},
+        {"a 5/40 file as 6/49", &loto649(), draws540, "extrageri.csv: liniile par extrageri Loto 5/40, nu Loto 6/49", 0},
+        {"more than half bad", &loto649(), mostlyBad,
+         "extrageri.csv: 101 din 200 de linii cu numere nu sunt extrageri Loto 6/49 (prima: extrageri.csv:100: nu este "
+         "o extragere Loto 6/49: trebuie exact 6 numere, nu 3); liniile nu par extrageri ale vreunui joc cunoscut",
+         0},
+        {"6/49 as 6/49", &loto649(), draws649, "", 200},
+        {"5/40 as 5/40", &loto540, draws540, "", 200},
+        {"Joker as Joker", &joker(), drawsJoker, "", 200},
+        {"a few typos above 40 in a 5/40 file", &loto540, typos540, "", 200},
+        {"half bad", &loto649(), halfBad, "", 100},
+        {"five 5/40 draws as 6/49: too few to tell", &loto649(), randomDraws(loto540, 5, 2), "", 5},
+    };
+    for (const auto& c : cases) {
+        try {
+            const wheel::PastDraws read = wheel::parsePastDraws(c.text, *c.game, "extrageri.csv");
+            EXPECT_EQ(c.refusal, "") << c.what << ": read";
+            EXPECT_EQ(read.size(), c.draws) << c.what;
+            EXPECT_EQ(read.game, c.game) << c.what;
+        } catch (const wheel::WheelReadError& error) {
+            EXPECT_NE(c.refusal, "") << c.what << ": " << error.what();
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.refusal)) << c.what << ": " << error.what();
+        }
+    }
+}
+
+// Without a game, the lines say whose draws they are; when two games read
+// them about as well, the reader says so rather than guess.
+TEST(PastDraws, TheirGameIsTheOneTheLinesFit) {
+    const auto read = [](const std::string& text) {
+        const wheel::TextSource source{"extrageri.csv", [text, at = std::size_t{0}](char* buffer, std::size_t size) mutable {
+                                           const std::size_t given = std::min(size, text.size() - at);
+                                           std::copy_n(text.data() + at, given, buffer);
+                                           at += given;
+                                           return given;
+                                       }};
+        return wheel::readDrawsOfTheirGame(source);
+    };
+    for (const wheel::Game& game : wheel::games()) {
+        const wheel::PastDraws draws = read(randomDraws(game, 50, 9));
+        EXPECT_EQ(draws.game, &game) << game.name;
+        EXPECT_EQ(draws.size(), 50u) << game.name;
+    }
+    try {
+        read("1 2 3 4 5 6\n7 8 9 10 11 12\n");
+        ADD_FAILURE() << "two lines that 6/49 and 5/40 read alike";
+    } catch (const wheel::DrawsGameUnclear& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "extrageri.csv: nu se poate spune al carui joc sunt extragerile: din 2 linii cu numere, 2 se citesc "
+                  "ca Loto 5/40 si 2 ca Loto 6/49; spuneti jocul");
+    }
+    EXPECT_THROW(read("1 2 3\n"), wheel::WheelReadError);
 }
 
 // A count of many draws tells its progress, up to 1, and when asked to stop

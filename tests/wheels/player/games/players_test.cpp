@@ -57,6 +57,8 @@ TEST(Players, BytesShownAreSafeOnATerminal) {
         {"\xc2\x9b" "2J", "\\xc2\\x9b2J"}, // C1 CSI in UTF-8 does not
         {"\xff\xfe", "\\xff\\xfe"},
         {"\xe2\x82", "\\xe2\\x82"},          // cut short
+        {"\xef\xbb\xbf" "3", "\\xef\\xbb\\xbf3"},   // a byte order mark, which shows nothing
+        {"a\xe2\x80\x8b" "b\xe2\x80\xae", "a\\xe2\\x80\\x8bb\\xe2\\x80\\xae"}, // a zero width, a turn of direction
         {std::string(50, 'a'), std::string(40, 'a') + "..."},
     };
     for (const auto& [bytes, shown] : cases) {

@@ -51,6 +51,10 @@ TEST(Money, ReadAsPlayersTypeIt) {
         {"7,", std::nullopt}, {",5", std::nullopt},  {"1.23.4", std::nullopt},
         {"1,234,50", std::nullopt}, {"12a", std::nullopt}, {"1.234 567", std::nullopt},
         {"99999999999999999999", std::nullopt},
+        // Three digits after a point group thousands only after a first group not starting with 0:
+        // "0.075" is neither 75 lei nor a third decimal.
+        {"1.000", 100000},    {"10.000", 1000000},   {"0.075", std::nullopt}, {"0.500", std::nullopt},
+        {"01.000", std::nullopt}, {"0.07", 7},       {"0,07", 7},          {"0 075", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseMoney(c.text), c.bani) << c.text;

@@ -18,11 +18,13 @@
 #include <bit>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -112,43 +114,102 @@ TEST(Library, BestWheelTakesItUnlessThePlayersOwnIsSmaller) {
 }
 
 // A look-up reads the one file of its cell and gives nothing for a file
-// that is missing, damaged, of another cell or not meeting the guarantee.
+// that is missing, damaged, of another cell or not meeting the guarantee;
+// a damaged file is said once, naming it and what is wrong, and never read
+// as a wheel: a FIFO is not waited on, a device or a file larger than any
+// wheel of its cell is not read through.
 TEST(Library, LooksUpOneFileAndRefusesWhatDoesNotHold) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(::testing::TempDir()) / ("library-test-lookup-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const wheel::CoverParameters cell{6, 8, 6, 4};
+    const wheel::CoverParameters cell{6, 10, 6, 4};
+    const fs::path file = folder / "6-10-6-4.txt";
     const std::vector<wheel::TicketMask> greedy = wheel::makeWheel(cell);
-    const auto write = [&](const std::string& name, const std::string& text) {
-        std::ofstream(folder / name, std::ios::binary) << text;
-    };
+    const auto write = [&](const std::string& text) { std::ofstream(file, std::ios::binary) << text; };
     const auto wheelText = [](const wheel::CoverParameters& p, const std::vector<wheel::TicketMask>& tickets) {
         std::ostringstream out;
         wheel::writeWheel(*wheel::wheelStateOf(p, tickets), out);
         return out.str();
     };
-    EXPECT_TRUE(wheel::libraryWheel(cell, folder).empty()); // no file
-    write("6-8-6-4.txt", wheelText(cell, greedy));
+    wheel::takeLibraryProblems(); // what earlier look-ups met
+    EXPECT_TRUE(wheel::libraryWheel(cell, folder).empty()); // no file: a cell the library does not ship
+    EXPECT_EQ(wheel::takeLibraryProblems(), std::vector<std::string>{});
+    write(wheelText(cell, greedy));
     EXPECT_EQ(wheel::libraryWheel(cell, folder), greedy);
-    EXPECT_TRUE(wheel::libraryWheel({6, 8, 6, 5}, folder).empty()); // another cell's file is not read
+    EXPECT_TRUE(wheel::libraryWheel({6, 10, 6, 5}, folder).empty()); // another cell's file is not read
+    // A further guarantee the cell's wheel does not meet: no wheel, and nothing damaged.
+    wheel::CoverParameters more = cell;
+    more.also.push_back({6, 6});
+    EXPECT_TRUE(wheel::libraryWheel(more, folder).empty());
+    EXPECT_EQ(wheel::takeLibraryProblems(), std::vector<std::string>{});
+
+    const std::string whole = wheelText(cell, greedy);
+    const auto text = [](const std::string& content) {
+        return [content](const fs::path& at) { std::ofstream(at, std::ios::binary) << content; };
+    };
     const struct {
         const char* what;
-        std::string text;
-    } bad[] = {
-        {"damaged", "8 numere la 4/6\n1 2 3 x\n"},
-        {"empty", ""},
-        {"another cell under this name", wheelText({6, 8, 6, 3}, wheel::makeWheel({6, 8, 6, 3}))},
-        {"a hole", wheelText(cell, {greedy.begin(), greedy.end() - 1})},
+        std::function<void(const fs::path&)> make;
+        std::string says; // after "desfasurata gata facuta FILE este deteriorata; nu o folosesc: "
+        bool listed;      // libraryWheels reads it as it stands
+    } damaged[] = {
+        {"cut", text(whole.substr(0, whole.rfind('\n', whole.size() - 2) + 1)), "6-10-6-4.txt:1: antetul anunta", false},
+        {"cut in a line", text(whole.substr(0, whole.size() - 10)), "6-10-6-4.txt:", false},
+        {"damaged", text("8 numere la 4/6\n1 2 3 x\n"), "6-10-6-4.txt:1: antetul nu este al unei desfasurate", false},
+        {"empty", text(""), "6-10-6-4.txt:1: fisierul este gol", false},
+        {"another cell under this name", text(wheelText({6, 10, 6, 3}, wheel::makeWheel({6, 10, 6, 3}))),
+         "este a altei desfasurate (6 din 10, 3/6)", true},
+        {"a hole", text(wheelText(cell, {greedy.begin(), greedy.end() - 1})), "nu respecta garantia 4/6", true},
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
+         "nu este un fisier obisnuit (o conducta sau un dispozitiv)", false},
+        {"/dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+         "nu este un fisier obisnuit (o conducta sau un dispozitiv)", false},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }, "este un dosar, nu un fisier", false},
+        {"larger than any wheel of the cell", text(whole + std::string(30 * 1024, '\n')), "prea mare (3", true},
     };
-    for (const auto& [what, text] : bad) {
-        write("6-8-6-4.txt", text);
-        EXPECT_TRUE(wheel::libraryWheel(cell, folder).empty()) << what;
+    int kind = 0;
+    for (const auto& [what, make, says, listed] : damaged) {
+        const fs::path own = folder / std::to_string(kind++);
+        fs::create_directories(own);
+        const fs::path damagedFile = own / "6-10-6-4.txt";
+        make(damagedFile);
+        const std::string named =
+            "desfasurata gata facuta " + damagedFile.string() + " este deteriorata; nu o folosesc: ";
+        EXPECT_TRUE(wheel::libraryWheel(cell, own).empty()) << what;
+        EXPECT_TRUE(wheel::libraryWheel(cell, own).empty()) << what; // looked up again
+        const std::vector<std::string> problems = wheel::takeLibraryProblems();
+        ASSERT_EQ(problems.size(), 1u) << what; // said once
+        EXPECT_TRUE(problems[0].starts_with(named + says)) << what << ": " << problems[0];
+        // Listed, a file that does not read as a wheel is left out.
+        EXPECT_EQ(wheel::libraryWheels(own).size(), listed ? 1u : 0u) << what;
     }
-    fs::remove(folder / "6-8-6-4.txt");
-    fs::create_directory(folder / "6-8-6-4.txt"); // a folder where the file should be
-    EXPECT_TRUE(wheel::libraryWheel(cell, folder).empty());
     EXPECT_TRUE(wheel::libraryWheels(folder / "missing").empty());
+    fs::remove_all(folder);
+}
+
+// Where the ready-made wheels are looked for: beside the program, then the
+// data folders of the desktop's base directories, then where the packages
+// put them; each once.
+TEST(Library, IsLookedForBesideTheProgramThenWherePackagesPutIt) {
+    using Paths = std::vector<std::filesystem::path>;
+    const struct {
+        const char* program;
+        const char* dirs;
+        Paths folders;
+    } cases[] = {
+        {"/opt/lotto/bin", nullptr,
+         {"/opt/lotto/share/lotosuite/wheels", "/usr/local/share/lotosuite/wheels", "/usr/share/lotosuite/wheels"}},
+        {"/usr/bin", "", {"/usr/share/lotosuite/wheels", "/usr/local/share/lotosuite/wheels"}},
+        {"/home/p/bin", "/home/p/.data:relative:/usr/share/:/srv/share",
+         {"/home/p/share/lotosuite/wheels", "/home/p/.data/lotosuite/wheels", "/usr/share/lotosuite/wheels",
+          "/srv/share/lotosuite/wheels"}},
+        {"", "/srv", {"/srv/lotosuite/wheels", "/usr/share/lotosuite/wheels"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wheel::dataFolderCandidates("wheels", c.program, c.dirs), c.folders) << c.program;
+    }
+    EXPECT_EQ(wheel::dataFolderCandidates("pieces", "/usr/bin", nullptr).front(), "/usr/share/lotosuite/pieces");
 }
 
 // Wheels built from smaller ones: every construction found for small cells,
