@@ -25,39 +25,14 @@ CXX=clang++ cmake -S "$source_dir" -B "$build" "${generator[@]}" -DBUILD_WINDOW=
     -DBUILD_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
     -DCMAKE_CXX_FLAGS=-Werror >"$build/configure.log" 2>&1 ||
     { cat "$build/configure.log"; exit 1; }
-# Sources clang 14 cannot compile yet (a lambda capturing a structured
-# binding) whose fix comes with the restructuring of their folders: every
-# other file must build, and each of these must still fail here; once one
-# builds (or moves), take it off the list.
-pending=(wheeltool/budget.cpp tests/wheelstudio/studio_test.cpp)
 SECONDS=0
-cmake --build "$build" -j "$jobs" -- "${keep_going[@]}" >"$build/build.log" 2>&1
-built=$?
-echo "built in $SECONDS s with $jobs jobs"
-if [ $built -ne 0 ]; then
-    # The sources the errors are in, and the steps that failed.
-    failing=$(sed -n "s|^${source_dir%/}/\([^:]*\):[0-9]*:[0-9]*: error: .*|\1|p" "$build/build.log" | sort -u)
-    unexplained=$(sed -n 's/^FAILED: //p' "$build/build.log" | while read -r step; do
-        explained=0
-        for file in "${pending[@]}"; do
-            [[ $step == */$(basename "$file").o ]] && grep -qx "$file" <<<"$failing" && explained=1
-        done
-        [ $explained -eq 1 ] || echo "$step"
-    done)
-    if [ -n "$unexplained" ] || [ -z "$failing" ] || grep -qvxF -f <(printf '%s\n' "${pending[@]}") <<<"$failing"; then
-        grep -E "^[^ ]+:[0-9]+:[0-9]+: (error|warning)" -A3 "$build/build.log" | head -60
-        echo "FAILED: clang could not build:"
-        sed -n 's/^FAILED: //p' "$build/build.log"
-        exit 1
-    fi
+if ! cmake --build "$build" -j "$jobs" -- "${keep_going[@]}" >"$build/build.log" 2>&1; then
+    grep -E "^[^ ]+:[0-9]+:[0-9]+: (error|warning)" -A3 "$build/build.log" | head -60
+    echo "FAILED: clang could not build:"
+    sed -n 's/^FAILED: //p' "$build/build.log"
+    exit 1
 fi
-for file in "${pending[@]}"; do
-    if ! grep -qx "$file" <<<"${failing:-}"; then
-        echo "FAILED: clang builds $file now (or it is gone): take it off the pending list of $0"
-        exit 1
-    fi
-    echo "pending: $file does not build with clang 14 yet (its fix comes with its folder's restructuring)"
-done
+echo "built in $SECONDS s with $jobs jobs"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
