@@ -32,7 +32,13 @@ foreach(variable CTEST BUILD_DIR SOURCE_DIR)
     endif()
 endforeach()
 
-execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD_DIR}
+# Listed from a folder of its own that includes the build's tests: even a
+# listing writes Testing/Temporary/LastTest.log where ctest runs, and the
+# suite's log of the run this test is part of must stay whole.
+set(listing ${BUILD_DIR}/tests/checks/listing)
+file(MAKE_DIRECTORY ${listing})
+file(WRITE ${listing}/CTestTestfile.cmake "subdirs(\"${BUILD_DIR}\")\n")
+execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${listing}
                 OUTPUT_VARIABLE json RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "ctest --show-only=json-v1 failed in ${BUILD_DIR}")
