@@ -18,6 +18,7 @@
 #include "wheels/search/keysearch.h"
 #include "wheels/cover/keys.h"
 #include "wheels/player/players.h"
+#include "wheels/core/combinatorics.h"
 #include "wheels/core/text.h"
 #include "wheels/files/wheelfile.h"
 #include "wheels/files/wheelread.h"
@@ -154,14 +155,14 @@ public:
         }
         err_ << "\n";
         if (arguments.has("--stats")) {
-            printEffort();
+            printEffort(request.parameters, best);
         }
         return code;
     }
 
     // What the searches did (--stats), counted by them: comparable between
     // runs and machines where the seconds are not.
-    void printEffort() {
+    void printEffort(const CoverParameters& p, const std::vector<TicketMask>& best) {
         const wheel::SearchEffort& e = effort_;
         const std::pair<const char*, std::uint64_t> rows[] = {
             {"pasi ai cautarilor", e.steps},
@@ -178,6 +179,11 @@ public:
         for (const auto& [label, value] : rows) {
             err_ << "  " << label << ": " << wheel::decimalText(static_cast<std::int64_t>(value)) << "\n";
         }
+        // The shadow: the prize-sets some ticket holds, of all of them.
+        const std::int64_t shadow = wheel::shadowSize(p.played, p.prize, best);
+        const std::int64_t all = wheel::choose(p.played, p.prize);
+        err_ << "Umbra desfasuratei: " << wheel::decimalText(shadow) << " din " << wheel::decimalText(all)
+             << " combinatii de " << p.prize << " numere (" << shadow * 100 / all << "%)\n";
     }
 
     int verify(const Arguments& arguments) {

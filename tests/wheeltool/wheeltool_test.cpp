@@ -302,6 +302,32 @@ TEST(WheeltoolImprove, ShortRunsWriteValidWheelsNeverLarger) {
     }
 }
 
+// --stats ends with the wheel's shadow: the sets of `prize` numbers lying in
+// some ticket, counted here as a set of every ticket's subsets, of all of them.
+TEST(WheeltoolImprove, StatsTellTheShadowOfTheWheelWritten) {
+    TemporaryFolder folder;
+    ::setenv("XDG_DATA_HOME", folder.path("data").c_str(), 1);
+    for (const auto& [p, prizeSets] : std::vector<std::pair<wheel::CoverParameters, int>>{
+             {{6, 14, 5, 4}, 1001}, {{5, 13, 6, 3}, 286}, {{6, 12, 6, 4}, 495}}) {
+        const Result result = tool({"improve", std::to_string(p.drawn), std::to_string(p.played),
+                                    std::to_string(p.condition), std::to_string(p.prize), "--steps", "300",
+                                    "--threads", "1", "--stats", "-o", "-"});
+        ASSERT_EQ(result.code, 0) << result.err;
+        std::set<TicketMask> shadow;
+        for (const TicketMask ticket : ticketsOf(result.out)) {
+            for (const TicketMask subset : allSets(p.played, p.prize)) {
+                if ((subset & ticket) == subset) {
+                    shadow.insert(subset);
+                }
+            }
+        }
+        EXPECT_TRUE(result.err.ends_with("Umbra desfasuratei: " + std::to_string(shadow.size()) + " din " +
+                                         std::to_string(prizeSets) + " combinatii de " + std::to_string(p.prize) +
+                                         " numere (" + std::to_string(shadow.size() * 100 / prizeSets) + "%)\n"))
+            << result.err;
+    }
+}
+
 TEST(WheeltoolImprove, StartsFromAValidWheelOnly) {
     TemporaryFolder folder;
     const std::string good = calculatorFile(6, 12, 4);
