@@ -1,4 +1,4 @@
-// improvebench [--seconds S] [--seed N] [--threads N] [--kind mixed|flat|symmetric|subsets|tabu|lean]
+// improvebench [--seconds S] [--seed N] [--threads N] [--kind mixed|flat|symmetric|subsets|tabu]
 //              [--only D-P-C-T[,D-P-C-T...]] [--constructions 0|1]
 // improvebench --constructed-library
 //
@@ -85,7 +85,6 @@ int main(int argc, char** argv) {
                            : kind == "symmetric" ? wheel::SearchKind::symmetric
                            : kind == "subsets"   ? wheel::SearchKind::subsets
                            : kind == "tabu"      ? wheel::SearchKind::tabu
-                           : kind == "lean"      ? wheel::SearchKind::lean
                                                  : wheel::SearchKind::mixed;
         } else if (std::strcmp(argv[i], "--only") == 0) {
             only = std::string(",") + argv[i + 1] + ",";
@@ -97,7 +96,7 @@ int main(int argc, char** argv) {
             options.threads = std::clamp(std::atoi(argv[i + 1]), 1, wheel::maxUsefulThreads());
         } else {
             std::fprintf(stderr, "usage: improvebench [--seconds S] [--seed N] [--threads N] "
-                                 "[--kind mixed|flat|symmetric|subsets|tabu|lean] [--only D-P-C-T,...] "
+                                 "[--kind mixed|flat|symmetric|subsets|tabu] [--only D-P-C-T,...] "
                                  "[--constructions 0|1] [--start greedy|library]\n");
             return 2;
         }

@@ -135,7 +135,6 @@ enum class FlatMethod {
     weighted, // Search<false>: every swap weighed over the targets it touches
     subsets,  // SubsetSearch, weighted: swaps weighed over t-subsets
     tabu,     // SubsetSearch, unweighted tabu
-    lean,     // SubsetSearch, weighted, the shadow scored too
 };
 
 // The flat method of `kind` on this cell: the searches over t-subsets only
@@ -151,8 +150,6 @@ FlatMethod flatMethodFor(const CoverParameters& p, SearchKind kind) {
         return FlatMethod::subsets;
     case SearchKind::tabu:
         return FlatMethod::tabu;
-    case SearchKind::lean:
-        return FlatMethod::lean;
     case SearchKind::mixed: {
         const Guarantee g = essentialGuarantees(p).front();
         return tuning::tabuConditionAbovePrize != 0 && g.condition == g.prize + tuning::tabuConditionAbovePrize
@@ -212,10 +209,9 @@ void runFlat(const CoverParameters& p, const std::vector<TicketMask>& start, std
         runFlatWith([&](std::vector<TicketMask> tickets, std::uint32_t s) { return Search<false>(p, std::move(tickets), s); },
                     p, start, seed, adopt, shared, lowerBound, limits);
     } else {
-        const bool weighted = method != FlatMethod::tabu;
-        const double shadowWeight = method == FlatMethod::lean ? tuning::shadowWeight : 0.0;
+        const bool weighted = method == FlatMethod::subsets;
         runFlatWith([&](std::vector<TicketMask> tickets, std::uint32_t s) {
-                        return SubsetSearch(p, std::move(tickets), s, weighted, shadowWeight);
+                        return SubsetSearch(p, std::move(tickets), s, weighted);
                     },
                     p, start, seed, adopt, shared, lowerBound, limits);
     }
@@ -375,22 +371,20 @@ std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vec
 
     const Limits limits{stop, shared, deadline, options.steps};
     const int threadCount = std::clamp(options.threads, 1, maxUsefulThreads());
-    // Mixed and lean share their threads' roles; they differ in the flat thread's search.
-    const bool mixed = options.kind == SearchKind::mixed || options.kind == SearchKind::lean;
-    shared.annealer = mixed && threadCount >= 2;
+    shared.annealer = options.kind == SearchKind::mixed && threadCount >= 2;
     shared.running.store(threadCount);
     const FlatMethod method = flatMethodFor(parameters, options.kind);
     std::vector<std::thread> threads;
     for (int i = 0; i < threadCount; ++i) {
-        const bool symmetric = options.kind == SearchKind::symmetric || (mixed && i > 0);
-        threads.emplace_back([&, i, symmetric, mixed] {
+        const bool symmetric = options.kind == SearchKind::symmetric || (options.kind == SearchKind::mixed && i > 0);
+        threads.emplace_back([&, i, symmetric] {
             const std::uint32_t seed = options.seed + tuning::threadSeedStride * static_cast<std::uint32_t>(i);
             if (symmetric) {
                 // The first symmetric thread starts with the first symmetry.
-                const int turn = mixed ? i - 1 : i;
+                const int turn = options.kind == SearchKind::mixed ? i - 1 : i;
                 runSymmetric(parameters, start, seed, turn, method, shared, lowerBound, limits);
             } else {
-                runFlat(parameters, start, seed, mixed, method, shared, lowerBound, limits);
+                runFlat(parameters, start, seed, options.kind == SearchKind::mixed, method, shared, lowerBound, limits);
             }
             shared.running.fetch_sub(1);
         });

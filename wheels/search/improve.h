@@ -25,9 +25,6 @@ enum class SearchKind {
     subsets,   // every thread the flat weighted search weighing swaps over t-subsets, on "t if m"
                // cells with m > t (one guarantee); elsewhere flat
     tabu,      // every thread an unweighted tabu search over t-subsets, on the same cells; elsewhere flat
-    lean,      // as mixed, the flat thread's search (and a symmetric thread's when it turns flat) the
-               // weighted one over t-subsets scoring the wheel's shadow too (tuning::shadowWeight) on
-               // "t if m" cells with m > t (one guarantee); elsewhere mixed
 };
 
 // Wheels at hand for a cell (the shipped library's, the player's own), or

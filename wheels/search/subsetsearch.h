@@ -23,14 +23,6 @@
 // when no swap gains, and a swap is tabu for a short tenure. Unweighted:
 // every weight stays 1 and the best swap not tabu is taken, gain or not,
 // under a longer tenure (a plain tabu search over the number uncovered).
-//
-// Lean (a shadow weight above 0): a swap's score also counts the wheel's
-// shadow, the t-subsets some ticket holds. Each t-subset the swap brings
-// into the shadow (no ticket held it) costs the shadow weight, each it takes
-// out of it (this ticket alone held it) gains as much, so that among swaps
-// covering as much the search takes those doing it with fewer t-subsets,
-// and drifts towards wheels whose t-subsets cover with little waste
-// (docs/improve.md, "A lean shadow").
 
 #include "wheels/core/combinatorics.h"
 #include "wheels/cover/cover.h"
@@ -43,7 +35,6 @@
 #include <array>
 #include <bit>
 #include <cassert>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -63,12 +54,8 @@ public:
         return essential.size() == 1 && essential.front().condition > essential.front().prize;
     }
 
-    // `shadowWeight`: what a t-subset brought into the shadow costs, in target
-    // weights (0: the shadow does not count).
-    SubsetModel(const CoverParameters& p, std::vector<TicketMask> tickets, double shadowWeight = 0)
-        : tickets_(std::move(tickets)),
-          shadowCost_(static_cast<std::int64_t>(std::llround(shadowWeight * shadowUnits))) {
-        assert(appliesTo(p) && shadowWeight >= 0);
+    SubsetModel(const CoverParameters& p, std::vector<TicketMask> tickets) : tickets_(std::move(tickets)) {
+        assert(appliesTo(p));
         const Guarantee g = essentialGuarantees(p).front();
         played_ = p.played;
         condition_ = g.condition;
@@ -191,9 +178,6 @@ public:
                 gain[x][yAt] += total - without[x] - lostWith[x];
             }
         }
-        if (shadowCost_ != 0) {
-            addShadowCosts(ticket, outs, ins, gain);
-        }
     }
 
     // Swaps x out of ticket `index` and y in, exactly: the t-subsets with y
@@ -247,48 +231,7 @@ public:
     }
 
 private:
-    // Scores are counted in 1/shadowUnits of a target weight when the shadow
-    // counts, so that a t-subset may cost a fraction of a target.
-    static constexpr std::int64_t shadowUnits = 64;
-
     std::size_t at(TicketMask subset) const { return static_cast<std::size_t>(rank_(subset)); }
-
-    // Turns the swaps' gains into lean scores: the gain in shadow units, less
-    // the shadow cost of the t-subsets each swap x -> y brings in (those of
-    // ticket - x + y holding y that no ticket holds), plus that of those it
-    // takes out (those of the ticket holding x that it alone holds). Exact:
-    // a t-subset brought in holds y, one taken out does not, so none is both.
-    void addShadowCosts(TicketMask ticket, TicketMask outs, TicketMask ins, SwapGains& gain) {
-        std::array<std::int64_t, 32> leaving{}; // [x]: t-subsets leaving the shadow when x goes
-        forEachSubsetOfSize(ticket, prize_, [&](TicketMask s) {
-            if (holders_[at(s)] == 1) {
-                for (TicketMask xs = s & outs; xs != 0; xs &= xs - 1) {
-                    ++leaving[static_cast<std::size_t>(std::countr_zero(xs))];
-                }
-            }
-        });
-        std::size_t count = 0;
-        forEachSubsetOfSize(ticket, prize_ - 1, [&](TicketMask a) { subsets_[count++] = a; });
-        for (TicketMask ys = ins; ys != 0; ys &= ys - 1) {
-            const TicketMask y = ys & (0u - ys);
-            const auto yAt = static_cast<std::size_t>(std::countr_zero(y));
-            std::int64_t entering = 0;
-            std::array<std::int64_t, 32> without{}; // [x]: of those, the ones holding x, which x -> y does not bring
-            for (std::size_t i = 0; i < count; ++i) {
-                if (holders_[at(subsets_[i] | y)] != 0) {
-                    continue;
-                }
-                ++entering;
-                for (TicketMask xs = subsets_[i] & outs; xs != 0; xs &= xs - 1) {
-                    ++without[static_cast<std::size_t>(std::countr_zero(xs))];
-                }
-            }
-            for (TicketMask xs = outs; xs != 0; xs &= xs - 1) {
-                const auto x = static_cast<std::size_t>(std::countr_zero(xs));
-                gain[x][yAt] = gain[x][yAt] * shadowUnits - shadowCost_ * (entering - without[x] - leaving[x]);
-            }
-        }
-    }
 
     // A t-subset became present (its first ticket) or absent (its last
     // ticket gone): every target holding it moves its count of present
@@ -363,19 +306,17 @@ private:
     std::vector<std::uint32_t> weight_;   // per target: grows while it stays uncovered (weighted only)
     UncoveredTargets uncovered_;          // targets with no present t-subset
     std::array<TicketMask, 20> subsets_{}; // scratch of swapGains: a ticket's subsets of one size, C(6, 3) at most
-    std::int64_t shadowCost_;             // a t-subset brought into the shadow, in 1/shadowUnits of a target weight
     SearchEffort effort_;                 // targets touched, for the search to collect
     const ChunkedColexRank& rank_ = chunkedColexRank();
 };
 
-// The search over t-subsets: weighted, an unweighted tabu search, or lean.
+// The search over t-subsets, weighted or an unweighted tabu search.
 class SubsetSearch : public LocalSearch<SubsetModel> {
 public:
     static bool appliesTo(const CoverParameters& p) { return SubsetModel::appliesTo(p); }
 
-    SubsetSearch(const CoverParameters& p, std::vector<TicketMask> tickets, std::uint32_t seed, bool weighted,
-                 double shadowWeight = 0)
-        : LocalSearch<SubsetModel>(SubsetModel(p, std::move(tickets), shadowWeight), seed, weighted) {}
+    SubsetSearch(const CoverParameters& p, std::vector<TicketMask> tickets, std::uint32_t seed, bool weighted)
+        : LocalSearch<SubsetModel>(SubsetModel(p, std::move(tickets)), seed, weighted) {}
 };
 
 } // namespace wheel

@@ -28,9 +28,6 @@
     X(unweightedTabuShortest, std::uint64_t, 4, 1, 1000,                                                           \
       "steps a swapped position stays put in the unweighted tabu search, at least (research log)")                \
     X(unweightedTabuSpread, std::uint32_t, 4, 1, 1000, "its tenure adds 0..unweightedTabuSpread-1 steps")          \
-    X(shadowWeight, double, 0.25, 0.0, 16.0,                                                                      \
-      "the lean search: what a t-subset brought into the wheel's shadow costs, in target weights (one taken out "  \
-      "gains as much)")                                                                                            \
     X(tabuConditionAbovePrize, int, 0, 0, 6,                                                                       \
       "a mixed search's first thread runs the unweighted tabu where condition = prize + this (0: never). Alone "  \
       "it beat the flat search on every 4-if-5 cell; beside a symmetric thread it did not (research log)")        \

@@ -93,8 +93,6 @@ TEST(SearchRuns, AFixedSeedAndStepLimitGiveTheSameWheelTicketForTicket) {
         {{6, 18, 5, 4}, SearchKind::subsets, 1, 4000, false, 0, 109, 2587162286333186915ull},
         {{5, 16, 5, 4}, SearchKind::subsets, 3, 4000, false, 0, 161, 4953887647434557860ull},
         {{5, 14, 6, 4}, SearchKind::tabu, 4, 3000, false, 0, 38, 13412220412055314890ull},
-        {{6, 18, 5, 4}, SearchKind::lean, 1, 4000, false, 0, 111, 11940240558080046381ull},
-        {{6, 15, 6, 5}, SearchKind::lean, 2, 3000, false, 0, 184, 11846053310853182783ull},
     };
     const std::atomic<bool> never{false};
     for (const Case& c : cases) {
@@ -206,12 +204,11 @@ TEST(SearchStops, AStopEndsAMixedSearchOnALargeCellWithAValidWheel) {
     EXPECT_EQ(last.searches, static_cast<std::uint64_t>(options.threads)) << "one search a thread, none restarted yet";
 }
 
-// The searches over t-subsets ("t if m", m > t), weighted, unweighted tabu
-// and lean (the shadow scored too), step-limited on one thread: the run
-// repeats ticket for ticket, shrinks the greedy's wheel, and what it
-// returns holds the guarantee by the exact check and by every target
-// against every ticket. 5/40's condition above the ticket ("4 if 6" with
-// tickets of 5) included.
+// The searches over t-subsets ("t if m", m > t), weighted and unweighted
+// tabu, step-limited on one thread: the run repeats ticket for ticket,
+// shrinks the greedy's wheel, and what it returns holds the guarantee by
+// the exact check and by every target against every ticket. 5/40's
+// condition above the ticket ("4 if 6" with tickets of 5) included.
 TEST(SubsetSearch, AStepLimitedRunShrinksTheWheelTheSameWayTwiceAndHolds) {
     struct Case {
         wheel::CoverParameters p;
@@ -226,9 +223,6 @@ TEST(SubsetSearch, AStepLimitedRunShrinksTheWheelTheSameWayTwiceAndHolds) {
         {{5, 16, 5, 4}, SearchKind::subsets, 3, 4000},
         {{5, 14, 6, 4}, SearchKind::tabu, 4, 3000},
         {{6, 16, 6, 3}, SearchKind::subsets, 5, 3000},
-        {{6, 18, 5, 4}, SearchKind::lean, 6, 4000},
-        {{5, 16, 5, 4}, SearchKind::lean, 7, 4000},
-        {{5, 14, 6, 4}, SearchKind::lean, 8, 3000},
     };
     const std::atomic<bool> never{false};
     for (const Case& c : cases) {
@@ -259,22 +253,16 @@ TEST(SubsetSearch, AStepLimitedRunShrinksTheWheelTheSameWayTwiceAndHolds) {
 // steps, the search's count of uncovered targets is the count of holes of
 // its tickets, by the exact check and pair by pair.
 TEST(SubsetSearch, ItsCountOfUncoveredTargetsIsTheWheelsHoles) {
-    struct Kind {
-        bool weighted;
-        double shadowWeight;
-        const char* name;
-    };
-    for (const auto& [weighted, shadowWeight, name] : {Kind{true, 0, "weighted"}, Kind{false, 0, "tabu"},
-                                                       Kind{true, 0.25, "lean"}, Kind{true, 4, "lean, heavy"}}) {
+    for (const bool weighted : {true, false}) {
         for (const wheel::CoverParameters& p : {wheel::CoverParameters{6, 17, 5, 4}, wheel::CoverParameters{5, 13, 6, 3}}) {
-            SCOPED_TRACE(cellText(p) + ", " + name);
+            SCOPED_TRACE(cellText(p) + (weighted ? ", weighted" : ", tabu"));
             const auto start = wheel::makeWheel(p);
             const std::atomic<bool> never{false};
             wheel::Shared shared;
             shared.best = start;
             shared.bestSize.store(start.size() - 4);
             for (const std::uint64_t steps : {0, 1, 50, 700}) {
-                wheel::SubsetSearch search(p, start, 7, weighted, shadowWeight);
+                wheel::SubsetSearch search(p, start, 7, weighted);
                 const wheel::Limits limits{never, shared, wheel::Clock::now() + std::chrono::hours(1), steps == 0 ? 1 : steps};
                 ASSERT_TRUE(search.initialise(limits));
                 EXPECT_EQ(search.uncovered(), 0u);
