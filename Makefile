@@ -38,9 +38,11 @@ bench:
 	$(BUILD_DIR)/bench/studiolatency 60
 	$(BUILD_DIR)/bench/studiolarge
 
-# The Debian packages, built with dpkg-buildflags' hardening flags and
-# SOURCE_DATE_EPOCH from the last commit: $(PACKAGE_DIR)/lotosuite*.deb.
-package: deps
+# The Debian source and binary packages, built by dpkg-buildpackage from
+# debian/ (hardened, reproducible, the tests that need no display run):
+# $(PACKAGE_DIR)/lotosuite*.deb. DEB_BUILD_OPTIONS=nocheck skips the tests.
+package:
+	@bash scripts/install-deps.sh package
 	bash packaging/build-package.sh $(PACKAGE_DIR) $(JOBS)
 
 # Remakes the README's screenshots under a private Xvfb (docs/*.png).

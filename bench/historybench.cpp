@@ -5,8 +5,8 @@
 // five runs of reading the draws and of counting the wins.
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/game.h"
-#include "wheels/player/history.h"
+#include "wheels/player/draws/history.h"
+#include "wheels/player/games/game.h"
 
 #include <algorithm>
 #include <chrono>

@@ -15,11 +15,11 @@
 // of the wheel built from it (pieces not searched further) against the
 // library's, and whether it is valid: which construction gives which wheel.
 
-#include "wheels/player/library.h"
 #include "wheels/core/combinatorics.h"
 #include "wheels/cover/bestknown.h"
 #include "wheels/cover/cover.h"
 #include "wheels/cover/guarantee.h"
+#include "wheels/player/sources/library.h"
 #include "wheels/search/construct.h"
 #include "wheels/search/improve.h"
 

@@ -5,7 +5,7 @@
 // before it gives a wheel), medians of N runs (default 3), and the totals.
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/library.h"
+#include "wheels/player/sources/library.h"
 
 #include <algorithm>
 #include <chrono>

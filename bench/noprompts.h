@@ -3,7 +3,7 @@
 // Dialogs that answer nothing, for the window's benchmarks: no file chosen,
 // unsaved work discarded, a costly wheel made all the same, messages printed.
 
-#include "studiowindow.h"
+#include "wheelstudio/app/studiowindow.h"
 
 #include <cstdio>
 

@@ -7,7 +7,7 @@
 // kept an event waiting.
 
 #include "noprompts.h"
-#include "studiowindow.h"
+#include "wheelstudio/app/studiowindow.h"
 
 #include "wheels/files/wheelfile.h"
 

@@ -6,7 +6,7 @@
 // is recorded. Prints the median, the 99th percentile and the worst.
 
 #include "noprompts.h"
-#include "studiowindow.h"
+#include "wheelstudio/app/studiowindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     if (arguments.size() == 5) {
         try {
             wheel::writeWheelFile(state, arguments[4]);
-        } catch (const wheel::WheelFileError& error) {
+        } catch (const wheel::FileWriteError& error) {
             std::cerr << error.what() << '\n';
             return 1;
         }

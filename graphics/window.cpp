@@ -135,7 +135,10 @@ std::string openVideo(Video& video, const std::string& title, const WindowIdenti
     SDL_Rect bounds{0, 0, width, height};
     SDL_GetDisplayUsableBounds(0, &usable);
     SDL_GetDisplayBounds(0, &bounds);
-    Uint32 flags = SDL_WINDOW_SHOWN;
+    // Made hidden and shown once it can be drawn in, with its icon: an
+    // accelerated renderer may replace the first window by another one
+    // (SDL recreates it for OpenGL), which the desktop should never see.
+    Uint32 flags = SDL_WINDOW_HIDDEN;
     if (usable.w < width || usable.h < height + titleBarAllowance) {
         if (bounds.w < width || bounds.h < height) {
             return "ecranul (" + std::to_string(bounds.w) + " x " + std::to_string(bounds.h) +
@@ -241,6 +244,7 @@ void serve(DisplayWindow::State& state, Screen& screen, const std::string& title
         return;
     }
     setWindowIcon(video.window, identity.pngIcons);
+    SDL_ShowWindow(video.window);
     state.wakeEvent = SDL_RegisterEvents(1);
     std::array<Uint32, 256> colors{};
     for (std::size_t i = 0; i < colors.size(); ++i) {

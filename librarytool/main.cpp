@@ -20,12 +20,12 @@
 // writes is checked exactly first; the table (table.tsv) gets the new size
 // and, in its last column, where the wheel came from.
 
+#include "wheels/cover/bestknown.h"
 #include "wheels/cover/cover.h"
 #include "wheels/cover/derive.h"
-#include "wheels/cover/bestknown.h"
 #include "wheels/cover/guarantee.h"
 #include "wheels/files/wheelfile.h"
-#include "wheels/player/library.h"
+#include "wheels/player/sources/library.h"
 #include "wheels/search/construct.h"
 #include "wheels/search/improve.h"
 
@@ -198,7 +198,7 @@ int close(const std::filesystem::path& folder) {
             row.library = row.tickets.size();
         }
     }
-    std::ofstream table(folder / "table.tsv", std::ios::trunc);
+    std::ostringstream table;
     table << "cell\tgreedy\tlibrary\tseconds\tsource\n";
     std::vector<std::pair<Cell, const Row*>> ordered;
     for (const auto& [cell, row] : rows) {
@@ -215,8 +215,9 @@ int close(const std::filesystem::path& folder) {
         table << cellName(cell) << '\t' << row->greedy << '\t' << row->library << '\t' << row->seconds << '\t'
               << row->source << '\n';
     }
+    wheel::writeFileAtomically((folder / "table.tsv").string(), table.str());
     std::cout << changed << " cells made smaller\n";
-    return table.good() ? 0 : 1;
+    return 0;
 }
 
 int ratios(const std::filesystem::path& folder) {
@@ -277,7 +278,7 @@ int main(int argc, char** argv) {
     }
     try {
         return std::string(argv[1]) == "ratios" ? ratios(argv[2]) : close(argv[2]);
-    } catch (const wheel::WheelFileError& error) {
+    } catch (const wheel::FileWriteError& error) {
         std::cerr << "librarytool: " << wheel::fileErrorText(error) << "\n";
         return 1;
     }

@@ -1,44 +1,75 @@
 #!/usr/bin/env bash
-# Builds the Debian packages (packaging/CMakeLists.txt) as Debian builds its
-# own, into BUILD_DIR, which is configured for it:
-#  - compiled and linked with dpkg-buildflags' flags, all hardening on:
-#    stack protector, fortified functions, format checks, read-only
-#    relocations bound at start (relro, bind now), position-independent;
-#  - reproducibly: SOURCE_DATE_EPOCH is the last commit's time (the
-#    changelog's date outside a git checkout), the source and build folders
-#    are mapped away in what the compiler records, and every date in the
-#    packages is that time; two builds of one commit give the same bytes.
-# usage: packaging/build-package.sh BUILD_DIR [JOBS]
-# The packages are left in BUILD_DIR (BUILD_DIR/lotosuite*.deb).
+# Builds the Debian source package and, from it, the binary packages, as a
+# Debian maintainer does, into OUT_DIR:
+#  - the upstream tarball lotosuite_VERSION.orig.tar.xz holds the source
+#    tree's files (those git knows or would add; outside a git checkout every
+#    file but the build folders), debian/ aside; dpkg-source makes the
+#    source package of it and debian/ (.dsc, .debian.tar.xz);
+#  - the source package is unpacked into the empty folder
+#    OUT_DIR/lotosuite-VERSION and dpkg-buildpackage builds there, as a
+#    build machine does: the binary packages (debian/rules: CMake with
+#    dpkg-buildflags' flags, every hardening feature on; the tests that need
+#    no display run unless DEB_BUILD_OPTIONS holds nocheck), the .buildinfo
+#    and the .changes of the whole;
+#  - reproducibly: every date is the latest debian/changelog entry's
+#    (SOURCE_DATE_EPOCH), file modes and owners in the tarball do not depend
+#    on the umask or the user, and the folder's name is mapped away in what
+#    the compiler records; two builds of one tree give the same bytes.
+# usage: packaging/build-package.sh OUT_DIR [JOBS]
+# The packages are left in OUT_DIR (OUT_DIR/lotosuite*.deb).
 set -euo pipefail
-[ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [JOBS]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 OUT_DIR [JOBS]" >&2; exit 2; }
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$1"
-build_dir=$(cd "$1" && pwd)
+out_dir=$(cd "$1" && pwd)
 jobs=${2:-$(nproc)}
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null ||
-                        dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Timestamp)
-fi
+changelog=$source_dir/debian/changelog
+name=$(dpkg-parsechangelog -l "$changelog" -S Source)
+version=$(dpkg-parsechangelog -l "$changelog" -S Version)
+upstream=${version%-*}
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$changelog" -S Timestamp)}
 export SOURCE_DATE_EPOCH
 
-# dpkg-buildflags maps the folder it runs in to "." (reproducible=+fixfilepath);
-# the build folder may lie elsewhere, so it is mapped too, after (the
-# compiler takes the last map that matches).
-cd "$source_dir"
-eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
-map="-ffile-prefix-map=$build_dir=build"
-# CMake does not read CPPFLAGS: the preprocessor's flags (fortify) go with
-# the compiler's.
-cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTS=OFF \
-      -DBUILD_WINDOW=ON -DBUILD_DEMOS=ON \
-      -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS $map" \
-      -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS" \
-      -DCMAKE_MODULE_LINKER_FLAGS="$LDFLAGS" \
-      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-# Only what the packages hold: no benchmarks.
-cmake --build "$build_dir" -j "$jobs" \
-      --target wheeltool wheelcalc wheelstudio cointoss lottodraws compressed_docs
-rm -f "$build_dir"/*.deb
-(cd "$build_dir" && cpack -G DEB)
+# The files of the tree, NUL-separated, relative to it, but those of OUT_DIR.
+list_sources() {
+    local inside=${out_dir#"$source_dir"/}
+    [ "$inside" != "$out_dir" ] || inside=/
+    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+            (cd "$source_dir" && while IFS= read -r -d '' file; do
+                 [ -e "$file" ] && [[ $file != "$inside"/* ]] && printf '%s\0' "$file"
+             done)
+    else
+        (cd "$source_dir" && find . \( -path ./build -o -path './build-*' -o -path './obj-*' \
+                                      -o -path "./$inside" \) -prune -o -type f -printf '%P\0')
+    fi
+}
+# Files rw-r--r-- (rwxr-xr-x when executable), folders rwxr-xr-x, whatever
+# the umask the tree was checked out or unpacked under.
+normalize_modes() {
+    chmod -R u+rwX,go+rX,go-w "$1"
+}
+# tar of the files named on standard input, the same bytes for the same files.
+pack() {
+    tar --create --format=gnu --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 \
+        --numeric-owner --no-recursion --null --files-from=-
+}
+
+find "$out_dir" -maxdepth 1 -type f -name "$name*" -delete
+stage=$out_dir/source
+rm -rf "$stage" "${out_dir:?}/$name-$upstream"
+mkdir -p "$stage/$name-$upstream"
+list_sources | (cd "$source_dir" && pack) | tar -x -C "$stage/$name-$upstream"
+normalize_modes "$stage"
+(cd "$stage" && find "$name-$upstream" -path "$name-$upstream/debian" -prune -o -print0 | pack) |
+    xz -6 -T1 >"$out_dir/${name}_$upstream.orig.tar.xz"
+(cd "$out_dir" && dpkg-source -b "source/$name-$upstream")
+rm -rf "$stage"
+
+cd "$out_dir"
+dpkg-source -x "${name}_$version.dsc" "$name-$upstream"
+# dpkg-buildpackage makes the source package again from this tree.
+normalize_modes "$name-$upstream"
+cd "$name-$upstream"
+dpkg-buildpackage -us -uc -j"$jobs"

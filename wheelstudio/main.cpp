@@ -1,9 +1,11 @@
 #include "qtapp/startup.h"
-#include "studiowindow.h"
-#include "termination.h"
+#include "wheelstudio/app/arguments.h"
+#include "wheelstudio/app/prompts.h"
+#include "wheelstudio/app/studiowindow.h"
+#include "wheelstudio/app/termination.h"
+#include "wheelstudio/model/texts.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QIcon>
 #include <QSessionManager>
 #include <QTimer>
@@ -26,55 +28,39 @@ constexpr const char* helpText =
     "\n"
     "Ia si optiunile oricarui program Qt (de exemplu -platform, -style).\n"
     "Iesire: 0 fereastra a fost inchisa, 1 fereastra nu s-a putut deschide\n"
-    "sau ecranul s-a pierdut, 2 argumente gresite. Vezi wheelstudio(1).\n";
+    "sau ecranul s-a pierdut, 2 argumente gresite (cu ecran sau fara).\n"
+    "Vezi wheelstudio(1).\n";
 
-// The program's own options, as a Qt program reads them; Qt's own
-// (-platform, -style ...) are taken by QApplication before.
-class Options {
-public:
-    Options() {
-        parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser_.addOption(help_);
-        parser_.addOption(version_);
-        parser_.addPositionalArgument(QStringLiteral("FISIER"), QStringLiteral("desfasurata deschisa la pornire"));
-    }
-    // False with an unknown option.
-    bool parse(const QStringList& arguments) { return parser_.parse(arguments); }
-    bool wantsHelp() const { return parser_.isSet(help_); }
-    bool wantsVersion() const { return parser_.isSet(version_); }
-    QStringList unknown() const { return parser_.unknownOptionNames(); }
-    QStringList files() const { return parser_.positionalArguments(); }
-
-private:
-    QCommandLineParser parser_;
-    QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("acest text")};
-    QCommandLineOption version_{QStringLiteral("version"), QStringLiteral("versiunea")};
-};
+// Says what is wrong with the command line; the exit code that goes with it.
+int badArguments(const QString& error) {
+    std::fprintf(stderr, "wheelstudio: %s; vezi wheelstudio --help\n", qPrintable(error));
+    return 2;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // --help and --version answer before any window, so they work without a
-    // display too; Qt's options are not known yet, and not complained about.
+    // The command line is read before any display is opened: --help and
+    // --version answer without one, and a wrong argument is exit 2 with a
+    // display or without.
     {
         QStringList words;
         for (int i = 0; i < argc; ++i) {
             words.append(QString::fromLocal8Bit(argv[i]));
         }
-        Options early;
-        early.parse(words);
-        if (early.wantsHelp() || early.wantsVersion()) {
-            std::fputs(early.wantsHelp() ? helpText : "wheelstudio " WHEELSTUDIO_VERSION "\n", stdout);
+        const Arguments early = readArguments(words);
+        if (early.help || early.version) {
+            std::fputs(early.help ? helpText : "wheelstudio " WHEELSTUDIO_VERSION "\n", stdout);
             return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
+        }
+        if (!early.error.isEmpty()) {
+            return badArguments(early.error);
         }
     }
     std::unique_ptr<QApplication> application(startApplication(argc, argv, "wheelstudio"));
-    Options options;
-    if (!options.parse(QCoreApplication::arguments())) {
-        const QString name = options.unknown().value(0);
-        std::fprintf(stderr, "wheelstudio: optiune necunoscuta: %s%s; vezi wheelstudio --help\n",
-                     name.size() == 1 ? "-" : "--", qPrintable(name));
-        return 2;
+    const Arguments arguments = readArguments(QCoreApplication::arguments(), true);
+    if (!arguments.error.isEmpty()) {
+        return badArguments(arguments.error);
     }
     // The class (X11) and app id (Wayland) name the desktop entry; settings
     // are kept in ~/.config/lotosuite/ro.lotosuite.wheelstudio.conf.
@@ -111,8 +97,8 @@ int main(int argc, char** argv) {
     // from the event loop: a question about unsaved work then waits inside
     // it, where an end asked meanwhile ends the question and the program
     // together.
-    if (const QStringList files = options.files(); !files.isEmpty()) {
-        QTimer::singleShot(0, &window, [&window, path = files.first()] { window.openWheel(path); });
+    if (!arguments.files.isEmpty()) {
+        QTimer::singleShot(0, &window, [&window, path = arguments.files.first()] { window.openWheel(path); });
     }
     return QApplication::exec();
 }

@@ -4,6 +4,8 @@
 #include "wheels/cover/keys.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <sstream>
 
 namespace wheeltool {
@@ -136,8 +138,35 @@ std::int64_t wholeNumber(const std::string& text, const std::string& what, std::
     return value;
 }
 
+namespace {
+
+// A parameter beyond every range stands as the nearest of these, beyond every range too.
+constexpr std::int64_t beyondEveryRange = std::numeric_limits<std::int32_t>::max();
+
+} // namespace
+
 std::int32_t parameterNumber(const std::string& text, const std::string& what) {
-    return static_cast<std::int32_t>(wholeNumber(text, what, -999'999'999, 999'999'999));
+    const std::int64_t value = wholeNumber(text, what, -999'999'999'999'999'999, 999'999'999'999'999'999);
+    return static_cast<std::int32_t>(std::clamp(value, -beyondEveryRange, beyondEveryRange));
+}
+
+std::string parameterError(const wheel::CoverParameters& p, std::initializer_list<std::string_view> typed) {
+    std::string error = wheel::coverParameterError(p);
+    // The check stops at the first number out of range and ends its message
+    // with it: a number beyond every range, as typed rather than as it stood.
+    for (const std::string_view text : typed) {
+        std::int64_t value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value); // a number parameterNumber read
+        if (value > -beyondEveryRange && value < beyondEveryRange) {
+            continue;
+        }
+        const std::string stood = ", nu " + wheel::decimalText(value < 0 ? -beyondEveryRange : beyondEveryRange);
+        if (error.ends_with(stood)) {
+            error.replace(error.size() - stood.size(), stood.size(), ", nu " + std::string(text));
+        }
+        break;
+    }
+    return error;
 }
 
 std::vector<int> numbersOf(std::string_view text, wheel::NumberRule rule, const std::string& what) {
@@ -149,42 +178,69 @@ std::vector<int> numbersOf(std::string_view text, wheel::NumberRule rule, const 
     return *numbers;
 }
 
+std::vector<int> wheelNumbersOf(std::string_view text, wheel::NumberRule rule, const std::string& what) {
+    std::vector<int> numbers = numbersOf(text, rule, what);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 wheel::CoverParameters parametersOf(const std::vector<std::string>& operands) {
     const wheel::CoverParameters p{parameterNumber(operands[0], "EXTRASE"), parameterNumber(operands[1], "JUCATE"),
                                    parameterNumber(operands[2], "CONDITIE"), parameterNumber(operands[3], "CASTIG")};
-    if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
+    if (const std::string error = parameterError(p, {operands[0], operands[1], operands[2], operands[3]});
+        !error.empty()) {
         throw UsageError(error);
     }
     return p;
 }
 
-wheel::Guarantee guaranteeOf(const std::string& text, const std::string& what) {
-    const auto split = [&](std::string_view separator) -> std::optional<std::pair<std::string, std::string>> {
+namespace {
+
+// A guarantee as typed, with the texts of its numbers for its range's message.
+struct TypedGuarantee {
+    wheel::Guarantee guarantee;
+    std::string condition, prize;
+};
+
+TypedGuarantee typedGuarantee(const std::string& text, const std::string& what) {
+    const auto split = [&](std::string_view separator, bool conditionFirst) -> std::optional<TypedGuarantee> {
         const auto at = text.find(separator);
         if (at == std::string::npos) {
             return std::nullopt;
         }
-        return std::pair{text.substr(0, at), text.substr(at + separator.size())};
+        std::string first = text.substr(0, at), second = text.substr(at + separator.size());
+        std::string condition = conditionFirst ? first : second, prize = conditionFirst ? second : first;
+        return TypedGuarantee{{parameterNumber(condition, what + " CONDITIE"), parameterNumber(prize, what + " CASTIG")},
+                              condition, prize};
     };
-    if (const auto parts = split("/")) {
-        return {parameterNumber(parts->second, what + " CONDITIE"), parameterNumber(parts->first, what + " CASTIG")};
+    if (auto typed = split("/", false)) {
+        return *typed;
     }
-    if (const auto parts = split(" daca ")) {
-        return {parameterNumber(parts->second, what + " CONDITIE"), parameterNumber(parts->first, what + " CASTIG")};
+    if (auto typed = split(" daca ", false)) {
+        return *typed;
     }
-    if (const auto parts = split(":")) { // the older spelling, condition first
-        return {parameterNumber(parts->first, what + " CONDITIE"), parameterNumber(parts->second, what + " CASTIG")};
+    if (auto typed = split(":", true)) { // the older spelling, condition first
+        return *typed;
     }
     throw UsageError(what + ": se asteapta CASTIG/CONDITIE, de exemplu " + what + " 3/4 (3 daca 4), nu \"" +
                      shown(text) + "\"");
 }
 
+} // namespace
+
+wheel::Guarantee guaranteeOf(const std::string& text, const std::string& what) {
+    return typedGuarantee(text, what).guarantee;
+}
+
 void addFurtherGuarantees(const Arguments& arguments, wheel::CoverParameters& p) {
+    // The main guarantee is checked already: each further one by itself, named as typed.
     for (const std::string& text : arguments.values("--also")) {
-        p.also.push_back(guaranteeOf(text, "--also"));
-    }
-    if (const std::string error = wheel::coverParameterError(p); !error.empty()) {
-        throw UsageError("--also: " + error);
+        const TypedGuarantee typed = typedGuarantee(text, "--also");
+        if (const std::string error = parameterError(wheel::withOnly(p, typed.guarantee), {"", "", typed.condition, typed.prize});
+            !error.empty()) {
+            throw UsageError("--also: " + error);
+        }
+        p.also.push_back(typed.guarantee);
     }
 }
 
@@ -207,15 +263,35 @@ wheel::TicketMask keysOf(const std::string& text, const wheel::CoverParameters& 
     return keys;
 }
 
+namespace {
+
+// The game of --game's value `key`.
+const wheel::Game& knownGame(const std::string& key) {
+    const wheel::Game* game = wheel::gameByKey(key);
+    if (game == nullptr) {
+        std::string known;
+        const auto& games = wheel::games();
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            known += (i == 0 ? "" : i + 1 == games.size() ? " sau " : ", ") + std::string(games[i].key);
+        }
+        throw UsageError("--game: " + shown(key) + " nu este un joc cunoscut (" + known + ")");
+    }
+    return *game;
+}
+
+} // namespace
+
+const wheel::Game& gameOption(const Arguments& arguments) {
+    const auto key = arguments.value("--game");
+    return knownGame(key ? *key : "6/49");
+}
+
 const wheel::Game& gameOf(const Arguments& arguments, int ticketSize, const wheel::Game& otherwise) {
     const auto key = arguments.value("--game");
     if (!key) {
         return otherwise;
     }
-    const wheel::Game* game = wheel::gameByKey(*key);
-    if (game == nullptr) {
-        throw UsageError("--game: " + shown(*key) + " nu este un joc cunoscut (6/49, 5/40 sau joker)");
-    }
+    const wheel::Game* game = &knownGame(*key);
     if (game->ticketSize != ticketSize) {
         throw UsageError("--game: la " + std::string(game->name) + " o varianta are " +
                          wheel::decimalText(game->ticketSize) + " numere, desfasurata are " +

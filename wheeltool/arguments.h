@@ -7,10 +7,11 @@
 // Values are checked here, once, and every mistake is one UsageError line.
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/game.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/game.h"
+#include "wheels/player/games/numbers.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -66,11 +67,25 @@ inline constexpr std::string_view standardStream = "-";
 // A whole number within min..max, written in decimal digits ("-" first when negative).
 std::int64_t wholeNumber(const std::string& text, const std::string& what, std::int64_t min, std::int64_t max);
 
-// A whole number for a parameter checked later (range checks in coverParameterError).
+// A whole number for a parameter checked later (range checks in
+// parameterError), of any size: one beyond every range stands as the
+// nearest of +-2147483647.
 std::int32_t parameterNumber(const std::string& text, const std::string& what);
+
+// coverParameterError, with a number beyond every range named as typed
+// ("numerele jucate trebuie sa fie intre 6 si 30, nu 99999999999"): `typed`
+// holds the texts of the numbers in the order the check takes them (drawn,
+// played, then each guarantee's condition and prize), empty where not typed.
+std::string parameterError(const wheel::CoverParameters& p, std::initializer_list<std::string_view> typed);
 
 // The player's numbers, in the order given, by `rule`.
 std::vector<int> numbersOf(std::string_view text, wheel::NumberRule rule, const std::string& what);
+
+// The player's numbers as a wheel's positions take them: ascending, in
+// whatever order they were typed. Position i stands for the i-th smallest,
+// as in a document and in the window, so that what is printed is what is
+// saved and checked.
+std::vector<int> wheelNumbersOf(std::string_view text, wheel::NumberRule rule, const std::string& what);
 
 // EXTRASE JUCATE CONDITIE CASTIG, checked together.
 wheel::CoverParameters parametersOf(const std::vector<std::string>& operands);
@@ -88,5 +103,9 @@ wheel::TicketMask keysOf(const std::string& text, const wheel::CoverParameters& 
 // The game of --game, which must have tickets of `ticketSize` numbers, or
 // `otherwise` when it is not given.
 const wheel::Game& gameOf(const Arguments& arguments, int ticketSize, const wheel::Game& otherwise);
+
+// The game of --game, any of them, Loto 6/49 when it is not given: for the
+// commands that read no wheel (stats, budget, library).
+const wheel::Game& gameOption(const Arguments& arguments);
 
 } // namespace wheeltool

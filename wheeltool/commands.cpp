@@ -1,8 +1,5 @@
 #include "commands.h"
 
-#include "budget.h"
-#include "prizemoney.h"
-
 #include <algorithm>
 
 namespace wheeltool {
@@ -12,6 +9,15 @@ namespace {
 // Where a wheel is written: make, best and improve alike.
 const std::vector<OptionSpec> writerOptions = {
     {{"-o", "--output"}, true}, {{"--format"}, true}, {{"--numbers"}, true}, {{"--game"}, true}, {{"--joker"}, true}};
+
+// Where money is printed: verify and history.
+const std::vector<OptionSpec> moneyOptions = {{{"--amounts"}, true}, {{"--price"}, true}};
+
+const std::vector<OptionSpec> budgetOptions = {
+    {{"--lei"}, true},  {{"--tickets"}, true}, {{"--numbers"}, true}, {{"--count"}, true},
+    {{"--choose"}, false}, {{"--game"}, true}, {{"--price"}, true},   {{"--all"}, false},
+    {{"--csv"}, false},   {{"--make"}, true},  {{"-o", "--output"}, true}, {{"--format"}, true},
+    {{"--joker"}, true}};
 
 std::vector<OptionSpec> with(std::vector<OptionSpec> first, const std::vector<OptionSpec>& more) {
     first.insert(first.end(), more.begin(), more.end());
@@ -29,8 +35,8 @@ constexpr std::string_view conventions =
 
 } // namespace
 
-const std::vector<CommandSpec>& commandSpecs() {
-    static const std::vector<CommandSpec> table = {
+const std::vector<Command>& commandTable() {
+    static const std::vector<Command> table = {
         {"make",
          "  make EXTRASE JUCATE CONDITIE CASTIG [-o FISIER] [--format FORMAT]\n"
          "       [--numbers N1,...] [--game 6/49|5/40|joker] [--joker J1,...]\n"
@@ -60,14 +66,16 @@ const std::vector<CommandSpec>& commandSpecs() {
          "      J1, varianta 2 pe J2, ... si iar de la J1; unul singur e pe fiecare\n"
          "      varianta. Textul scrie dupa fiecare varianta \"+ J\", un document le\n"
          "      pastreaza.\n",
-         with(writerOptions, {{{"--key"}, true}, {{"--also"}, true, true}})},
+         with(writerOptions, {{{"--key"}, true}, {{"--also"}, true, true}}),
+         runMake},
         {"best",
          "  best EXTRASE JUCATE CONDITIE CASTIG [-o FISIER] [--format FORMAT]\n"
          "       [--numbers N1,...] [--game 6/49|5/40|joker] [--joker J1,...]\n"
          "      Da cea mai mica desfasurata pe care o ai pentru garantie: cea gasita\n"
          "      de improve pe calculatorul tau sau cea din biblioteca, daca e mai\n"
          "      mica, altfel cea a metodei lacome; spune de unde vine. Scrie ca make.\n",
-         writerOptions},
+         writerOptions,
+         runBest},
         {"improve",
          "  improve EXTRASE JUCATE CONDITIE CASTIG [-o FISIER] [--format FORMAT]\n"
          "          [--numbers N1,...] [--game 6/49|5/40|joker] [--joker J1,...]\n"
@@ -90,7 +98,8 @@ const std::vector<CommandSpec>& commandSpecs() {
                               {{"--steps"}, true},
                               {{"--seed"}, true},
                               {{"--threads"}, true},
-                              {{"--stats"}, false}})},
+                              {{"--stats"}, false}}),
+         runImprove},
         {"verify",
          "  verify FISIER [--condition M] [--prize T] [--holes N] [--key P1,...]\n"
          "         [--also CASTIG/CONDITIE]... [--numbers N1,...]\n"
@@ -116,16 +125,19 @@ const std::vector<CommandSpec>& commandSpecs() {
                {{"--numbers"}, true},
                {{"--game"}, true},
                {{"--csv"}, false}},
-              moneyOptions())},
+              moneyOptions),
+         runVerify},
         {"fill",
          "  fill FISIER [NUMAR...] [--numbers N1,...] [--game 6/49|5/40|joker]\n"
          "       [--joker J1,...] [--csv]\n"
-         "      Scrie desfasurata cu numerele tale: pozitia i devine al i-lea NUMAR.\n"
+         "      Scrie desfasurata cu numerele tale: pozitia i devine al i-lea cel mai\n"
+         "      mic NUMAR, in orice ordine le dai (ca in document si in fereastra).\n"
          "      Trebuie date exact JUCATE numere diferite ale jocului (1..49, 1..40 sau\n"
          "      1..45), ca operanzi sau cu --numbers, afara de un document care le are.\n"
          "      La Loto Joker fiecare varianta e urmata de numarul ei Joker (--joker\n"
          "      sau al documentului; cu --csv, o coloana in plus).\n",
-         {{{"--csv"}, false}, {{"--game"}, true}, {{"--numbers"}, true}, {{"--joker"}, true}}},
+         {{{"--csv"}, false}, {{"--game"}, true}, {{"--numbers"}, true}, {{"--joker"}, true}},
+         runFill},
         {"history",
          "  history FISIER --draws ISTORIC [--numbers N1,...]\n"
          "          [--game 6/49|5/40|joker] [--joker J1,...] [--csv] [--strict]\n"
@@ -151,7 +163,8 @@ const std::vector<CommandSpec>& commandSpecs() {
                {{"--joker"}, true},
                {{"--csv"}, false},
                {{"--strict"}, false}},
-              moneyOptions())},
+              moneyOptions),
+         runHistory},
         {"check",
          "  check FISIER --draw D1,D2,... [--numbers N1,...]\n"
          "        [--game 6/49|5/40|joker] [--joker J1,...] [--csv]\n"
@@ -166,11 +179,13 @@ const std::vector<CommandSpec>& commandSpecs() {
          "      numere si apoi numarul Joker: --draw 3,11,20,31,44,7 (sau\n"
          "      3,11,20,31,44+7); variantele joaca pe rand numerele Joker ale\n"
          "      documentului sau cele date cu --joker.\n",
-         {{{"--numbers"}, true}, {{"--draw"}, true}, {{"--game"}, true}, {{"--joker"}, true}, {{"--csv"}, false}}},
+         {{{"--numbers"}, true}, {{"--draw"}, true}, {{"--game"}, true}, {{"--joker"}, true}, {{"--csv"}, false}},
+         runCheck},
         {"stats",
          "  stats ISTORIC [--game 6/49|5/40|joker] [--pairs N] [--csv] [--strict]\n"
-         "      Ce spun extragerile din ISTORIC (citit ca la history; jocul implicit\n"
-         "      6/49): de cate ori a iesit fiecare numar, cate extrageri au trecut de\n"
+         "      Ce spun extragerile din ISTORIC (citit ca la history; fara --game,\n"
+         "      jocul ale carui extrageri sunt liniile, spus pe iesirea de erori): de\n"
+         "      cate ori a iesit fiecare numar, cate extrageri au trecut de\n"
          "      la ultima lui iesire si cele mai dese N perechi (implicit 10, 0 nici\n"
          "      una). Le pune langa banda unei extrageri corecte: intervalul in care\n"
          "      un numar iese cu 95 % sansa daca extragerea e corecta (cam 1 numar din\n"
@@ -180,7 +195,8 @@ const std::vector<CommandSpec>& commandSpecs() {
          "      extragere este ultima linie, afara de un fisier ale carui date arata\n"
          "      ca incepe cu cea mai noua. Cu --csv: o linie pe numar, apoi, dupa o\n"
          "      linie goala, o linie pe pereche.\n",
-         {{{"--game"}, true}, {{"--pairs"}, true}, {{"--csv"}, false}, {{"--strict"}, false}}},
+         {{{"--game"}, true}, {{"--pairs"}, true}, {{"--csv"}, false}, {{"--strict"}, false}},
+         runStats},
         {"wins",
          "  wins FISIER [--game 6/49|5/40|joker] [--joker J1,...] [--csv]\n"
          "      Ce castiga toata desfasurata, nu doar cea mai buna varianta: pentru\n"
@@ -194,7 +210,8 @@ const std::vector<CommandSpec>& commandSpecs() {
          "      cel putin ea sau una mai buna). La Loto Joker variantele joaca pe rand\n"
          "      numerele Joker ale documentului sau cele date cu --joker, iar fiecare\n"
          "      extragere a numerelor conteaza cu fiecare numar Joker.\n",
-         {{{"--game"}, true}, {{"--joker"}, true}, {{"--csv"}, false}}},
+         {{{"--game"}, true}, {{"--joker"}, true}, {{"--csv"}, false}},
+         runWins},
         {"budget",
          "  budget (--lei SUMA | --tickets N) [--numbers N1,...] [--count N] [--choose]\n"
          "         [--game 6/49|5/40|joker] [--joker J1,...] [--price SUMA] [--all]\n"
@@ -217,26 +234,33 @@ const std::vector<CommandSpec>& commandSpecs() {
          "      pe loc, scrisa ca la best. Cu --csv: fiecare garantie si numar de\n"
          "      numere, pe cate o linie. La Loto Joker, --joker trece numerele Joker\n"
          "      in comanda best si in desfasurata facuta cu --make.\n",
-         budgetOptions},
+         budgetOptions,
+         runBudget},
         {"library",
          "  library [--game 6/49|5/40|joker] [--price SUMA] [--csv]\n"
          "      Desfasuratele gata facute ale programului, pe jocuri, garantii si\n"
          "      numere jucate: cate variante au, cea mai mica marime publicata unde\n"
          "      e cunoscuta si cat costa o extragere (--price, implicit 7,00 lei).\n"
          "      O iei cu wheeltool best.\n",
-         libraryOptions},
+         {{{"--game"}, true}, {{"--price"}, true}, {{"--csv"}, false}},
+         runLibrary},
+        {"help",
+         "  help [COMANDA]\n"
+         "      Ajutorul intreg sau al unei comenzi (la fel: wheeltool COMANDA --help).\n",
+         {},
+         runHelp},
     };
     return table;
 }
 
-const CommandSpec* findCommand(std::string_view name) {
-    const auto& table = commandSpecs();
-    const auto found = std::find_if(table.begin(), table.end(), [&](const CommandSpec& c) { return c.name == name; });
+const Command* findCommand(std::string_view name) {
+    const auto& table = commandTable();
+    const auto found = std::find_if(table.begin(), table.end(), [&](const Command& c) { return c.name == name; });
     return found == table.end() ? nullptr : &*found;
 }
 
 std::string commandNames() {
-    const auto& table = commandSpecs();
+    const auto& table = commandTable();
     std::string names;
     for (std::size_t i = 0; i < table.size(); ++i) {
         names += (i == 0 ? "" : i + 1 == table.size() ? " sau " : ", ") + std::string(table[i].name);
@@ -246,19 +270,17 @@ std::string commandNames() {
 
 std::string helpText() {
     std::string text = "Folosire: wheeltool COMANDA ...\n\n";
-    for (const CommandSpec& command : commandSpecs()) {
+    for (const Command& command : commandTable()) {
         text += command.help;
     }
-    return text + "  help [COMANDA]\n"
-                  "      Ajutorul intreg sau al unei comenzi (la fel: wheeltool COMANDA --help).\n"
-                  "\n"
+    return text + "\n"
                   "  -h, --help  acest text\n"
                   "  --version   versiunea\n"
                   "\n" +
            std::string(conventions);
 }
 
-std::string commandHelp(const CommandSpec& command) {
+std::string commandHelp(const Command& command) {
     return "Folosire: wheeltool " + std::string(command.name) + " ...\n\n" + std::string(command.help) +
            "\n"
            "  -h, --help  acest text\n"

@@ -1,6 +1,7 @@
 #include "joker.h"
 
 #include "wheels/core/mask.h"
+#include "wheels/player/games/words.h"
 
 #include <algorithm>
 
@@ -41,8 +42,7 @@ void checkConditionsFit(const wheel::CoverParameters& p, const wheel::Game& game
 }
 
 std::string ticketsWithJokers(std::span<const wheel::TicketMask> tickets, std::span<const int> numbers,
-                              std::span<const int> jokers, std::string_view separator) {
-    const std::string beforeJoker = separator == "," ? "," : " + ";
+                              std::span<const int> jokers) {
     std::string text;
     for (std::size_t i = 0; i < tickets.size(); ++i) {
         if (numbers.empty()) {
@@ -52,10 +52,10 @@ std::string ticketsWithJokers(std::span<const wheel::TicketMask> tickets, std::s
             }
             text += positions;
         } else {
-            text += wheel::joinNumbers(wheel::ticketNumbers(tickets[i], numbers), separator);
+            text += wheel::joinNumbers(wheel::ticketNumbers(tickets[i], numbers), " ");
         }
         if (!jokers.empty()) {
-            text += beforeJoker + wheel::decimalText(wheel::ticketJoker(jokers, i));
+            text += " + " + wheel::decimalText(wheel::ticketJoker(jokers, i));
         }
         text += '\n';
     }

@@ -8,8 +8,9 @@
 #include "arguments.h"
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/game.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/draw.h"
+#include "wheels/player/games/game.h"
+#include "wheels/player/games/numbers.h"
 
 #include <span>
 #include <string>
@@ -33,10 +34,9 @@ wheel::TypedDraw drawOf(const std::string& text, const wheel::Game& game);
 void checkConditionsFit(const wheel::CoverParameters& p, const wheel::Game& game);
 
 // The tickets one a line, as wheelInNumbers writes them, each followed by
-// the Joker it plays ("3 11 20 31 44 + 7"; with separator ",": a column
-// "3,11,20,31,44,7"). `numbers` empty: the positions.
+// the Joker it plays ("3 11 20 31 44 + 7"). `numbers` empty: the positions.
 std::string ticketsWithJokers(std::span<const wheel::TicketMask> tickets, std::span<const int> numbers,
-                              std::span<const int> jokers, std::string_view separator);
+                              std::span<const int> jokers);
 
 // The column "categoria ...:" takes in a table: 32, or wider for a game
 // whose names are longer (Loto Joker's "categoria VIII (1 din 5 + Joker):").

@@ -1,12 +1,14 @@
 #include "prizemoney.h"
 
-#include "wheels/player/players.h"
+#include "wheels/core/numbertext.h"
+#include "wheels/player/draws/historymoney.h"
 
 #include <ostream>
 
 namespace wheeltool {
 namespace {
 
+// The price of a ticket when none is given: the window's default.
 constexpr wheel::Bani defaultPrice = 700;
 
 // "(fara suma: II, III; nu sunt numarate)" when some category has none.
@@ -16,11 +18,6 @@ std::string missingText(const wheel::Game& game, const wheel::PrizeAmounts& amou
 }
 
 } // namespace
-
-const std::vector<OptionSpec>& moneyOptions() {
-    static const std::vector<OptionSpec> options = {{{"--amounts"}, true}, {{"--price"}, true}};
-    return options;
-}
 
 wheel::PrizeAmounts amountsOf(const Arguments& arguments, const wheel::Game& game,
                               const wheel::PrizeAmounts& documentAmounts) {
@@ -47,7 +44,7 @@ wheel::Bani priceOf(const Arguments& arguments) {
         return defaultPrice;
     }
     const auto price = wheel::parseMoney(*text);
-    if (!price || *price > wheel::maxPrizeAmount) {
+    if (!price || *price <= 0 || *price > wheel::maxPrizeAmount) {
         throw UsageError("--price: \"" + shown(*text) + "\" nu este un pret in lei (de exemplu 7 sau 7,50)");
     }
     return *price;
@@ -61,7 +58,7 @@ void writeExpectedReturn(std::ostream& out, const wheel::Game& game, const wheel
     }
     out << "Premiile date: " << wheel::amountsSummary(game, amounts) << missingText(game, amounts) << "\n";
     out << "Castigul asteptat la o extragere: " << wheel::moneyText(expected->perDraw) << ", la un cost de "
-        << wheel::quantityText(tickets, "varianta", "variante") << " x " << wheel::moneyText(price) << " = "
+        << wheel::groupedQuantityText(tickets, "varianta", "variante") << " x " << wheel::moneyText(price) << " = "
         << wheel::moneyText(expected->cost) << " (" << wheel::percentText(expected->perDraw, expected->cost)
         << " din cost)\n";
     out << wheel::lotteryKeepsNote << "\n";
@@ -75,15 +72,15 @@ void writeHistoryMoney(std::ostream& out, const wheel::Game& game, const wheel::
     }
     out << "Bani, cu premiile date (" << wheel::amountsSummary(game, amounts) << ")" << missingText(game, amounts)
         << ":\n";
-    out << "  cheltuit: " << wheel::quantityText(tickets, "varianta", "variante") << " x "
-        << wheel::quantityText(draws, "extragere", "extrageri") << " x " << wheel::moneyText(price) << " = "
+    out << "  cheltuit: " << wheel::groupedQuantityText(tickets, "varianta", "variante") << " x "
+        << wheel::groupedQuantityText(draws, "extragere", "extrageri") << " x " << wheel::moneyText(price) << " = "
         << wheel::moneyText(money->spent) << "\n";
     out << "  castigat: " << wheel::moneyText(money->won);
     std::string parts;
     for (std::size_t c = 0; c < game.categories.size(); ++c) {
         if (const auto amount = amounts.byCategory[c]; amount && tally.totals[c] > 0) {
             parts += (parts.empty() ? "" : "; ") + std::string(game.categories[c].name) + ": " +
-                     std::to_string(tally.totals[c]) + " x " + wheel::moneyText(*amount);
+                     wheel::groupedText(tally.totals[c]) + " x " + wheel::moneyText(*amount);
         }
     }
     out << (parts.empty() ? "" : " (" + parts + ")") << "\n";

@@ -15,8 +15,6 @@ namespace wheeltool {
 namespace {
 
 constexpr std::string_view standardInputName = "intrarea standard";
-// As much as the wheel readers take from a file.
-constexpr std::size_t largestInput = 64 << 20;
 
 } // namespace
 
@@ -24,9 +22,9 @@ std::string shownFile(const std::string& name) {
     return name == standardStream ? std::string(standardInputName) : shown(name);
 }
 
-std::string Input::text(const std::string& name) {
+wheel::TextSource Input::source(const std::string& name) {
     if (name != standardStream) {
-        return wheel::readWheelText(name);
+        return {name, {}};
     }
     if (used_) {
         throw UsageError("intrarea standard (-) poate fi citita o singura data");
@@ -35,25 +33,20 @@ std::string Input::text(const std::string& name) {
     if (standardInput_ == nullptr) {
         throw UsageError("intrarea standard nu poate fi citita aici");
     }
-    std::string text;
-    char buffer[1 << 16];
-    while (standardInput_->read(buffer, sizeof buffer) || standardInput_->gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(standardInput_->gcount()));
-        if (text.size() > largestInput) {
-            throw wheel::WheelReadError(std::string(standardInputName) + ": prea mare pentru o desfasurata");
-        }
-    }
-    if (standardInput_->bad()) {
-        throw wheel::WheelReadError(std::string(standardInputName) + ": nu pot citi");
-    }
-    return text;
+    return {std::string(standardInputName), [in = standardInput_](char* buffer, std::size_t size) {
+                in->read(buffer, static_cast<std::streamsize>(size));
+                if (in->bad()) {
+                    throw wheel::WheelReadError(std::string(standardInputName) + ": nu pot citi");
+                }
+                return static_cast<std::size_t>(in->gcount());
+            }};
 }
 
+std::string Input::text(const std::string& name) { return wheel::readWheelText(source(name)); }
+
 wheel::WheelDocument Input::document(const std::string& name) {
-    if (name != standardStream) {
-        return wheel::readWheelDocument(name);
-    }
-    return wheel::parseWheelDocument(text(name), std::string(standardInputName));
+    const wheel::TextSource from = source(name);
+    return wheel::parseWheelDocument(wheel::readWheelText(from), from.shownName());
 }
 
 std::optional<std::string> outputFile(const Arguments& arguments) {
@@ -113,14 +106,19 @@ std::string standardOutputProblem(int descriptor) {
     if ((flags & O_ACCMODE) == O_RDONLY) {
         return "iesirea standard este deschisa doar pentru citire";
     }
-    struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))) {
-        pollfd poll{descriptor, POLLOUT, 0};
-        if (::poll(&poll, 1, 0) == 1 && (poll.revents & (POLLERR | POLLHUP)) != 0) {
-            return "nimeni nu mai citeste iesirea standard";
-        }
+    if (readerHasGone(descriptor)) {
+        return "nimeni nu mai citeste iesirea standard";
     }
     return {};
+}
+
+bool readerHasGone(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !(S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))) {
+        return false;
+    }
+    pollfd poll{descriptor, POLLOUT, 0};
+    return ::poll(&poll, 1, 0) == 1 && (poll.revents & (POLLERR | POLLHUP)) != 0;
 }
 
 } // namespace wheeltool

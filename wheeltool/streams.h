@@ -6,7 +6,8 @@
 #include "arguments.h"
 
 #include "wheels/calculator/wheel.h"
-#include "wheels/player/document.h"
+#include "wheels/files/wheelread.h"
+#include "wheels/player/document/document.h"
 
 #include <iosfwd>
 #include <optional>
@@ -21,6 +22,10 @@ public:
     // `standardInput` may be null: then "-" cannot be read.
     explicit Input(std::istream* standardInput) : standardInput_(standardInput) {}
 
+    // Where the bytes of a file or of standard input come from, for any
+    // reader: the same loop reads both (wheel::readTextPieces). Throws
+    // UsageError for "-" read twice or not at hand.
+    wheel::TextSource source(const std::string& name);
     // The bytes of a file or of standard input, with the checks and limits
     // of the wheel readers. Throws WheelReadError or UsageError.
     std::string text(const std::string& name);
@@ -52,6 +57,10 @@ WheelFormat outputFormat(const Arguments& arguments);
 // The wheel as plain text: the calculator's header and ticket lines without
 // the CR and the blanks at the ends.
 std::string plainWheelText(const wheel::WheelState& state);
+
+// Whether `descriptor` is a pipe or socket whose reader has gone (a
+// "| head" that has read what it wanted): writing there fails with EPIPE.
+bool readerHasGone(int descriptor);
 
 // Why standard output cannot take a wheel, seen before a long search: closed,
 // open for reading only, or a pipe whose reader has gone. Empty when it looks

@@ -21,6 +21,11 @@ struct ToolTerminal {
 int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                  const ToolTerminal& terminal);
 
+// A stop signal (SIGINT, SIGTERM, SIGHUP) that came a second time while
+// improve finished: the program ends by it once the wheel is written and
+// the output flushed, as a shell expects of an interrupted program; 0 for none.
+int endingSignal();
+
 // The same with no output descriptor to look at.
 int runWheelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                  bool showProgress);

@@ -5,10 +5,9 @@
 
 #include "wheels/core/text.h"
 #include "wheels/files/wheelfile.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/numbers.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <ostream>
 
 #include <unistd.h>
@@ -25,7 +24,7 @@ void WheelWriter::prepare(const Arguments& arguments, const wheel::CoverParamete
                          "(-o FISIER.roata sau --format roata) sau text (--format text)");
     }
     if (const auto numbers = arguments.value("--numbers")) {
-        numbers_ = numbersOf(*numbers, {p.played, game_->highest}, "--numbers");
+        numbers_ = wheelNumbersOf(*numbers, {p.played, game_->highest}, "--numbers");
         if (format_ == WheelFormat::calculator) {
             throw UsageError("--numbers: formatul calculatorului are doar pozitiile 1.." +
                              wheel::decimalText(p.played) +
@@ -46,8 +45,8 @@ void WheelWriter::takeGameOf(const wheel::Game& game, const wheel::CoverParamete
 void WheelWriter::checkWritable(const Arguments& arguments, int outputDescriptor) const {
     if (const auto file = outputFile(arguments)) {
         try {
-            wheel::checkWheelFileWritable(*file);
-        } catch (const wheel::WheelFileError& error) {
+            wheel::checkFileWritable(*file);
+        } catch (const wheel::FileWriteError& error) {
             throw UsageError(wheel::fileErrorText(error));
         }
     } else if (const std::string problem = standardOutputProblem(outputDescriptor); !problem.empty()) {
@@ -79,39 +78,49 @@ int WheelWriter::write(const wheel::CoverParameters& p, const std::vector<wheel:
                 header = plainWheelText(*state);
                 header.resize(header.find('\n') + 1);
             }
-            return header + ticketsWithJokers(tickets, numbers_, jokers, " ");
+            return header + ticketsWithJokers(tickets, numbers_, jokers);
         }
         if (!numbers_.empty()) {
             return wheel::wheelInNumbers(tickets, numbers_, " ");
         }
         return plainWheelText(*state);
     };
+    // The bytes of the prepared format, wherever they go: the calculator's
+    // streamed from the state, the others as one text.
+    const std::string written = format_ == WheelFormat::calculator ? std::string() : text();
+    const wheel::ByteSource bytes = format_ == WheelFormat::calculator
+                                        ? wheel::wheelBytes(*state)
+                                        : wheel::ByteSource([&written](const wheel::ByteSink& sink) {
+                                              sink(written.data(), written.size());
+                                          });
+    const auto toOutput = [&] {
+        bytes([&](const char* data, std::size_t size) { out_.write(data, static_cast<std::streamsize>(size)); });
+    };
     const auto file = outputFile(arguments);
     if (file) {
         try {
-            if (format_ == WheelFormat::calculator) {
-                wheel::writeWheelFile(*state, *file);
-            } else {
-                wheel::writeTextFile(text(), *file);
-            }
-        } catch (const wheel::WheelFileError& error) {
+            wheel::writeFileAtomically(*file, bytes);
+        } catch (const wheel::FileWriteError& error) {
+            // A copy kept whole by the writer is named in the error's words.
+            const bool elsewhere = rescue && error.keptCopy().empty();
             err_ << "wheeltool: " << wheel::fileErrorText(error)
-                 << (rescue ? "; desfasurata urmeaza la iesirea standard" : "") << '\n';
-            if (rescue) {
-                wheel::writeWheel(*state, out_);
+                 << (elsewhere ? "; desfasurata urmeaza la iesirea standard" : "") << '\n';
+            if (elsewhere) {
+                toOutput();
+                if (!out_.flush()) {
+                    rescueWheel(bytes, false);
+                }
             }
             return exitUsage;
         }
-    } else if (format_ == WheelFormat::calculator) {
-        wheel::writeWheel(*state, out_);
     } else {
-        out_ << text();
+        toOutput();
     }
     if (format_ != WheelFormat::document) {
         noteFurtherGuarantees(p);
     }
     if (rescue && !file && !out_.flush()) {
-        rescueWheel(*state);
+        rescueWheel(bytes, true);
         return exitUsage;
     }
     return exitSuccess;
@@ -126,20 +135,24 @@ void WheelWriter::noteFurtherGuarantees(const wheel::CoverParameters& p) {
     }
 }
 
-// Standard output failed under a found wheel: it goes into a file of its
-// own in the current folder, or else the temporary one, and is named.
-void WheelWriter::rescueWheel(const wheel::WheelState& state) {
-    const std::string name = "wheeltool-improve-" + std::to_string(::getpid()) + ".txt";
-    const char* temporary = std::getenv("TMPDIR");
-    for (const std::string& path : {name, std::string(temporary ? temporary : "/tmp") + "/" + name}) {
-        try {
-            wheel::writeWheelFile(state, path);
-            err_ << "wheeltool: nu pot scrie la iesirea standard; desfasurata gasita este in " << shown(path) << '\n';
-            return;
-        } catch (const wheel::WheelFileError&) {
-        }
+// Standard output failed under a found wheel: it goes into a new file of
+// its own, made for it alone (no file of that name is ever written over),
+// in the first place that takes it whole: the current folder when the wheel
+// was asked for here (no -o), then the user's runtime, temporary and home
+// folders. The place is named.
+void WheelWriter::rescueWheel(const wheel::ByteSource& bytes, bool here) {
+    std::vector<std::string> folders = wheel::userScratchFolders();
+    if (here) {
+        folders.insert(folders.begin(), std::string());
     }
-    err_ << "wheeltool: nu pot scrie la iesirea standard si nici intr-un fisier; desfasurata s-a pierdut\n";
+    const auto path = wheel::keepInNewFile(folders, "wheeltool-improve-" + std::to_string(::getpid()),
+                                           format_ == WheelFormat::document ? ".roata" : ".txt", bytes);
+    if (path) {
+        err_ << "wheeltool: nu pot scrie la iesirea standard; desfasurata gasita este in "
+             << wheel::printableExcerpt(*path, 200) << '\n';
+    } else {
+        err_ << "wheeltool: nu pot scrie la iesirea standard si nici intr-un fisier; desfasurata s-a pierdut\n";
+    }
 }
 
 } // namespace wheeltool

@@ -8,7 +8,8 @@
 #include "streams.h"
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/document.h"
+#include "wheels/files/atomicfile.h"
+#include "wheels/player/document/document.h"
 
 #include <iosfwd>
 #include <vector>
@@ -39,26 +40,26 @@ public:
 
     // Writes the wheel to -o FILE or standard output in the prepared
     // format; text with the player's numbers, when given, as fill writes
-    // them; a document with `keys` and the numbers of --numbers, or else
+    // them (position i the i-th smallest, as in the document); a document with `keys` and the numbers of --numbers, or else
     // `otherNumbers` (those of a document the wheel came from), and the Joker
     // numbers of --joker or else `otherJokers`, each ticket listed with the
-    // Joker it plays. A wheel that
-    // took long to find is not lost when it cannot be written (`rescue`):
-    // from a file it goes to standard output, from standard output into a
-    // file of its own. Returns the exit code.
+    // Joker it plays. A wheel that took long to find is not lost when it
+    // cannot be written (`rescue`): from a file it goes to standard output,
+    // from standard output into a file of its own (rescueWheel), each write
+    // checked whole. Returns the exit code.
     int write(const wheel::CoverParameters& p, const std::vector<wheel::TicketMask>& tickets, wheel::TicketMask keys,
               const std::vector<int>& otherNumbers, const Arguments& arguments, bool rescue,
               const std::vector<int>& otherJokers = {});
 
 private:
     void noteFurtherGuarantees(const wheel::CoverParameters& p);
-    void rescueWheel(const wheel::WheelState& state);
+    void rescueWheel(const wheel::ByteSource& bytes, bool here);
 
     std::ostream& out_;
     std::ostream& err_;
     WheelFormat format_ = WheelFormat::text;
     const wheel::Game* game_ = nullptr;
-    std::vector<int> numbers_; // of --numbers, in the order given; empty without
+    std::vector<int> numbers_; // of --numbers, ascending; empty without
     std::vector<int> jokers_;  // of --joker, in the order given; empty without
 };
 

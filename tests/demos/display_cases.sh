@@ -23,7 +23,7 @@ run_under() {
     XVFB_SCREEN=$1 XDG_RUNTIME_DIR="$TMPDIR_CASE/runtime" bash -c '
         . "$0"
         "$1" 2>"$TMPDIR_CASE/err" & pid=$!
-        window=$(timeout 10 xdotool search --sync --name "$2" | head -1)
+        window=$(timeout 10 xdotool search --sync --onlyvisible --name "$2" | head -1)
         sleep 0.5
         case $3 in
         key) xdotool key --window "$window" space ;;

@@ -11,7 +11,7 @@ output=$(mktemp)
 pid=$!
 name=$(basename "$program")
 title=$([ "$name" = cointoss ] && echo "CAP SAU PAJURA" || echo "LOTO 6/49")
-window=$(timeout 10 xdotool search --sync --name "$title" | head -1)
+window=$(timeout 10 xdotool search --sync --onlyvisible --name "$title" | head -1)
 [ -n "$window" ] || { echo "no window"; kill $pid; exit 1; }
 sleep 0.5 # let it animate
 # The window names its desktop entry and carries the program's icon.

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Validates the desktop entries and the metainfo, builds the Debian packages
-# as `make package` does (packaging/build-package.sh: hardened, reproducible)
-# into BUILD_DIR/package-check, unpacks them and checks what each holds and
-# depends on, what installing the command line alone brings on an empty
-# system, the icons and the wheel document's type as a desktop finds them,
-# lintian, and that packing again gives the same bytes. A missing tool skips
-# its check with a message; without dpkg's tools the packages are skipped.
+# Validates the desktop entries and the metainfo, checks that every file
+# giving the version gives the project's, builds the Debian source package
+# and the binary packages from it in an empty folder as `make package` does
+# (packaging/build-package.sh: hardened, reproducible), into
+# BUILD_DIR/package-check, under umask 002, unpacks them and checks what
+# each holds and depends on, what installing the command line alone brings
+# on an empty system, the icons and the wheel document's type as a desktop
+# finds them, lintian on the source and the binaries (every tag), and that
+# packing again under umask 022 gives the same bytes. The tests are not run
+# inside that build (nocheck): the suite runs them. A missing tool skips its
+# check with a message; without dpkg's tools the packages are skipped.
 set -u
 source_dir=$(realpath "$1")
 build_dir=$(realpath "$2")
@@ -33,7 +37,24 @@ else
     echo "appstreamcli not installed: metainfo not checked"
 fi
 
-for tool in dpkg-deb dpkg-shlibdeps dpkg-buildflags; do
+# One version everywhere: the project's (CMake's project VERSION), in the
+# Debian version's upstream part, the man pages and the metainfo's latest
+# release.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+debian_version=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$source_dir/debian/changelog")
+[ "${debian_version%-*}" = "$version" ] ||
+    problem "debian/changelog's version $debian_version is not of the project's version $version"
+for page in "$build_dir"/packaging/man/*.[16]; do
+    grep -q "^\.TH [A-Z]* [16] \"[^\"]*\" \"lotosuite $version\"" "$page" ||
+        problem "$(basename "$page") does not say version $version: $(head -1 "$page")"
+done
+for metainfo in "$source_dir"/packaging/*.metainfo.xml; do
+    latest=$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+    [ "$latest" = "$version" ] || problem "$(basename "$metainfo"): latest release $latest, not $version"
+done
+ran=1
+
+for tool in dpkg-deb dpkg-shlibdeps dpkg-buildflags dpkg-buildpackage dpkg-source dh; do
     if ! command -v $tool >/dev/null; then
         echo "$tool not installed: packages not checked"
         [ $ran -eq 1 ] || exit 77
@@ -44,16 +65,24 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 package_build=$build_dir/package-check
-bash "$source_dir/packaging/build-package.sh" "$package_build" 2 >"$work/build.log" 2>&1 ||
+(umask 002 && DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck \
+     bash "$source_dir/packaging/build-package.sh" "$package_build" 2) >"$work/build.log" 2>&1 ||
     { tail -40 "$work/build.log"; exit 1; }
 mkdir "$work/first"
 cp "$package_build"/*.deb "$work/first/"
 ls "$work/first"
+# The five packages of debian/control, and the debug symbols of the three
+# with programs.
+wanted="lotosuite lotosuite-cli lotosuite-cli-dbgsym lotosuite-data lotosuite-demos lotosuite-demos-dbgsym
+        lotosuite-qt lotosuite-qt-dbgsym"
+made=$(cd "$work/first" && ls | sed 's/_.*//' | sort | paste -sd' ')
+[ "$made" = "$(echo $wanted)" ] || problem "packages made: $made, not $(echo $wanted)"
 
 # Which package holds which files; with the wheel windows' and the
 # demonstrations' desktop files and icons added below.
 declare -A holds=(
-    [lotosuite-cli]="usr/bin/wheeltool usr/share/man/man1/wheeltool.1.gz"
+    [lotosuite-cli]="usr/bin/wheeltool usr/share/man/man1/wheeltool.1.gz
+                     usr/share/bash-completion/completions/wheeltool usr/share/lintian/overrides/lotosuite-cli"
     [lotosuite-qt]="usr/bin/wheelcalc usr/bin/wheelstudio usr/share/man/man1/wheelcalc.1.gz
                     usr/share/man/man1/wheelstudio.1.gz usr/share/mime/packages/ro.lotosuite.wheelstudio.xml
                     usr/share/icons/hicolor/scalable/mimetypes/application-x-lotosuite-roata.svg"
@@ -73,7 +102,8 @@ for program in "${!window_package[@]}"; do
     done
     holds[${window_package[$program]}]+=" $files"
 done
-# Every package its own copyright and changelog; each file in one package.
+# Every package its own copyright and Debian changelog; each file in one
+# package.
 root=$work/root
 mkdir "$root"
 for name in "${!holds[@]}"; do
@@ -81,19 +111,22 @@ for name in "${!holds[@]}"; do
     [ -n "$deb" ] || { problem "no package $name"; continue; }
     dpkg-deb -x "$deb" "$work/$name"
     dpkg-deb -x "$deb" "$root"
-    for file in ${holds[$name]} usr/share/doc/$name/copyright usr/share/doc/$name/changelog.gz; do
+    for file in ${holds[$name]} usr/share/doc/$name/copyright usr/share/doc/$name/changelog.Debian.gz; do
         [ -f "$work/$name/$file" ] || problem "missing from $name: $file"
     done
     (cd "$work/$name" && find . -type f) >>"$work/all-files"
 done
 duplicates=$(sort "$work/all-files" | uniq -d)
 [ -z "$duplicates" ] || problem "in more than one package: $duplicates"
-[ "$(ls "$root"/usr/share/lotosuite/wheels | wc -l)" -eq "$(ls "$source_dir"/wheels/player/library/*.txt | wc -l)" ] ||
-    problem "lotosuite-data does not hold every ready-made wheel"
+for folder in wheels pieces; do
+    [ "$(ls "$root/usr/share/lotosuite/$folder" | wc -l)" -eq "$(ls "$build_dir/share/lotosuite/$folder" | wc -l)" ] ||
+        problem "lotosuite-data does not hold every file of share/lotosuite/$folder"
+done
 
 # Depends, one row per package: what it must name, and what it must not
 # (the command line needs no window system; the windows no SDL; the
 # demonstrations no Qt). The data and the suite are for any architecture.
+# Qt's Wayland plugin is recommended, not required: X11 works without it.
 check_depends() {
     local name=$1 architecture=$2 needed=$3 refused=$4
     local deb depends names
@@ -110,13 +143,31 @@ check_depends() {
     fi
 }
 check_depends lotosuite-cli amd64 "lotosuite-data libc6 libstdc++6" "qt|sdl|x11|xcb|wayland|freetype|fontconfig|png|fonts-"
-check_depends lotosuite-qt amd64 "lotosuite-data libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-wayland" "sdl|fonts-"
+check_depends lotosuite-qt amd64 "lotosuite-data libqt6gui6 libqt6widgets6 libqt6printsupport6" "sdl|fonts-|wayland"
+[ "$(dpkg-deb -f "$work"/first/lotosuite-qt_*.deb Recommends)" = "qt6-wayland" ] ||
+    problem "lotosuite-qt does not recommend qt6-wayland"
 check_depends lotosuite-demos amd64 "fonts-liberation libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-16" "qt|lotosuite-data"
 check_depends lotosuite-data all "" "."
 check_depends lotosuite all "lotosuite-cli lotosuite-qt lotosuite-demos" ""
 for name in lotosuite-cli lotosuite-qt lotosuite-demos lotosuite-data; do
-    [ "$(dpkg-deb -f "$work"/first/"${name}"_*.deb Replaces)" = "lotosuite (<< 1.1.0~)" ] ||
-        problem "$name does not take its files over from the old single package"
+    for field in Breaks Replaces; do
+        [ "$(dpkg-deb -f "$work"/first/"${name}"_*.deb $field)" = "lotosuite (<< 1.1.0~)" ] ||
+            problem "$name does not take its files over from the old single package ($field)"
+    done
+done
+# The packages of one source go together, and survive a binNMU (a rebuild
+# of the architecture-dependent packages alone, VERSION+b1): an
+# architecture-dependent package asks for exactly the source's version of
+# the data, which is never rebuilt so; the metapackage (for all
+# architectures) asks for at least the source's version of the programs.
+relation() { # relation PACKAGE ON: PACKAGE's Depends entry naming ON
+    dpkg-deb -f "$work"/first/"$1"_*.deb Depends | tr ',' '\n' | sed 's/^ *//' | grep "^$2 "
+}
+for row in "lotosuite-cli lotosuite-data =" "lotosuite-qt lotosuite-data =" \
+           "lotosuite lotosuite-cli >=" "lotosuite lotosuite-qt >=" "lotosuite lotosuite-demos >="; do
+    read -r name on operator <<<"$row"
+    [ "$(relation "$name" "$on")" = "$on ($operator $debian_version)" ] ||
+        problem "$name: '$(relation "$name" "$on")', not '$on ($operator $debian_version)'"
 done
 
 # What installing the command line brings on a system with nothing
@@ -194,22 +245,43 @@ head -1 "$root/usr/share/doc/lotosuite-cli/copyright" |
     problem "copyright: not in the machine-readable format"
 grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/ro.lotosuite.wheelcalc.metainfo.xml" ||
     problem "metainfo: no project_license"
-# The description and the changelog's latest entry name every program.
+grep -q '^Files: qtapp/translations/qtbase_ro.ts' "$root/usr/share/doc/lotosuite-qt/copyright" ||
+    problem "copyright: Qt's source strings in qtbase_ro.ts not credited"
+# The description and the changelog's latest entry name every program; the
+# texts that describe the wheel programs name every game and what they do
+# beyond wheels, in the words of their language.
+latest_entry=$(zcat "$root/usr/share/doc/lotosuite/changelog.Debian.gz" | sed '/^ -- /q')
 for program in wheeltool wheelcalc wheelstudio cointoss lottodraws; do
     dpkg-deb -f "$work"/first/lotosuite_*.deb Description | grep -qw "$program" ||
         problem "the suite's description does not name $program"
-    zcat "$root/usr/share/doc/lotosuite/changelog.gz" | sed '/^ -- /q' | grep -qw "$program" ||
-        problem "the changelog's latest entry does not name $program"
+    grep -qw "$program" <<<"$latest_entry" || problem "the changelog's latest entry does not name $program"
 done
+check_words() { # check_words WHAT TEXT WORD...
+    local what=$1 text=$2 word
+    shift 2
+    for word in "$@"; do
+        grep -qi "$word" <<<"$text" || problem "$what does not speak of $word"
+    done
+}
+check_words "the changelog's latest entry" "$latest_entry" "Loto Joker" budget statistics library
+for name in lotosuite-cli lotosuite-qt; do
+    check_words "$name's description" "$(dpkg-deb -f "$work"/first/"$name"_*.deb Description)" \
+        "Loto 6/49" "Loto 5/40" "Loto Joker" budget "past draws" library
+done
+check_words "wheelstudio's metainfo" "$(cat "$root/usr/share/metainfo/ro.lotosuite.wheelstudio.metainfo.xml")" \
+    "Loto 6/49" "Loto 5/40" "Loto Joker" buget "extrageri" biblioteca
 
-# Hardened as Debian's own programs: lintian finds no error, no warning,
-# and no hardening flag missing (an information tag).
+# lintian, on the source package and every binary package (the .changes
+# names them all), says nothing at any level, pedantic and experimental
+# included, but what debian/*lintian-overrides explain; hardened as Debian's
+# own programs (no hardening flag missing).
 if command -v lintian >/dev/null; then
-    lintian --display-info "$work"/first/*.deb >"$work/lintian.log" 2>/dev/null
-    if grep -Eq '^(E|W): |hardening' "$work/lintian.log"; then
-        problem "lintian: $(grep -E '^(E|W): |hardening' "$work/lintian.log")"
-    fi
-    grep -E '^[EWI]: ' "$work/lintian.log"
+    changes=$(ls "$package_build"/lotosuite_*.changes)
+    grep -q ' lotosuite_[^ ]*\.dsc$' "$changes" || problem "$changes does not hold the source package"
+    lintian --pedantic --display-info --display-experimental \
+            --fail-on error,warning,info,pedantic,experimental "$changes" >"$work/lintian.log" 2>&1 ||
+        problem "lintian: $(grep -v 'running with root privileges' "$work/lintian.log")"
+    echo "lintian --pedantic -I -E on $(basename "$changes"): $(grep -c '^[EWIPX]: ' "$work/lintian.log") tags"
 else
     echo "lintian not installed: packages not linted"
 fi
@@ -219,14 +291,18 @@ for program in "$root"/usr/bin/*; do
     readelf -W --dyn-syms "$program" | grep -q __stack_chk_fail || problem "$program: no stack protector"
 done
 
-# Made again a little later, the programs dated anew: the same bytes.
+# Packed again a little later under another umask, the programs and the
+# man pages dated anew: the same bytes.
 sleep 1
-find "$package_build" -path "$package_build/_CPack_Packages" -prune -o -type f \
-     \( -name '*.gz' -o -perm -u+x \) -exec touch {} +
-bash "$source_dir/packaging/build-package.sh" "$package_build" 2 >"$work/again.log" 2>&1 ||
-    { tail -40 "$work/again.log"; exit 1; }
+tree=$(ls -d "$package_build"/lotosuite-*/)
+find "$tree"obj-* -type f \( -path '*/man/*' -o -perm -u+x \) -exec touch {} +
+# debhelper keeps the debug packages' staging between two binary runs (its
+# control files counted in the next Installed-Size); a build starts without.
+rm -rf "$tree"debian/.debhelper/*/dbgsym-root
+(cd "$tree" && umask 022 && DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck debian/rules binary) \
+    >"$work/again.log" 2>&1 || { tail -40 "$work/again.log"; exit 1; }
 for deb in "$work"/first/*.deb; do
-    cmp "$deb" "$package_build/$(basename "$deb")" || problem "made again, $(basename "$deb") differs"
+    cmp "$deb" "$package_build/$(basename "$deb")" || problem "packed again, $(basename "$deb") differs"
 done
 
 ran=1

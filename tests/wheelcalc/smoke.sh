@@ -8,7 +8,7 @@ program=$1
 
 "$program" >/tmp/wheelcalc-smoke.$$ 2>&1 &
 pid=$!
-window=$(timeout 10 xdotool search --sync --name "Calculator desfasurate LOTO" | head -1)
+window=$(timeout 10 xdotool search --sync --onlyvisible --name "Calculator desfasurate LOTO" | head -1)
 [ -n "$window" ] || { echo "no window"; kill $pid; exit 1; }
 identity_ok=1
 xprop -id "$window" WM_CLASS | grep -q '"ro.lotosuite.wheelcalc"' || { echo "WM_CLASS: $(xprop -id "$window" WM_CLASS)"; identity_ok=0; }

@@ -20,7 +20,8 @@ CXX=clang++ cmake -S "$source_dir" -B "$build" "${generator[@]}" -DBUILD_WINDOW=
     -DBUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
     -DCMAKE_CXX_FLAGS=-Werror >"$build.configure.log" 2>&1 ||
     { cat "$build.configure.log"; rm -rf "$build"; exit 1; }
-cmake --build "$build" -j "$(nproc)" --target wheels_player wheelbench >"$build.log" 2>&1 ||
+cmake --build "$build" -j "$(nproc)" --target wheels_player_document wheels_player_sources wheels_player_draws \
+    wheels_player_analysis wheels_search wheelbench >"$build.log" 2>&1 ||
     { grep -E "error|warning" -A3 "$build.log" | head -40; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

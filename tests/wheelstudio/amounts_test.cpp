@@ -4,13 +4,14 @@
 // nothing changed.
 
 #include "quietprompts.h"
-#include "prompts.h"
-#include "session.h"
-#include "studiowindow.h"
+#include "wheelstudio/app/session.h"
+#include "wheelstudio/app/studiowindow.h"
+#include "wheelstudio/model/prompts.h"
 
-#include "wheels/player/document.h"
-#include "wheels/player/players.h"
-#include "wheels/player/prizes.h"
+#include "wheels/player/document/document.h"
+#include "wheels/player/games/draw.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/money/prizes.h"
 
 #include <QComboBox>
 #include <QFile>

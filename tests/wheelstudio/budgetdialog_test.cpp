@@ -3,15 +3,15 @@
 // choices, the program choosing how many to play, and a library wheel taken
 // as the window's wheel.
 
-#include "budgetdialog.h"
-#include "librarydialog.h"
+#include "wheelstudio/dialogs/budgetdialog.h"
+#include "wheelstudio/dialogs/librarydialog.h"
 
 #include "wheels/cover/guarantee.h"
-#include "wheels/player/library.h"
+#include "wheels/player/sources/library.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -56,7 +56,7 @@ private slots:
     }
 
     void aHundredLeiForFifteenNumbersBuysThreeIfFourAndTakesIt() {
-        BudgetDialog dialog(fifteen(), 7.0);
+        BudgetDialog dialog(fifteen(), 700);
         QSignalSpy answered(&dialog, &BudgetDialog::answered);
         QVERIFY(answered.wait(20000));
         auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("budgetTable"));
@@ -81,7 +81,7 @@ private slots:
     }
 
     void choosingTheCountTakesTheFirstNumbersThatFit() {
-        BudgetDialog dialog(fifteen(), 7.0);
+        BudgetDialog dialog(fifteen(), 700);
         QSignalSpy answered(&dialog, &BudgetDialog::answered);
         QVERIFY(answered.wait(20000));
         dialog.findChild<QCheckBox*>(QStringLiteral("chooseBox"))->setChecked(true);
@@ -115,10 +115,10 @@ private slots:
     }
 
     void aRowOverTheBudgetCannotBeTaken() {
-        BudgetDialog dialog(fifteen(), 7.0);
+        BudgetDialog dialog(fifteen(), 700);
         QSignalSpy answered(&dialog, &BudgetDialog::answered);
         QVERIFY(answered.wait(20000));
-        dialog.findChild<QDoubleSpinBox*>(QStringLiteral("leiBox"))->setValue(20);
+        dialog.findChild<QSpinBox*>(QStringLiteral("leiBox"))->setValue(2000); // in bani
         QVERIFY(answered.wait(20000));
         auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("budgetTable"));
         auto* take = dialog.findChild<QPushButton*>(QStringLiteral("takeButton"));
@@ -129,7 +129,7 @@ private slots:
     }
 
     void aLibraryWheelBecomesTheWindowsWheel() {
-        LibraryDialog dialog(fifteen(), 5.0);
+        LibraryDialog dialog(fifteen(), studio::TicketPrices(500));
         QSignalSpy answered(&dialog, &LibraryDialog::answered);
         QVERIFY(answered.wait(20000));
         QVERIFY(dialog.loaded());

@@ -1,8 +1,8 @@
 // The statistics dialog: what it shows for a file, a file it cannot read,
 // another file chosen while one is read, and closing while it reads.
 
-#include "drawstatsview.h"
-#include "prompts.h"
+#include "wheelstudio/dialogs/drawstatsdialog.h"
+#include "wheelstudio/model/prompts.h"
 
 #include <QApplication>
 #include <QLabel>

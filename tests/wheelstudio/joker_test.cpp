@@ -3,15 +3,16 @@
 // with the Joker it plays, and a Joker draw checked by its categories.
 
 #include "quietprompts.h"
-#include "drawscount.h"
-#include "prompts.h"
-#include "session.h"
-#include "studiodocument.h"
-#include "studiowindow.h"
+#include "wheelstudio/app/session.h"
+#include "wheelstudio/app/studiowindow.h"
+#include "wheelstudio/model/drawscount.h"
+#include "wheelstudio/model/prompts.h"
+#include "wheelstudio/output/exports.h"
 #include "qtapp/startup.h"
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/players.h"
+#include "wheels/player/games/draw.h"
+#include "wheels/player/games/numbers.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -169,10 +170,9 @@ private slots:
         QCOMPARE(count.tally.totals, expected);
         QVERIFY(expected[2] > 0); // a Joker category won: the Joker of the draw reached the count
 
-        StudioDocument document;
-        document.setWheel(shown, {}, true);
         const QString csv = folder.filePath(QStringLiteral("joker-csv.csv"));
-        QVERIFY(document.exportCsv(csv));
+        QString failure;
+        QVERIFY2(exportCsv(shown, csv, failure), qPrintable(failure));
         QFile exported(csv);
         QVERIFY(exported.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = exported.readAll().split('\n');

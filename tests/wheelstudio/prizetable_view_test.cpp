@@ -1,12 +1,13 @@
 // The all-tickets table in the window and on paper: counted off the
 // window's thread, only the latest wheel's shown, and the PDF's last page.
 
-#include "prizetableview.h"
-#include "slips.h"
+#include "wheelstudio/model/wheeltexts.h"
+#include "wheelstudio/output/slips.h"
+#include "wheelstudio/panels/prizetableview.h"
 
 #include "wheels/cover/cover.h"
-#include "wheels/player/game.h"
-#include "wheels/player/prizetable.h"
+#include "wheels/player/analysis/prizetable.h"
+#include "wheels/player/games/game.h"
 
 #include <QApplication>
 #include <QFile>

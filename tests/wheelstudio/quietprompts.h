@@ -4,7 +4,7 @@
 // work discarded, every question answered yes, printing not done, and the
 // messages kept for the test to read.
 
-#include "studiowindow.h"
+#include "wheelstudio/app/studiowindow.h"
 
 #include <QStringList>
 

@@ -1,18 +1,25 @@
-#include "coveragechart.h"
+#include "wheelstudio/panels/coveragechart.h"
 #include "wheels/cover/cover.h"
-#include "wheels/cover/keys.h"
-#include "wheels/search/improve.h"
-#include "wheels/player/wheelstore.h"
 #include "wheels/cover/guarantee.h"
-#include "studiowindow.h"
-#include "session.h"
-#include "slips.h"
-#include "drawscount.h"
+#include "wheels/cover/keys.h"
+#include "wheels/player/sources/library.h"
+#include "wheels/player/sources/wheelstore.h"
+#include "wheels/search/improve.h"
+#include "wheelstudio/app/session.h"
+#include "wheelstudio/app/studiowindow.h"
+#include "wheelstudio/model/drawscount.h"
+#include "wheelstudio/model/folders.h"
+#include "wheelstudio/model/texts.h"
+#include "wheelstudio/model/wheelworker.h"
+#include "wheelstudio/output/printing.h"
+#include "wheelstudio/output/slips.h"
 #include "qtapp/startup.h"
-#include "wheels/files/wheelread.h"
+#include "wheels/core/numbertext.h"
 #include "wheels/files/wheelfile.h"
-#include "wheels/player/history.h"
-#include "wheels/player/players.h"
+#include "wheels/files/wheelread.h"
+#include "wheels/player/draws/history.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/games/words.h"
 
 #include <QCheckBox>
 #include <QBuffer>
@@ -27,7 +34,6 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -368,8 +374,8 @@ private slots:
 
         QTest::mouseClick(child<QPushButton>("verifyButton"), Qt::LeftButton);
         QVERIFY(child<QLabel>("verifyLabel")->text().contains(QStringLiteral("Niciun gol")));
-        // The chances and the cost, in the player's words; the price is remembered.
-        child<QDoubleSpinBox>("priceBox")->setValue(7);
+        // The chances and the cost, in the player's words.
+        child<QSpinBox>("priceBox")->setValue(700);
         const QString chances = child<QLabel>("chancesLabel")->text();
         const auto count = static_cast<int>(best.tickets.size());
         QVERIFY2(chances.contains(QStringLiteral("Costul la o extragere: %1 variante x 7,00 lei = <b>%2,00 lei</b>")
@@ -378,7 +384,6 @@ private slots:
                  qPrintable(chances));
         QVERIFY(chances.contains(QStringLiteral("categoria IV (3 din 6)")));
         QVERIFY(chances.contains(QStringLiteral("un castig oarecare")));
-        QCOMPARE(QSettings().value(QStringLiteral("price")).toDouble(), 7.0);
         const auto report = wheel::checkGuarantee(p, window->tickets(), 0);
         QCOMPARE(child<CoverageChart>("chart")->counts(), std::vector<std::int64_t>(report.bestMatch.begin(), report.bestMatch.begin() + 6));
 
@@ -429,8 +434,9 @@ private slots:
         QVERIFY(window->saveDocument(document));
         QVERIFY(!window->unsaved());
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("roata.roata[*]")));
+        // With the price of a ticket of its game, as the window has it.
         QVERIFY(readAll(document).startsWith("desfasurata lotosuite 1\njoc 6/49\nnumere 3 8 12 17 21 25 30 33 38 41 44 49\n"
-                                             "garantie 4/6\nvariante 6\n1 2 3 4 5 6\n"));
+                                             "garantie 4/6\npret 7,00\nvariante 6\n1 2 3 4 5 6\n"));
         QVERIFY(window->exportCsv(folder.filePath("roata.csv")));
         QVERIFY(readAll(folder.filePath("roata.csv")).startsWith("3;8;12;17;21;25\n3;30;33;38;41;44\n"));
         QVERIFY(window->exportPdf(folder.filePath("roata.pdf")));
@@ -740,7 +746,7 @@ private slots:
             child<QSpinBox>("conditionBox")->setValue(p.condition);
             child<QSpinBox>("prizeBox")->setValue(p.prize);
             for (const wheel::Guarantee g : p.also) {
-                addGuarantee(QString::fromStdString(studio::shortGuaranteeText(g)));
+                addGuarantee(QString::fromStdString(wheel::shortGuaranteeText(g)));
             }
             QCOMPARE(window->choices().also, p.also);
             std::atomic<bool> never{false};
@@ -1154,12 +1160,12 @@ private slots:
         // The wheel meets both, checked pair by pair, and Verifica reports each.
         generateAndWait();
         const auto tickets = window->tickets();
-        for (const auto& [condition, prize] : {std::pair{6, 4}, std::pair{4, 3}}) {
+        for (const wheel::Guarantee g : {wheel::Guarantee{6, 4}, wheel::Guarantee{4, 3}}) {
             int holes = 0;
             for (wheel::TicketMask target = 0; target < (1u << 15); ++target) {
-                if (std::popcount(target) == condition &&
+                if (std::popcount(target) == g.condition &&
                     std::none_of(tickets.begin(), tickets.end(),
-                                 [&](wheel::TicketMask t) { return std::popcount(t & target) >= prize; })) {
+                                 [&](wheel::TicketMask t) { return std::popcount(t & target) >= g.prize; })) {
                     ++holes;
                 }
             }
@@ -1197,7 +1203,7 @@ private slots:
                                  "2025-01-09;44;8;12;17;30;33\n"));
         pick(playerNumbers);
         generateAndWait(); // 6 tickets, the first 3 8 12 17 21 25
-        child<QDoubleSpinBox>("priceBox")->setValue(7);
+        child<QSpinBox>("priceBox")->setValue(700);
         loadHistoryAndWait(draws);
         auto* table = child<QTableView>("historyTable");
         const auto* model = table->model();
@@ -1228,7 +1234,7 @@ private slots:
                      summary.contains(QStringLiteral("categoria IV (3 din 6): %1 ").arg(tally.totals[3])) &&
                      summary.contains(QStringLiteral("A castigat ceva la 2 extrageri din 3.")),
                  qPrintable(summary));
-        child<QDoubleSpinBox>("priceBox")->setValue(999.5); // thousands grouped, whatever the locale
+        child<QSpinBox>("priceBox")->setValue(99950); // thousands grouped, whatever the locale
         QVERIFY2(child<QLabel>("historyLabel")->text().contains(QStringLiteral("= 17.991,00 lei")),
                  qPrintable(child<QLabel>("historyLabel")->text()));
         // The table shows a screenful, not a slit.
@@ -1271,9 +1277,10 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("mari.csv");
         {
-            // Alternately a draw of the player's six lowest and one of none of theirs.
+            // Alternately a draw of the player's six lowest and one of none of
+            // theirs (with a number above 40: the file is 6/49's, not 5/40's).
             QByteArray text = "Data;N1;N2;N3;N4;N5;N6\n";
-            const QByteArray won = ";3;8;12;17;21;25\n", lost = ";1;2;4;5;6;7\n";
+            const QByteArray won = ";3;8;12;17;21;25\n", lost = ";1;2;4;5;6;47\n";
             constexpr int draws = 2'000'000; // about 60 MB
             text.reserve(draws * 31);
             for (int d = 0; d < draws; ++d) {
@@ -1644,7 +1651,7 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         pick(playerNumbers);
-        child<QDoubleSpinBox>("priceBox")->setValue(7);
+        child<QSpinBox>("priceBox")->setValue(700);
         const auto turn = [](QWidget* widget) {
             const QPointF at(4, 4);
             QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -1658,7 +1665,7 @@ private slots:
             }
             return widget->property("value");
         };
-        for (QWidget* box : std::initializer_list<QWidget*>{child<QDoubleSpinBox>("priceBox"), child<QSpinBox>("prizeBox"),
+        for (QWidget* box : std::initializer_list<QWidget*>{child<QSpinBox>("priceBox"), child<QSpinBox>("prizeBox"),
                                                              child<QSpinBox>("conditionBox"), child<QComboBox>("alsoBox"),
                                                              child<QSpinBox>("secondsBox")}) {
             number(1)->setFocus();
@@ -1674,6 +1681,9 @@ private slots:
         }
     }
 
+    // Each game keeps its own draws file: a switch sets the one of the game
+    // left aside and says so, a switch back brings it back, and the line
+    // said is never left shown once it is no longer true.
     void drawsOfOneGameAreNotCountedWithAnothersPrizes() {
         QTemporaryDir folder;
         const QString draws = folder.filePath("extrageri540.csv");
@@ -1681,8 +1691,12 @@ private slots:
         // Every draw shown, also those without a win.
         const auto shownDraws = [this] {
             child<QCheckBox>("winningOnlyBox")->setChecked(false);
+            [this] { QTRY_VERIFY_WITH_TIMEOUT(!window->readingDraws(), 60000); }();
             return child<QTableView>("historyTable")->model()->rowCount();
         };
+        const auto status = [this] { return window->statusBar()->currentMessage(); };
+        const QString aside = QStringLiteral("Extragerile din extrageri540.csv sunt de la Loto 5/40: le tin deoparte si "
+                                             "revin cand alegi din nou Loto 5/40.");
         child<QComboBox>("gameBox")->setCurrentIndex(1); // 5/40
         pick(firstNumbers(10));
         generateAndWait();
@@ -1690,17 +1704,83 @@ private slots:
         QCOMPARE(shownDraws(), 3);
         child<QComboBox>("gameBox")->setCurrentIndex(0); // 6/49: those draws are not its
         QCOMPARE(shownDraws(), 0);
-        QVERIFY2(window->statusBar()->currentMessage().contains(QStringLiteral("extrageri540.csv sunt de la alt joc")),
-                 qPrintable(window->statusBar()->currentMessage()));
-        generateAndWait();
-        QCOMPARE(shownDraws(), 0);
-        newWindow();
-        QCOMPARE(shownDraws(), 0);
-        // Draws read for this game stay through a new start.
-        loadHistoryAndWait(draws);
-        newWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->readingDraws(), 60000);
+        QCOMPARE(status(), aside);
+        // Back: the draws are counted again, and the line goes.
+        child<QComboBox>("gameBox")->setCurrentIndex(1);
         QCOMPARE(shownDraws(), 3);
+        QCOMPARE(status(), QString());
+        // Numbers set aside: said until "Sterge numerele" makes it untrue.
+        const QString numbersAside = QStringLiteral("41, 44 nu sunt in Loto 5/40: le tin deoparte si revin cand alegi "
+                                                    "Loto 6/49 sau Loto Joker.");
+        child<QComboBox>("gameBox")->setCurrentIndex(0);
+        pick({41, 44});
+        child<QComboBox>("gameBox")->setCurrentIndex(1);
+        QCOMPARE(window->choices().setAside, (std::vector<int>{41, 44}));
+        QCOMPARE(status(), numbersAside);
+        QCOMPARE(shownDraws(), 3); // the wheel's numbers are the choices' again
+        QTest::mouseClick(child<QPushButton>("clearButton"), Qt::LeftButton);
+        QCOMPARE(status(), QString());
+        // Numbers and 6/49's own draws set aside together, a sentence each.
+        const QString draws649 = folder.filePath("extrageri649.csv");
+        QVERIFY(QFile::copy(draws, draws649));
+        child<QComboBox>("gameBox")->setCurrentIndex(0);
+        pick({41, 44});
+        loadHistoryAndWait(draws649);
+        child<QComboBox>("gameBox")->setCurrentIndex(1);
+        const QString drawsAside = QStringLiteral("Extragerile din extrageri649.csv sunt de la Loto 6/49: le tin "
+                                                  "deoparte si revin cand alegi din nou Loto 6/49.");
+        QCOMPARE(status(), numbersAside + u' ' + drawsAside);
+        QTest::mouseClick(child<QPushButton>("clearButton"), Qt::LeftButton);
+        QCOMPARE(status(), drawsAside); // what is still true stays
+        child<QComboBox>("gameBox")->setCurrentIndex(0);
+        QCOMPARE(status(), aside); // now 5/40's are aside
+        QVERIFY(window->choices().numbers.empty());
+        pick(firstNumbers(6));
+        generateAndWait();
+        QCOMPARE(shownDraws(), 3);
+        // Each game's file stays through a new start.
+        newWindow();
+        QCOMPARE(shownDraws(), 3);
+        QCOMPARE(QSettings().value(QStringLiteral("draws/5-40")).toString(), draws);
+        QCOMPARE(QSettings().value(QStringLiteral("draws/6-49")).toString(), draws649);
+    }
+
+    // A draws file of another game is refused, saying whose draws its lines
+    // look like, and nothing of it is counted with this game's prizes.
+    void aDrawsFileOfAnotherGameIsRefusedNamingItsGame() {
+        QTemporaryDir folder;
+        const QString draws = folder.filePath("joker.csv");
+        QByteArray text;
+        for (int d = 0; d < 40; ++d) {
+            text += QByteArray::number(d % 9 + 1) + " 11 20 31 44 " + QByteArray::number(d % 20 + 1) + "\n";
+        }
+        QVERIFY(writeFile(draws, text));
+        pick(playerNumbers);
+        generateAndWait();
+        prompts.messages.clear();
+        loadHistoryAndWait(draws);
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY2(prompts.messages[0].contains(QStringLiteral("joker.csv: liniile par extrageri Loto Joker, nu Loto 6/49")),
+                 qPrintable(prompts.messages[0]));
+        QCOMPARE(child<QTableView>("historyTable")->model()->rowCount(), 0);
+    }
+
+    // What the ready-made wheels' look-ups met (a damaged cell, the library
+    // missing) is said in the status bar after the job, once.
+    void aDamagedLibraryCellIsSaidInTheStatusBarOnce() {
+        QTemporaryDir folder;
+        QVERIFY(writeFile(folder.filePath("6-10-6-4.txt"), "10 numere la 4/6\n"));
+        wheel::libraryWheel({6, 10, 6, 4}, QFile::encodeName(folder.path()).toStdString()); // as a look-up meets it
+        pick(firstNumbers(10));
+        generateAndWait();
+        const QString said = window->statusBar()->currentMessage();
+        QVERIFY2(said.startsWith(QStringLiteral("Desfasurata facuta")) &&
+                     said.contains(QStringLiteral(" Desfasurata gata facuta %1 este deteriorata; nu o folosesc: ")
+                                       .arg(folder.filePath("6-10-6-4.txt"))),
+                 qPrintable(said));
+        generateAndWait();
+        QVERIFY2(!window->statusBar()->currentMessage().contains(QStringLiteral("deteriorata")),
+                 qPrintable(window->statusBar()->currentMessage()));
     }
 
     // What the player cleared stays cleared: neither "Sterge numerele" nor
@@ -1732,7 +1812,7 @@ private slots:
         } cases[] = {{12, true}, {11, false}}; // 924 tickets x 7 lei = 6.468,00 lei; 462 x 7 = 3.234,00 lei
         for (const auto& c : cases) {
             freshWindow();
-            child<QDoubleSpinBox>("priceBox")->setValue(7);
+            child<QSpinBox>("priceBox")->setValue(700);
             pick(firstNumbers(c.count));
             child<QSpinBox>("conditionBox")->setValue(6);
             child<QSpinBox>("prizeBox")->setValue(6);
@@ -1798,21 +1878,64 @@ private slots:
         }
     }
 
+    // The price of a ticket is each game's: an older version's single price
+    // is every game's until one is given its own; each is kept for the next
+    // start, and the costs shown are those of the wheel's game.
+    void pricesAreEachGamesAndRemembered() {
+        window.reset();
+        QSettings().clear();
+        QSettings().setValue(QStringLiteral("price"), 7.5);
+        newWindow();
+        const auto price = [this] { return child<QSpinBox>("priceBox")->value(); };
+        QCOMPARE(price(), 750);
+        child<QComboBox>("gameBox")->setCurrentIndex(1); // 5/40
+        QCOMPARE(price(), 750);
+        child<QSpinBox>("priceBox")->setValue(500);
+        QCOMPARE(QSettings().value(QStringLiteral("price/5-40")).toString(), QStringLiteral("5,00"));
+        pick(firstNumbers(7));
+        generateAndWait();
+        QTest::mouseClick(child<QPushButton>("verifyButton"), Qt::LeftButton);
+        QVERIFY2(child<QLabel>("chancesLabel")->text().contains(QStringLiteral(" x 5,00 lei = ")),
+                 qPrintable(child<QLabel>("chancesLabel")->text()));
+        child<QComboBox>("gameBox")->setCurrentIndex(0); // 6/49: its price; the 5/40 wheel's cost stays 5/40's
+        QCOMPARE(price(), 750);
+        child<QSpinBox>("priceBox")->setValue(800);
+        QTest::mouseClick(child<QPushButton>("verifyButton"), Qt::LeftButton);
+        QVERIFY(child<QLabel>("chancesLabel")->text().contains(QStringLiteral(" x 5,00 lei = ")));
+        newWindow();
+        QCOMPARE(price(), 800);
+        child<QComboBox>("gameBox")->setCurrentIndex(1);
+        QCOMPARE(price(), 500);
+        QCOMPARE(child<QComboBox>("gameBox")->currentIndex(), 1);
+        child<QComboBox>("gameBox")->setCurrentIndex(2); // Loto Joker: the older single price still
+        QCOMPARE(price(), 750);
+    }
+
+    // Money as the player types it in the price box, read by the library's
+    // parser into whole bani, and shown back the Romanian way.
     void moneyAndLargeCountsAreWrittenTheRomanianWay() {
         const struct {
-            double lei;
-            const char* text;
-        } money[] = {{0, "0,00 lei"},       {7, "7,00 lei"},          {999.5, "999,50 lei"},
-                     {1000, "1.000,00 lei"}, {3562650, "3.562.650,00 lei"}, {1234.005, "1.234,01 lei"}};
+            const char* typed;
+            int bani; // held after Enter: past the most or not money, the last amount typed that was
+            const char* shown;
+        } money[] = {{"7", 700, "7,00 lei"},          {"999,5", 99950, "999,50 lei"}, {"1.000", 100000, "1.000,00 lei"},
+                     {"1000,00 lei", 100000, "1.000,00 lei"}, {"12.5", 1250, "12,50 lei"}, {"0", 0, "0,00 lei"},
+                     {"1000,01", 100000, "1.000,00 lei"}, {"7,005", 700, "7,00 lei"}};
+        auto* box = child<QSpinBox>("priceBox");
         for (const auto& m : money) {
-            QCOMPARE(QString::fromStdString(studio::moneyText(m.lei)), QString::fromLatin1(m.text));
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(m.typed));
+            QTest::keyClick(box, Qt::Key_Enter);
+            QCOMPARE(box->value(), m.bani);
+            QCOMPARE(box->text(), QString::fromLatin1(m.shown));
+            QCOMPARE(window->choices().game->key, std::string_view("6/49"));
         }
-        QCOMPARE(studio::largeQuantityText(593775, "varianta", "variante"), std::string("593.775 de variante"));
-        QCOMPARE(studio::largeQuantityText(1001, "varianta", "variante"), std::string("1.001 variante"));
-        QCOMPARE(studio::largeQuantityText(19, "varianta", "variante"), std::string("19 variante"));
+        QCOMPARE(wheel::groupedQuantityText(593775, "varianta", "variante"), std::string("593.775 de variante"));
+        QCOMPARE(wheel::groupedQuantityText(1001, "varianta", "variante"), std::string("1.001 variante"));
+        QCOMPARE(wheel::groupedQuantityText(19, "varianta", "variante"), std::string("19 variante"));
         // The price box too, whatever the locale the tests run under.
-        child<QDoubleSpinBox>("priceBox")->setValue(7);
-        QCOMPARE(child<QDoubleSpinBox>("priceBox")->text(), QStringLiteral("7,00 lei"));
+        child<QSpinBox>("priceBox")->setValue(700);
+        QCOMPARE(child<QSpinBox>("priceBox")->text(), QStringLiteral("7,00 lei"));
     }
 
     void helpNamesTheKeysAndSaveAsHasItsKeys() {

@@ -3,11 +3,13 @@
 // makes the marked wheel, and every mistake is one line.
 
 #include "wheels/cover/guarantee.h"
+#include "wheels/core/numbertext.h"
 #include "wheels/files/wheelread.h"
-#include "wheels/player/game.h"
-#include "wheels/player/library.h"
-#include "wheels/player/libraryview.h"
-#include "wheels/player/money.h"
+#include "wheels/player/games/game.h"
+#include "wheels/player/money/money.h"
+#include "wheels/player/sources/library.h"
+#include "wheels/player/sources/libraryview.h"
+#include "csvread.h"
 #include "toolrun.h"
 
 #include <gtest/gtest.h>
@@ -32,20 +34,11 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-// A CSV line's fields; a quoted field keeps its comma.
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (const char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
+// The rows of a CSV the program wrote, each line as read back.
+csvread::Rows rowsOf(const std::string& csv) {
+    auto rows = csvread::readCsv(csv);
+    EXPECT_TRUE(rows.has_value()) << csv;
+    return rows.value_or(csvread::Rows{});
 }
 
 const std::string fifteen = "3,8,12,17,21,25,30,33,38,41,44,49,5,9,14";
@@ -91,19 +84,21 @@ TEST(WheeltoolBudget, TheCsvHoldsEveryCellAsTheTableAndTheLibrarySayIt) {
         const Result csv = tool(words);
         ASSERT_EQ(csv.code, 0) << csv.err;
         const std::vector<std::string> lines = linesOf(csv.out);
-        ASSERT_EQ(lines.size(), c.cells + 1) << csv.out;
-        EXPECT_EQ(lines[0], "garantia,castig,conditie,numere,variante,cel putin,cost,de unde,incape,aduce premiu,cea mai tare");
+        const csvread::Rows rows = rowsOf(csv.out);
+        ASSERT_EQ(rows.size(), c.cells + 1) << csv.out;
+        EXPECT_EQ(lines[0], "garantia;castig;conditie;numere;variante;cel putin;cost (lei);de unde;incape;aduce premiu;"
+                            "cea mai tare");
         const wheel::Game& game = *wheel::gameByKey(std::find(words.begin(), words.end(), "5/40") != words.end() ? "5/40" : "6/49");
         std::map<std::string, int> strongestInCsv;
         for (std::size_t i = 1; i < lines.size(); ++i) {
-            const std::vector<std::string> f = fieldsOf(lines[i]);
+            const std::vector<std::string>& f = rows[i];
             ASSERT_EQ(f.size(), 11u) << lines[i];
             const wheel::CoverParameters p{game.ticketSize, std::stoi(f[3]), std::stoi(f[2]), std::stoi(f[1])};
             EXPECT_EQ(f[0], f[1] + " daca " + f[2]);
             const bool made = !f[4].empty();
             EXPECT_EQ(f[8], made && std::stoll(f[4]) <= c.tickets ? "da" : "nu") << lines[i];
             if (made) {
-                EXPECT_EQ(f[6], wheel::moneyText(std::stoll(f[4]) * c.price)) << lines[i];
+                EXPECT_EQ(f[6], wheel::decimalCommaText(std::stoll(f[4]) * c.price, 2, false)) << lines[i];
                 EXPECT_GE(std::stoll(f[4]), std::stoll(f[5])) << lines[i];
             }
             const std::vector<wheel::TicketMask> ready = wheel::libraryWheel(p);
@@ -185,14 +180,15 @@ TEST(WheeltoolLibrary, ListsEveryShippedWheelOfEachGame) {
     const Result csv = tool({"library", "--csv", "--price", "5"});
     ASSERT_EQ(csv.code, 0) << csv.err;
     std::map<std::string, std::size_t> rows;
-    for (const std::string& line : linesOf(csv.out)) {
-        const std::vector<std::string> f = fieldsOf(line);
-        ASSERT_EQ(f.size(), 8u) << line;
-        if (line.starts_with("jocul,")) {
-            continue;
-        }
+    const csvread::Rows table = rowsOf(csv.out);
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(table.front(), (std::vector<std::string>{"jocul", "garantia", "castig", "conditie", "numere", "variante",
+                                                       "cea mai mica publicata", "cost (lei)"}));
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        const std::vector<std::string>& f = table[i];
+        ASSERT_EQ(f.size(), 8u) << i;
         ++rows[f[0]];
-        EXPECT_EQ(f[7], wheel::moneyText(std::stoll(f[5]) * 500)) << line;
+        EXPECT_EQ(f[7], wheel::decimalCommaText(std::stoll(f[5]) * 500, 2, false)) << i;
     }
     for (const wheel::Game& game : wheel::games()) {
         EXPECT_EQ(rows[std::string(game.key)], wheel::libraryEntries(game, wheels).size()) << game.key;

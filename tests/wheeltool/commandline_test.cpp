@@ -5,8 +5,9 @@
 
 #include "wheels/calculator/wheel.h"
 #include "wheels/files/wheelfile.h"
-#include "wheels/player/document.h"
+#include "wheels/player/document/document.h"
 #include "commands.h"
+#include "csvread.h"
 #include "wheeltool.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,74 @@ TEST_F(CommandLine, DashReadsStandardInputWhereverAFileIsRead) {
     EXPECT_FALSE(fs::exists("-"));
 }
 
+// One reader, one answer: a file read by its name and through standard
+// input gives the same output, exit code and errors (but for the name):
+// a byte order mark and any line ends read, the same longest line of a
+// draws file, the same largest wheel.
+TEST_F(CommandLine, StandardInputAndANamedFileGiveOneAnswer) {
+    ASSERT_EQ(run({"make", "6", "15", "6", "4", "-o", "mea.roata", "--numbers", numbers15}).code, 0);
+    const std::string calculator = run({"make", "6", "12", "5", "4", "--format", "calculator"}).out;
+    const std::string draws = "Data;N1;N2;N3;N4;N5;N6\n02.03.2025;3;7;11;14;19;22\n2025-03-09 1 2 4 5 6 8\n";
+    // The text with each of its line ends (LF or CR LF) as `ending`.
+    const auto withEnds = [](const std::string& lines, const std::string& ending) {
+        std::string text;
+        for (const char c : lines) {
+            text += c == '\n' ? ending : c == '\r' ? std::string() : std::string(1, c);
+        }
+        return text;
+    };
+    const std::string mark = "\xEF\xBB\xBF";
+    std::string joker;
+    for (int d = 0; d < 40; ++d) {
+        joker += std::to_string(d % 9 + 1) + " 11 20 31 44 " + std::to_string(d % 20 + 1) + "\n";
+    }
+    const struct {
+        const char* what;
+        std::vector<std::string> command; // "F" where the file goes
+        std::string content;
+        int code;
+        std::string err; // a part of standard error, the file named "F"
+    } cases[] = {
+        {"draws with a byte order mark", {"history", "mea.roata", "--draws", "F"}, mark + draws, 0, ""},
+        {"draws with CR LF", {"history", "mea.roata", "--draws", "F"}, withEnds(draws, "\r\n"), 0, ""},
+        {"draws with CR CR LF", {"history", "mea.roata", "--draws", "F"}, withEnds(draws, "\r\r\n"), 0, ""},
+        {"draws with CR", {"history", "mea.roata", "--draws", "F"}, withEnds(draws, "\r"), 0, ""},
+        {"the longest line", {"history", "mea.roata", "--draws", "F"},
+         draws + "3 7 11 14 19 22" + std::string(4096 - 15, ' ') + "\n", 0, ""},
+        {"a byte longer", {"history", "mea.roata", "--draws", "F"},
+         draws + "3 7 11 14 19 22" + std::string(4097 - 15, ' ') + "\n", 0,
+         "F:4: nu este o extragere Loto 6/49: linia are peste 4096 de caractere"},
+        {"Joker draws for 6/49", {"stats", "F", "--game", "6/49"}, joker, exitUsage,
+         "F: liniile par extrageri Loto Joker, nu Loto 6/49"},
+        {"a wheel with a byte order mark", {"verify", "F"}, mark + calculator, 0, ""},
+        {"a wheel with CR line ends", {"verify", "F"}, withEnds(calculator, "\r"), 0, ""},
+        {"a document with a byte order mark", {"verify", "F"}, mark + contentOf("mea.roata"), 0, ""},
+        {"a wheel past the largest", {"verify", "F"}, calculator + std::string((64 << 20) + 1 - calculator.size(), '\n'),
+         exitUsage, "F: prea mare pentru o desfasurata (peste 64 MiB)"},
+    };
+    for (const auto& c : cases) {
+        write("fisier.txt", c.content);
+        std::vector<std::string> byName = c.command, throughInput = c.command;
+        std::replace(byName.begin(), byName.end(), std::string("F"), std::string("fisier.txt"));
+        std::replace(throughInput.begin(), throughInput.end(), std::string("F"), std::string("-"));
+        const Outcome named = run(byName);
+        const Outcome input = run(throughInput, c.content);
+        EXPECT_EQ(named.code, c.code) << c.what << ": " << named.err;
+        EXPECT_EQ(input.code, named.code) << c.what << ": " << input.err;
+        EXPECT_EQ(input.out, named.out) << c.what;
+        std::string inputErr = input.err;
+        for (std::size_t at; (at = inputErr.find("intrarea standard")) != std::string::npos;) {
+            inputErr.replace(at, std::string("intrarea standard").size(), "fisier.txt");
+        }
+        EXPECT_EQ(inputErr, named.err) << c.what;
+        std::string expected = c.err;
+        if (const auto at = expected.find('F'); at == 0) {
+            expected.replace(0, 1, "fisier.txt");
+        }
+        EXPECT_NE(named.err.find(expected), std::string::npos) << c.what << ": " << named.err;
+    }
+}
+
 TEST_F(CommandLine, DashWritesStandardOutputAndDoubleDashEndsTheOptions) {
     const Outcome plain = run({"make", "6", "12", "5", "4"});
     const Outcome dash = run({"make", "6", "12", "5", "4", "-o", "-"});
@@ -145,7 +214,9 @@ TEST_F(CommandLine, DashWritesStandardOutputAndDoubleDashEndsTheOptions) {
 TEST_F(CommandLine, HelpForEachCommandAndTheWhole) {
     const Outcome whole = run({"--help"});
     EXPECT_EQ(whole.code, 0);
-    for (const auto& command : wheeltool::commandSpecs()) {
+    // help is in the table too: "help --help" and "help help" give its own part.
+    ASSERT_NE(wheeltool::findCommand("help"), nullptr);
+    for (const auto& command : wheeltool::commandTable()) {
         const std::string name(command.name);
         const std::string synopsis = "  " + name + " ";
         const std::string part = wheeltool::commandHelp(command);
@@ -158,7 +229,7 @@ TEST_F(CommandLine, HelpForEachCommandAndTheWhole) {
             EXPECT_TRUE(help.err.empty()) << help.err;
         }
         EXPECT_NE(part.find(synopsis), std::string::npos) << name;
-        for (const auto& other : wheeltool::commandSpecs()) {
+        for (const auto& other : wheeltool::commandTable()) {
             if (other.name != command.name) {
                 EXPECT_EQ(part.find("\n  " + std::string(other.name) + " "), std::string::npos) << name << " shows " << other.name;
             }
@@ -220,20 +291,22 @@ TEST_F(CommandLine, TheSameOptionsWhereTheyMakeSense) {
     const Outcome text = run({"check", "mea.txt", "--numbers", player, "--draw", "8,12,17,30,33,44"});
     const Outcome csv = run({"check", "mea.txt", "--numbers", player, "--draw", "8,12,17,30,33,44", "--csv"});
     ASSERT_EQ(csv.code, 0) << csv.err;
-    std::istringstream rows(csv.out);
-    std::string row;
-    std::getline(rows, row);
-    EXPECT_EQ(row, "varianta,numarul 1,numarul 2,numarul 3,numarul 4,numarul 5,numarul 6,prinse,categoria");
+    const auto rows = csvread::readCsv(csv.out);
+    ASSERT_TRUE(rows.has_value()) << csv.out;
+    const std::vector<std::string> header = {"varianta",  "numarul 1", "numarul 2", "numarul 3", "numarul 4",
+                                             "numarul 5", "numarul 6", "prinse",    "categoria"};
+    ASSERT_EQ(rows->size(), 1u + 15u);
+    EXPECT_EQ(rows->front(), header);
     std::array<int, 7> byMatches{};
-    int tickets = 0;
-    for (; std::getline(rows, row); ++tickets) {
-        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 8) << row;
-        const auto fields = row.substr(0, row.rfind(','));
-        ++byMatches[static_cast<std::size_t>(std::stoi(fields.substr(fields.rfind(',') + 1)))];
-        EXPECT_TRUE(row.starts_with(std::to_string(tickets + 1) + ",")) << row;
+    for (std::size_t ticket = 1; ticket < rows->size(); ++ticket) {
+        const std::vector<std::string>& fields = (*rows)[ticket];
+        ASSERT_EQ(fields.size(), header.size()) << csv.out;
+        EXPECT_EQ(fields[0], std::to_string(ticket));
+        const int matches = std::stoi(fields[7]);
+        ASSERT_TRUE(matches >= 0 && matches <= 6) << fields[7];
+        ++byMatches[static_cast<std::size_t>(matches)];
+        EXPECT_EQ(fields[8], matches == 5 ? "II" : matches == 4 ? "III" : matches == 3 ? "IV" : "") << fields[7];
     }
-    EXPECT_EQ(tickets, 15);
-    EXPECT_NE(csv.out.find(",5,II\n"), std::string::npos) << csv.out;
     for (int j = 0; j <= 6; ++j) {
         std::ostringstream line;
         line << "  " << std::left << std::setw(10) << (j == 1 ? "1 numar:" : std::to_string(j) + " numere:")
@@ -244,9 +317,12 @@ TEST_F(CommandLine, TheSameOptionsWhereTheyMakeSense) {
     // verify --csv: the best-match table of each guarantee; the exit code as without.
     const Outcome verified = run({"verify", "mea.txt", "--also", "3/4", "--csv"});
     EXPECT_EQ(verified.code, 0) << verified.err;
-    EXPECT_TRUE(verified.out.starts_with("garantia,numere prinse,combinatii\n4/5,5,")) << verified.out;
-    EXPECT_NE(verified.out.find("\n3/4,4,"), std::string::npos) << verified.out;
-    EXPECT_EQ(linesOf(verified.out), 1u + 6u + 5u);
+    const auto table = csvread::readCsv(verified.out);
+    ASSERT_TRUE(table.has_value()) << verified.out;
+    ASSERT_EQ(table->size(), 1u + 6u + 5u);
+    EXPECT_EQ(table->front(), (std::vector<std::string>{"garantia", "numere prinse", "combinatii"}));
+    EXPECT_EQ((*table)[1], (std::vector<std::string>{"4 daca 5", "5", "90"}));
+    EXPECT_EQ((*table)[7], (std::vector<std::string>{"3 daca 4", "4", "218"}));
     const Outcome failing = run({"verify", "mea.txt", "--prize", "5", "--csv"});
     EXPECT_EQ(failing.code, exitGuaranteeFails);
     EXPECT_EQ(failing.out.find("Garantia"), std::string::npos);
@@ -255,6 +331,94 @@ TEST_F(CommandLine, TheSameOptionsWhereTheyMakeSense) {
     EXPECT_EQ(run({"make", "5", "10", "6", "4", "--game", "5/40", "--numbers", "31,32,33,34,35,36,37,38,39,40"}).code, 0);
     EXPECT_EQ(run({"make", "6", "10", "6", "4", "--game", "5/40"}).err,
               "wheeltool: --game: la Loto 5/40 o varianta are 5 numere, desfasurata are 6\n");
+}
+
+TEST_F(CommandLine, EveryCsvIsTheSuitesDialectWithAHeaderNamingEachColumn) {
+    // ";" between fields, a header naming every column, each row as wide,
+    // decimal commas, ISO dates: read back by a reader of that dialect alone.
+    ASSERT_EQ(run({"make", "6", "15", "6", "4", "-o", "mea.roata", "--numbers", numbers15}).code, 0);
+    ASSERT_EQ(run({"make", "5", "8", "5", "4", "--game", "joker", "--joker", "7,12", "--numbers",
+                   "1,3,9,11,20,31,44,45", "-o", "joker.roata"})
+                  .code,
+              0);
+    write("istoric.txt", "Data;N1;N2;N3;N4;N5;N6\n02.03.2025 20:30;3;7;11;14;19;22\n2/3/25 1 2 4 5 6 8\n9 10 12 13 15 16\n");
+    using Header = std::vector<std::string>;
+    const Header numbers6 = {"numarul 1", "numarul 2", "numarul 3", "numarul 4", "numarul 5", "numarul 6"};
+    const Header numbers5 = {"numarul 1", "numarul 2", "numarul 3", "numarul 4", "numarul 5"};
+    const auto with = [](Header first, const Header& more) {
+        first.insert(first.end(), more.begin(), more.end());
+        return first;
+    };
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<Header> headers; // one per table, tables apart by an empty line
+        std::vector<std::string> decimals; // columns holding decimals: a comma, never a point
+    };
+    const std::vector<Case> cases = {
+        {{"verify", "mea.roata"}, {{"garantia", "numere prinse", "combinatii"}}, {}},
+        {{"fill", "mea.roata"}, {numbers6}, {}},
+        {{"fill", "joker.roata"}, {with(numbers5, {"Joker"})}, {}},
+        {{"check", "mea.roata", "--draw", "3,7,11,14,19,22"},
+         {with(with({"varianta"}, numbers6), {"prinse", "categoria"})}, {}},
+        {{"check", "joker.roata", "--draw", "44,3,20,11,31,12"},
+         {with(with({"varianta"}, numbers5), {"Joker", "prinse", "categoria"})}, {}},
+        {{"history", "mea.roata", "--draws", "istoric.txt"},
+         {{"linia", "data", "categoria I", "categoria II", "categoria III", "categoria IV"}}, {}},
+        {{"stats", "istoric.txt", "--game", "6/49", "--pairs", "2"},
+         {{"numar", "iesiri", "banda de la", "banda pana la", "fata de banda", "extrageri de la ultima"},
+          {"primul", "al doilea", "impreuna"}}, {}},
+        {{"wins", "mea.roata"},
+         {{"extrase dintre ale tale", "sansa", "categoria", "cel putin", "in medie", "cel mult",
+           "cel putin ea sau una mai buna"}},
+         {"sansa", "in medie"}},
+        {{"budget", "--lei", "100", "--count", "15"},
+         {{"garantia", "castig", "conditie", "numere", "variante", "cel putin", "cost (lei)", "de unde", "incape",
+           "aduce premiu", "cea mai tare"}},
+         {"cost (lei)"}},
+        {{"library", "--game", "5/40"},
+         {{"jocul", "garantia", "castig", "conditie", "numere", "variante", "cea mai mica publicata", "cost (lei)"}},
+         {"cost (lei)"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.push_back("--csv");
+        const Outcome result = run(arguments);
+        ASSERT_EQ(result.code, 0) << c.arguments[0] << ": " << result.err;
+        std::vector<std::string> tables;
+        for (std::string rest = result.out;;) {
+            const auto apart = rest.find("\n\n");
+            tables.push_back(rest.substr(0, apart == std::string::npos ? rest.size() : apart + 1));
+            if (apart == std::string::npos) {
+                break;
+            }
+            rest.erase(0, apart + 2);
+        }
+        ASSERT_EQ(tables.size(), c.headers.size()) << result.out;
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            const auto rows = csvread::readCsv(tables[t]);
+            ASSERT_TRUE(rows.has_value()) << tables[t];
+            ASSERT_GE(rows->size(), 2u) << tables[t];
+            EXPECT_EQ(rows->front(), c.headers[t]) << c.arguments[0];
+            for (const auto& row : *rows) {
+                EXPECT_EQ(row.size(), c.headers[t].size()) << c.arguments[0] << ": " << tables[t];
+            }
+            for (const std::string& column : c.decimals) {
+                const auto at = static_cast<std::size_t>(
+                    std::find(c.headers[t].begin(), c.headers[t].end(), column) - c.headers[t].begin());
+                bool comma = false;
+                for (std::size_t r = 1; r < rows->size(); ++r) {
+                    EXPECT_EQ((*rows)[r][at].find('.'), std::string::npos) << column << ": " << (*rows)[r][at];
+                    comma = comma || (*rows)[r][at].find(',') != std::string::npos;
+                }
+                EXPECT_TRUE(comma) << c.arguments[0] << " " << column;
+            }
+        }
+        if (c.arguments[0] == "history") {
+            EXPECT_NE(result.out.find("\n2;2025-03-02 20:30;"), std::string::npos) << result.out;
+            EXPECT_NE(result.out.find("\n3;2025-03-02;"), std::string::npos) << result.out;
+            EXPECT_NE(result.out.find("\n4;;"), std::string::npos) << result.out;
+        }
+    }
 }
 
 TEST_F(CommandLine, GuaranteesAreTypedPrizeFirstAndTheOldSpellingIsStillRead) {

@@ -2,8 +2,9 @@
 // document, fill, check and history, each ticket shown with the Joker it
 // plays; the mistakes said in the player's words.
 
-#include "wheels/player/document.h"
-#include "wheels/player/players.h"
+#include "wheels/player/document/document.h"
+#include "wheels/player/games/draw.h"
+#include "wheels/player/games/numbers.h"
 #include "toolrun.h"
 
 #include <gtest/gtest.h>
@@ -64,9 +65,11 @@ TEST_F(JokerTool, AWheelKeepsItsJokerNumbersFromMakeToHistory) {
     ASSERT_EQ(filled.code, 0) << filled.err;
     std::istringstream lines(filled.out);
     std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "numarul 1;numarul 2;numarul 3;numarul 4;numarul 5;Joker");
     for (std::size_t i = 0; std::getline(lines, line); ++i) {
         const auto ticket = wheel::ticketNumbers(read.tickets[i], read.numbers);
-        EXPECT_EQ(line, wheel::joinNumbers(ticket, ",") + "," + (i % 2 == 0 ? "7" : "12")) << i;
+        EXPECT_EQ(line, wheel::joinNumbers(ticket, ";") + ";" + (i % 2 == 0 ? "7" : "12")) << i;
     }
 
     // check: the categories of every ticket, in the table and the CSV, as
@@ -77,12 +80,12 @@ TEST_F(JokerTool, AWheelKeepsItsJokerNumbersFromMakeToHistory) {
     ASSERT_EQ(checked.code, 0) << checked.err;
     std::istringstream rows(checked.out);
     std::getline(rows, line);
-    EXPECT_EQ(line, "varianta,numarul 1,numarul 2,numarul 3,numarul 4,numarul 5,joker,prinse,categoria");
+    EXPECT_EQ(line, "varianta;numarul 1;numarul 2;numarul 3;numarul 4;numarul 5;Joker;prinse;categoria");
     for (std::size_t i = 0; std::getline(rows, line); ++i) {
         const std::string category =
             expected.categories[i] < 0 ? "" : std::string(read.game->categories[static_cast<std::size_t>(expected.categories[i])].name);
-        EXPECT_TRUE(line.ends_with("," + std::string(i % 2 == 0 ? "7" : "12") + "," +
-                                   std::to_string(expected.matches[i]) + "," + category))
+        EXPECT_TRUE(line.ends_with(";" + std::string(i % 2 == 0 ? "7" : "12") + ";" +
+                                   std::to_string(expected.matches[i]) + ";" + category))
             << line;
     }
     const Result shown = tool({"check", document, "--draw", "44 3 20 11 31 12"});
@@ -98,21 +101,24 @@ TEST_F(JokerTool, AWheelKeepsItsJokerNumbersFromMakeToHistory) {
     const Result past = tool({"history", document, "--draws", draws, "--csv"});
     ASSERT_EQ(past.code, 0) << past.err;
     const wheel::DrawResult withNine = wheel::checkDraw(*read.game, read.tickets, read.numbers, draw, read.jokers, 9);
-    std::string totals = "total,";
+    EXPECT_TRUE(past.out.starts_with("linia;data;categoria I;categoria II;categoria III;categoria IV;categoria V;"
+                                     "categoria VI;categoria VII;categoria VIII\n2;2025-01-05;"))
+        << past.out;
+    std::string totals = "total;";
     for (std::size_t c = 0; c < 8; ++c) {
-        totals += "," + std::to_string(expected.byCategory[c] + withNine.byCategory[c]);
+        totals += ";" + std::to_string(expected.byCategory[c] + withNine.byCategory[c]);
     }
     EXPECT_NE(past.out.find(totals + "\n"), std::string::npos) << past.out;
     const Result nines = tool({"history", document, "--draws", draws, "--joker", "9", "--csv"});
     ASSERT_EQ(nines.code, 0) << nines.err;
-    totals = "total,";
+    totals = "total;";
     for (std::size_t c = 0; c < 8; ++c) {
         std::int64_t wins = 0;
         for (const int drawJoker : {12, 9}) {
             wins += wheel::checkDraw(*read.game, read.tickets, read.numbers, draw, std::vector<int>{9}, drawJoker)
                         .byCategory[c];
         }
-        totals += "," + std::to_string(wins);
+        totals += ";" + std::to_string(wins);
     }
     EXPECT_NE(nines.out.find(totals + "\n"), std::string::npos) << nines.out;
     EXPECT_NE(nines.out, past.out);

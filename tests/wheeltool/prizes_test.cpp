@@ -2,9 +2,10 @@
 // spent of history, each against a sum worked out here; the amounts from
 // --amounts or the document; mistakes refused in one line.
 
-#include "wheels/player/document.h"
-#include "wheels/player/money.h"
-#include "wheels/player/players.h"
+#include "wheels/core/numbertext.h"
+#include "wheels/player/document/document.h"
+#include "wheels/player/games/numbers.h"
+#include "wheels/player/money/money.h"
 #include "toolrun.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,12 @@ TEST(WheeltoolMoney, MistakesAreOneLineAndNoWork) {
         {{"verify", wheelFile, "--amounts", "IV=30"},
          "wheeltool: --amounts: categoria \"IV\" nu este a jocului Loto 5/40 (categoriile: I, II, III)\n"},
         {{"verify", wheelFile, "--amounts", "III=trei"},
-         "wheeltool: --amounts: \"trei\" nu este o suma in lei pentru categoria III (de exemplu 1.234,50)\n"},
+         "wheeltool: --amounts: \"trei\" nu este o suma in lei pentru categoria III (de exemplu 1.234,50: punctul "
+         "desparte miile, virgula zecimalele, cel mult doua)\n"},
+        // A point before three decimals groups thousands only after a first group that is not 0.
+        {{"verify", wheelFile, "--amounts", "I=0.075"},
+         "wheeltool: --amounts: \"0.075\" nu este o suma in lei pentru categoria I (de exemplu 1.234,50: punctul "
+         "desparte miile, virgula zecimalele, cel mult doua)\n"},
         {{"history", wheelFile, "--draws", drawsFile, "--amounts", "I=1 i=2"},
          "wheeltool: --amounts: categoria I apare de doua ori\n"},
         {{"verify", wheelFile, "--price", "5"},

@@ -45,10 +45,11 @@ expect 0 "fill" "$tool" fill "$work/roata.txt" 3 8 12 17 21 25 30 33 38 41 44 49
 expect 0 "check" "$tool" check "$work/roata.txt" --numbers 3,8,12,17,21,25,30,33,38,41,44,49 --draw 8,12,17,30,33,44
 expect 2 "a disk that is full" "$tool" make 6 12 5 4 -o /dev/full
 expect 2 "standard output on a full disk" bash -c "'$tool' make 6 12 5 4 >/dev/full"
-"$tool" make 6 30 6 6 | head -c 100 >/dev/null
+# A reader that stops is no error: exit 0, nothing said, never SIGPIPE's 141.
+"$tool" make 6 30 6 6 2>"$work/pipe.err" | head -c 100 >/dev/null
 code=${PIPESTATUS[0]}
-[ "$code" -ne 141 ] && [ "$code" -ne 0 ] && echo "ok: closed pipe (exit $code, no SIGPIPE)" ||
-    { echo "FAILED: closed pipe gave exit $code"; fail=1; }
+[ "$code" -eq 0 ] && [ ! -s "$work/pipe.err" ] && echo "ok: closed pipe (exit $code, quiet)" ||
+    { echo "FAILED: closed pipe gave exit $code ($(cat "$work/pipe.err"))"; fail=1; }
 # improve says at once when its output cannot be written, and a wheel it
 # found is not lost when writing fails at the end.
 expect 2 "improve into a missing folder" "$tool" improve 6 12 6 4 --seconds 30 -o "$work/missing/x.txt"
@@ -101,7 +102,7 @@ kill -INT $pid
 wait $pid
 code=$?
 last=$(tail -1 "$work/improve.err")
-if [ $code -eq 0 ] && [[ "$last" =~ ^[0-9]+\ (de\ )?variante\ \(la\ start\ [0-9]+\),\ [0-9.]+\ secunde\;\ scrisa\ in\ .*improved.txt$ ]] &&
+if [ $code -eq 0 ] && [[ "$last" =~ ^[0-9.]+\ (de\ )?variante\ \(la\ start\ [0-9.]+\),\ [0-9]+,[0-9]\ secunde\;\ scrisa\ in\ .*improved.txt$ ]] &&
     "$tool" verify "$work/improved.txt" >/dev/null; then
     echo "ok: interrupted improve wrote a valid wheel ($last)"
 else

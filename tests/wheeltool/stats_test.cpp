@@ -1,7 +1,9 @@
 // wheeltool stats: the tables against a plain loop over a hand-made file,
 // the sentences that go with them, and its mistakes.
 
-#include "wheels/player/drawstats.h"
+#include "wheels/player/draws/drawstats.h"
+#include "wheels/player/games/game.h"
+#include "randomdraws.h"
 #include "toolrun.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 #include <unistd.h>
 
 namespace {
+
+using oracle::randomDraws;
 
 namespace fs = std::filesystem;
 
@@ -53,7 +57,7 @@ std::string fileOf(const std::vector<std::vector<int>>& draws) {
 TEST(WheeltoolStats, CsvTablesMatchAPlainLoop) {
     const DrawsFile file(fileOf(draws540));
     const wheel::FairBand band = wheel::fairBand(4, 40, 6);
-    std::string expected = "numar,iesiri,banda de la,banda pana la,fata de banda,extrageri de la ultima\n";
+    std::string expected = "numar;iesiri;banda de la;banda pana la;fata de banda;extrageri de la ultima\n";
     for (int n = 1; n <= 40; ++n) {
         int count = 0;
         int last = -1;
@@ -63,13 +67,13 @@ TEST(WheeltoolStats, CsvTablesMatchAPlainLoop) {
                 last = static_cast<int>(d);
             }
         }
-        expected += std::to_string(n) + "," + std::to_string(count) + "," + std::to_string(band.low) + "," +
-                    std::to_string(band.high) + "," +
-                    (count < band.low ? "sub banda" : count > band.high ? "peste banda" : "in banda") + "," +
+        expected += std::to_string(n) + ";" + std::to_string(count) + ";" + std::to_string(band.low) + ";" +
+                    std::to_string(band.high) + ";" +
+                    (count < band.low ? "sub banda" : count > band.high ? "peste banda" : "in banda") + ";" +
                     (last < 0 ? "" : std::to_string(3 - last)) + "\n";
     }
     // 1-2 and 2-7 three times, 1-7 twice, then the pairs seen once from the smallest.
-    expected += "\nprimul,al doilea,impreuna\n1,2,3\n2,7,3\n1,7,2\n1,3,1\n";
+    expected += "\nprimul;al doilea;impreuna\n1;2;3\n2;7;3\n1;7;2\n1;3;1\n";
     const Result csv = tool({"stats", file.path(), "--game", "5/40", "--csv", "--pairs", "4"});
     EXPECT_EQ(csv.code, 0) << csv.err;
     EXPECT_EQ(csv.out, expected);
@@ -118,9 +122,55 @@ TEST(WheeltoolStats, MistakesAreOneLineAndBadDrawsAreNamed) {
     const Result skipped = tool({"stats", file.path(), "--game", "5/40", "--csv"});
     EXPECT_EQ(skipped.code, 0);
     EXPECT_NE(skipped.err.find(":7: nu este o extragere Loto 5/40"), std::string::npos) << skipped.err;
-    EXPECT_NE(skipped.out.find("\n1,3,"), std::string::npos); // the four good draws counted
+    EXPECT_NE(skipped.out.find("\n1;3;"), std::string::npos); // the four good draws counted
     EXPECT_NE(tool({"frob"}).err.find("stats"), std::string::npos);
     EXPECT_NE(tool({"help", "stats"}).out.find("  stats ISTORIC"), std::string::npos);
+}
+
+// A file of another game's draws is refused in one line saying whose draws
+// they look like, never counted in part; without --game, stats reads the
+// game the lines fit, says which, and asks for --game when they fit two alike.
+TEST(WheeltoolStats, AnotherGamesDrawsAreRefusedAndTheirGameIsFound) {
+    toolrun::TemporaryFolder folder;
+    const std::string d649 = folder.file("d649.csv", randomDraws(*wheel::gameByKey("6/49"), 200, 5));
+    const std::string djoker = folder.file("djoker.csv", randomDraws(*wheel::gameByKey("joker"), 200, 6));
+    const std::string joker = folder.path("joker.roata");
+    ASSERT_EQ(tool({"make", "5", "8", "5", "4", "--game", "joker", "--numbers", "1,3,9,11,20,31,44,45", "--joker",
+                    "7,12", "-o", joker})
+                  .code,
+              0);
+    const std::string loto649 = folder.path("m.roata");
+    ASSERT_EQ(tool({"make", "6", "15", "6", "4", "--numbers", "3,7,11,14,19,22,25,28,31,33,36,40,42,45,48", "-o",
+                    loto649})
+                  .code,
+              0);
+    const struct {
+        std::vector<std::string> arguments;
+        std::string says; // the one line, after "wheeltool: "
+    } refused[] = {
+        {{"stats", djoker, "--game", "6/49"}, djoker + ": liniile par extrageri Loto Joker, nu Loto 6/49: din 200 de "
+                                                       "linii cu numere, 200 se citesc ca Loto Joker si "},
+        {{"stats", d649, "--game", "5/40"}, d649 + ": liniile par extrageri Loto 6/49, nu Loto 5/40"},
+        {{"history", joker, "--draws", d649}, d649 + ": liniile par extrageri Loto 6/49, nu Loto Joker"},
+        {{"history", loto649, "--draws", djoker}, djoker + ": liniile par extrageri Loto Joker, nu Loto 6/49"},
+        {{"stats", folder.file("doua.csv", "1 2 3 4 5 6\n7 8 9 10 11 12\n")},
+         folder.path("doua.csv") + ": nu se poate spune al carui joc sunt extragerile: din 2 linii cu numere, 2 se "
+                                   "citesc ca Loto 5/40 si 2 ca Loto 6/49; spuneti jocul cu --game\n"},
+    };
+    for (const auto& c : refused) {
+        const Result result = tool(c.arguments);
+        EXPECT_EQ(result.code, exitUsage) << c.says;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_TRUE(result.err.starts_with("wheeltool: " + c.says)) << result.err;
+    }
+    for (const auto& [file, name] : {std::pair{djoker, "Loto Joker"}, std::pair{d649, "Loto 6/49"}}) {
+        const Result found = tool({"stats", file});
+        EXPECT_EQ(found.code, 0) << found.err;
+        EXPECT_EQ(found.err, "wheeltool: jocul extragerilor, dupa liniile fisierului: " + std::string(name) +
+                                 " (altul cu --game)\n");
+        EXPECT_TRUE(found.out.starts_with("Extrageri: 200 (" + std::string(name) + ";")) << found.out;
+    }
 }
 
 } // namespace

@@ -1,14 +1,16 @@
 // wheeltool wins: the table of the whole wheel as lines and as CSV, each
 // figure the library's (itself checked against every draw of a small game).
 
-#include "wheels/player/document.h"
-#include "wheels/player/game.h"
-#include "wheels/player/prizetable.h"
 #include "wheels/files/wheelread.h"
+#include "wheels/player/analysis/prizetable.h"
+#include "wheels/player/document/document.h"
+#include "wheels/player/games/game.h"
+#include "csvread.h"
 #include "toolrun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -69,32 +71,32 @@ TEST(WheeltoolWins, CsvHasARowPerCountAndCategory) {
     const wheel::WheelDocument read = wheel::readWheelDocument(file);
     const wheel::Game& game = *wheel::gameByKey("5/40");
     const wheel::PrizeTable table = wheel::prizeTable(game, 9, read.tickets);
-    std::istringstream lines(result.out);
-    std::string line;
-    std::getline(lines, line);
-    EXPECT_EQ(line, "extrase dintre ale tale,sansa,categoria,cel putin,in medie,cel mult,cel putin ea sau una mai buna");
-    std::size_t rows = 0;
+    const auto csv = csvread::readCsv(result.out);
+    ASSERT_TRUE(csv.has_value()) << result.out;
+    ASSERT_EQ(csv->size(), 1u + 7u * 3u);
+    EXPECT_EQ(csv->front(), (std::vector<std::string>{"extrase dintre ale tale", "sansa", "categoria", "cel putin",
+                                                      "in medie", "cel mult", "cel putin ea sau una mai buna"}));
+    // A decimal comma, no exponent.
+    const auto number = [](std::string text) {
+        EXPECT_EQ(text.find_first_of(".eE"), std::string::npos) << text;
+        std::replace(text.begin(), text.end(), ',', '.');
+        return std::stod(text);
+    };
+    std::size_t rows = 1;
     for (const wheel::PrizeTableRow& row : table.rows) {
         for (std::size_t c = 0; c < game.categories.size(); ++c, ++rows) {
-            ASSERT_TRUE(std::getline(lines, line));
-            std::istringstream fields(line);
-            std::string hits, chance, name, least, mean, most, orBetter;
-            for (std::string* field : {&hits, &chance, &name, &least, &mean, &most}) {
-                std::getline(fields, *field, ',');
-            }
-            std::getline(fields, orBetter);
+            const std::vector<std::string>& f = (*csv)[rows];
+            ASSERT_EQ(f.size(), 7u) << rows;
             const wheel::PrizeSpread& spread = row.categories[c];
-            EXPECT_EQ(hits, std::to_string(row.hits)) << line;
-            EXPECT_NEAR(std::stod(chance), row.chance, 1e-9 * row.chance) << line;
-            EXPECT_EQ(name, game.categories[c].name) << line;
-            EXPECT_EQ(least, std::to_string(spread.least)) << line;
-            EXPECT_NEAR(std::stod(mean), spread.mean, 1e-9 * std::max(1.0, spread.mean)) << line;
-            EXPECT_EQ(most, std::to_string(spread.most)) << line;
-            EXPECT_EQ(orBetter, std::to_string(spread.leastOrBetter)) << line;
+            EXPECT_EQ(f[0], std::to_string(row.hits)) << rows;
+            EXPECT_NEAR(number(f[1]), row.chance, 1e-9 * row.chance) << f[1];
+            EXPECT_EQ(f[2], game.categories[c].name) << rows;
+            EXPECT_EQ(f[3], std::to_string(spread.least)) << rows;
+            EXPECT_NEAR(number(f[4]), spread.mean, 1e-9 * std::max(1.0, spread.mean)) << f[4];
+            EXPECT_EQ(f[5], std::to_string(spread.most)) << rows;
+            EXPECT_EQ(f[6], std::to_string(spread.leastOrBetter)) << rows;
         }
     }
-    EXPECT_EQ(rows, 7u * 3u);
-    EXPECT_FALSE(std::getline(lines, line)) << line;
     // "4 if 6": with six drawn some ticket always wins III or better.
     EXPECT_GE(table.rows[6].categories[2].leastOrBetter, 1);
 }

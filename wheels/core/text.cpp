@@ -8,7 +8,8 @@ namespace wheel {
 namespace {
 
 // The length of the well-formed UTF-8 sequence of a printable character
-// (U+00A0 and up, no surrogates) at the start of `bytes`, or 0.
+// (U+00A0 and up, no surrogates, none that shows nothing) at the start of
+// `bytes`, or 0.
 std::size_t printableSequence(std::string_view bytes) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     const unsigned char lead = byte(0);
@@ -37,7 +38,12 @@ std::size_t printableSequence(std::string_view bytes) {
     }
     const std::uint32_t smallest[] = {0, 0, 0xA0, 0x800, 0x10000};
     const bool wellFormed = code >= smallest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-    return wellFormed ? length : 0;
+    // Characters that show nothing (a byte order mark, zero widths, a soft
+    // hyphen) or turn the text's direction: a message quoting them would
+    // hide what is there.
+    const bool invisible = code == 0xAD || code == 0xFEFF || (code >= 0x200B && code <= 0x200F) ||
+                           (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x2069);
+    return wellFormed && !invisible ? length : 0;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -32,11 +33,6 @@ std::optional<std::int32_t> wholeNumber(std::string_view text) {
 }
 
 namespace {
-
-// The largest wheel file of the calculator (6 of 30, all 593,775 draws) is
-// about 12 MB; anything far beyond is not a wheel.
-constexpr std::size_t maxFileSize = 64 << 20;
-
 
 class Parser {
 public:
@@ -154,18 +150,135 @@ private:
 
 } // namespace
 
+std::string_view withoutByteOrderMark(std::string_view text) {
+    return text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size()) : text;
+}
+
 bool TextLines::next(std::string_view& line) {
     if (at_ >= text_.size()) {
         return false;
     }
-    const std::size_t end = text_.find('\n', at_);
-    line = text_.substr(at_, end == std::string_view::npos ? std::string_view::npos : end - at_);
-    at_ = end == std::string_view::npos ? text_.size() : end + 1;
-    if (line.ends_with('\r')) {
-        line.remove_suffix(1);
+    const std::size_t lf = text_.find('\n', at_);
+    const std::size_t end = lf == std::string_view::npos ? text_.size() : lf;
+    // Lines are short: a CR is looked for only up to the LF.
+    const void* cr = std::memchr(text_.data() + at_, '\r', end - at_);
+    if (cr == nullptr) {
+        line = text_.substr(at_, end - at_);
+        at_ = lf == std::string_view::npos ? text_.size() : lf + 1;
+    } else {
+        const auto crAt = static_cast<std::size_t>(static_cast<const char*>(cr) - text_.data());
+        line = text_.substr(at_, crAt - at_);
+        // CRs right up to the LF end the line with it; any other CR ends a line alone.
+        const bool beforeLf = lf != std::string_view::npos && text_.find_first_not_of('\r', crAt) == lf;
+        at_ = beforeLf ? lf + 1 : crAt + 1;
     }
     ++number_;
     return true;
+}
+
+void PieceLines::add(std::string_view piece) {
+    // A byte order mark at the start, which a pipe may bring a byte at a time.
+    if (!markDone_) {
+        while (!piece.empty() && markMatched_ < byteOrderMark.size() && piece[0] == byteOrderMark[markMatched_]) {
+            ++markMatched_;
+            piece.remove_prefix(1);
+        }
+        if (markMatched_ == byteOrderMark.size()) {
+            markDone_ = true;
+        } else if (!piece.empty()) {
+            markDone_ = true; // not a mark: what matched of it begins the first line
+            keep(byteOrderMark.substr(0, markMatched_));
+        } else {
+            return;
+        }
+    }
+    // CRs that ended the earlier piece: one line end with an LF after them,
+    // else one each.
+    if (pendingCr_ > 0 && !piece.empty()) {
+        const std::size_t crs = std::min(piece.find_first_not_of('\r'), piece.size());
+        if (crs == piece.size()) {
+            pendingCr_ += crs;
+            return;
+        }
+        const bool beforeLf = piece[crs] == '\n';
+        const std::size_t lineEnds = beforeLf ? 1 : pendingCr_ + crs;
+        pendingCr_ = 0;
+        give({});
+        for (std::size_t i = 1; i < lineEnds; ++i) {
+            give({});
+        }
+        piece.remove_prefix(beforeLf ? crs + 1 : crs);
+    }
+    // Most pieces have no CR: then a line is looked for up to its LF alone.
+    const bool anyCr = std::memchr(piece.data(), '\r', piece.size()) != nullptr;
+    while (!piece.empty()) {
+        const std::size_t lf = piece.find('\n');
+        const std::size_t end = lf == std::string_view::npos ? piece.size() : lf;
+        const void* cr = anyCr ? std::memchr(piece.data(), '\r', end) : nullptr;
+        if (cr == nullptr) {
+            if (lf == std::string_view::npos) {
+                keep(piece);
+                return;
+            }
+            give(piece.substr(0, lf));
+            piece.remove_prefix(lf + 1);
+            continue;
+        }
+        const auto crAt = static_cast<std::size_t>(static_cast<const char*>(cr) - piece.data());
+        const std::size_t runEnd = piece.find_first_not_of('\r', crAt);
+        if (runEnd == std::string_view::npos) {
+            keep(piece.substr(0, crAt)); // what follows the CRs decides
+            pendingCr_ = piece.size() - crAt;
+            return;
+        }
+        give(piece.substr(0, crAt));
+        piece.remove_prefix(piece[runEnd] == '\n' ? runEnd + 1 : crAt + 1);
+    }
+}
+
+void PieceLines::finish() {
+    if (!markDone_ && markMatched_ > 0) {
+        markDone_ = true;
+        keep(byteOrderMark.substr(0, markMatched_)); // a text of part of a mark
+    }
+    if (pendingCr_ > 0) {
+        const std::size_t lineEnds = pendingCr_;
+        pendingCr_ = 0;
+        for (std::size_t i = 0; i < lineEnds; ++i) {
+            give({});
+        }
+    } else if (started_) {
+        give({}); // the last line, without a line end
+    }
+}
+
+void PieceLines::keep(std::string_view part) {
+    started_ = true;
+    if (overlong_) {
+        return;
+    }
+    if (partial_.size() + part.size() > longest_) {
+        overlong_ = true;
+        partial_.clear();
+        return;
+    }
+    partial_.append(part);
+}
+
+void PieceLines::give(std::string_view end) {
+    ++number_;
+    const bool overlong = overlong_ || partial_.size() + end.size() > longest_;
+    if (overlong) {
+        take_({}, number_, true);
+    } else if (partial_.empty()) {
+        take_(end, number_, false);
+    } else {
+        partial_.append(end);
+        take_(partial_, number_, false);
+    }
+    partial_.clear();
+    overlong_ = false;
+    started_ = false;
 }
 
 std::vector<std::string_view> wordsOfLine(std::string_view line, std::string_view separators) {
@@ -195,15 +308,30 @@ ReadWheel readWheelFile(const std::string& fileName, FileKinds kinds) {
     return parseWheel(readWheelText(fileName, kinds), printableExcerpt(fileName, 200));
 }
 
-void readTextPieces(const std::string& fileName, FileKinds kinds, const TextPieceTaker& take) {
-    const std::string shown = printableExcerpt(fileName, 200);
+std::string TextSource::shownName() const { return read ? name : printableExcerpt(name, 200); }
+
+void readTextPieces(const TextSource& source, FileKinds kinds, const TextPieceTaker& take) {
+    std::vector<char> buffer(1 << 20);
+    if (source.read) {
+        for (std::int64_t done = 0;;) {
+            const std::size_t got = source.read(buffer.data(), buffer.size());
+            if (got == 0) {
+                return;
+            }
+            done += static_cast<std::int64_t>(got);
+            if (!take(std::string_view(buffer.data(), got), done, done)) {
+                return;
+            }
+        }
+    }
+    const std::string shown = source.shownName();
     const auto cannotRead = [&](int error) {
         return WheelReadError(shown + ": nu pot citi fisierul (" + systemErrorText(error) + ")");
     };
     // Regular files only: opened without waiting, so that a FIFO nobody
     // writes to is refused below instead of blocking the caller.
-    const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY |
-                                                        (kinds == FileKinds::regularOnly ? O_NONBLOCK : 0));
+    const int descriptor = ::open(source.name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY |
+                                                            (kinds == FileKinds::regularOnly ? O_NONBLOCK : 0));
     if (descriptor < 0) {
         throw cannotRead(errno);
     }
@@ -222,7 +350,6 @@ void readTextPieces(const std::string& fileName, FileKinds kinds, const TextPiec
         throw WheelReadError(shown + ": nu este un fisier obisnuit (o conducta sau un dispozitiv)");
     }
     const std::int64_t size = S_ISREG(status.st_mode) ? static_cast<std::int64_t>(status.st_size) : 0;
-    std::vector<char> buffer(1 << 20);
     std::int64_t done = 0;
     for (;;) {
         const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
@@ -242,16 +369,21 @@ void readTextPieces(const std::string& fileName, FileKinds kinds, const TextPiec
     }
 }
 
-std::string readWheelText(const std::string& fileName, FileKinds kinds) {
+std::string readWheelText(const TextSource& source, FileKinds kinds) {
     std::string text;
-    readTextPieces(fileName, kinds, [&](std::string_view piece, std::int64_t, std::int64_t) {
-        text.append(piece);
-        if (text.size() > maxFileSize) {
-            throw WheelReadError(printableExcerpt(fileName, 200) + ": prea mare pentru o desfasurata");
+    readTextPieces(source, kinds, [&](std::string_view piece, std::int64_t, std::int64_t) {
+        if (text.size() + piece.size() > largestWheelText) {
+            throw WheelReadError(source.shownName() + ": prea mare pentru o desfasurata (peste " +
+                                 decimalText(static_cast<std::int64_t>(largestWheelText >> 20)) + " MiB)");
         }
+        text.append(piece);
         return true;
     });
     return text;
+}
+
+std::string readWheelText(const std::string& fileName, FileKinds kinds) {
+    return readWheelText(TextSource{fileName, {}}, kinds);
 }
 
 } // namespace wheel

@@ -12,8 +12,9 @@
 
 #include "wheels/search/tuning.h"
 
-#include "wheels/cover/guarantee.h"
 #include "wheels/core/text.h"
+#include "wheels/cover/bounds.h"
+#include "wheels/cover/guarantee.h"
 
 #include <algorithm>
 #include <array>

@@ -7,6 +7,7 @@
 #include "wheels/search/improve.h"
 
 #include "wheels/core/combinatorics.h"
+#include "wheels/cover/bounds.h"
 #include "wheels/cover/guarantee.h"
 #include "wheels/search/anneal.h"
 #include "wheels/search/construct.h"
@@ -18,41 +19,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <new>
 #include <optional>
 #include <thread>
 #include <utility>
 
 namespace wheel {
-
-namespace {
-
-std::int64_t lowerBoundOf(const CoverParameters& p) {
-    const std::int64_t perTicket = coveredByOne(p.drawn, p.played, p.condition, p.prize);
-    const std::int64_t targets = choose(p.played, p.condition);
-    std::int64_t bound = (targets + perTicket - 1) / perTicket;
-    if (p.condition == p.prize) {
-        // Then a wheel is a covering design: every prize-set lies in a ticket.
-        // Schonheim's bound: ceil(n/k ceil((n-1)/(k-1) ... ceil((n-t+1)/(k-t+1)))).
-        std::int64_t schonheim = 1;
-        for (int i = p.prize - 1; i >= 0; --i) {
-            const std::int64_t n = p.played - i;
-            const std::int64_t k = p.drawn - i;
-            schonheim = (n * schonheim + k - 1) / k;
-        }
-        bound = std::max(bound, schonheim);
-    }
-    return bound;
-}
-
-} // namespace
-
-std::int64_t wheelLowerBound(const CoverParameters& p) {
-    std::int64_t bound = 1;
-    for (const Guarantee g : essentialGuarantees(p)) {
-        bound = std::max(bound, lowerBoundOf(withOnly(p, g)));
-    }
-    return bound;
-}
 
 namespace {
 
@@ -375,20 +348,43 @@ std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vec
     shared.running.store(threadCount);
     const FlatMethod method = flatMethodFor(parameters, options.kind);
     std::vector<std::thread> threads;
+    std::atomic<int> outOfMemory{0}; // searches that ended for want of memory
     for (int i = 0; i < threadCount; ++i) {
         const bool symmetric = options.kind == SearchKind::symmetric || (options.kind == SearchKind::mixed && i > 0);
-        threads.emplace_back([&, i, symmetric] {
+        const auto search = [&, i, symmetric] {
             const std::uint32_t seed = options.seed + tuning::threadSeedStride * static_cast<std::uint32_t>(i);
-            if (symmetric) {
-                // The first symmetric thread starts with the first symmetry.
-                const int turn = options.kind == SearchKind::mixed ? i - 1 : i;
-                runSymmetric(parameters, start, seed, turn, method, shared, lowerBound, limits);
-            } else {
-                runFlat(parameters, start, seed, options.kind == SearchKind::mixed, method, shared, lowerBound, limits);
+            try {
+                if (symmetric) {
+                    // The first symmetric thread starts with the first symmetry.
+                    const int turn = options.kind == SearchKind::mixed ? i - 1 : i;
+                    runSymmetric(parameters, start, seed, turn, method, shared, lowerBound, limits);
+                } else {
+                    runFlat(parameters, start, seed, options.kind == SearchKind::mixed, method, shared, lowerBound,
+                            limits);
+                }
+            } catch (const std::bad_alloc&) {
+                // Its tables do not fit in the memory left: this search
+                // ends, the others go on (what it published stays).
+                outOfMemory.fetch_add(1);
             }
             shared.running.fetch_sub(1);
-        });
+        };
+        try {
+            threads.emplace_back(search);
+        } catch (const std::exception&) {
+            // The system starts no more threads (no memory for a stack, a
+            // limit on processes; std::system_error, or std::bad_alloc):
+            // those started search alone, and when none could, the first
+            // search runs on this thread, the reports after it.
+            shared.running.fetch_sub(threadCount - i);
+            if (i == 0) {
+                shared.running.fetch_add(1);
+                search();
+            }
+            break;
+        }
     }
+    const int searchesStarted = std::max(1, static_cast<int>(threads.size()));
     std::size_t reported = start.size() + 1;
     auto lastReport = begun;
     for (;;) {
@@ -405,9 +401,13 @@ std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vec
             reported = shared.bestSize.load();
             lastReport = now;
             progress({reported, given, std::chrono::duration<double>(now - begun).count(), builtSize, fromCircles,
-                      shared.effort.total()});
+                      shared.effort.total(), searchesStarted - outOfMemory.load()});
         }
         if (finished) {
+            // No search had the memory it needs, and none found anything.
+            if (outOfMemory.load() == searchesStarted && shared.best.size() == start.size()) {
+                throw std::bad_alloc();
+            }
             return shared.best;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(tuning::pollEveryMilliseconds));

@@ -60,11 +60,11 @@ struct ImproveProgress {
     bool circles = false;  // that wheel is the circles of an inversive plane with orbits (wheels/search/plane.h)
     SearchEffort effort = {}; // what the searches did so far; on the last report, all they did (not
                               // counting the searches of a construction's pieces)
+    int threads = 0; // searches running side by side, from the first report of the searches on:
+                     // options.threads, or fewer when the system could not start that many
+                     // threads (then at least 1, the caller's own) or a search ran out of
+                     // memory; 0 before the searches
 };
-
-// No wheel with the guarantee has fewer tickets: every target must be
-// covered, and one ticket covers at most as many as the greedy's first one.
-std::int64_t wheelLowerBound(const CoverParameters& parameters);
 
 // Returns the smallest wheel found with the same guarantee as `start`, which
 // must hold it; never a larger one. Stops after the time, when the size
@@ -72,7 +72,9 @@ std::int64_t wheelLowerBound(const CoverParameters& parameters);
 // made its steps; time and stop are honoured within a fraction of a second
 // in every phase, the start's tables included. `progress` is told of every
 // new best, and about every 200 ms, from the calling thread; its last report
-// comes after every search has ended.
+// comes after every search has ended. Fewer searches run than asked when
+// threads cannot start or a search runs out of memory; when none has the
+// memory it needs and nothing was found, std::bad_alloc.
 std::vector<TicketMask> improveWheel(const CoverParameters& parameters, std::vector<TicketMask> start,
                                      const ImproveOptions& options, const std::atomic<bool>& stop,
                                      const std::function<void(const ImproveProgress&)>& progress = {});

@@ -1,3 +1,4 @@
+#include "filetest.h"
 #include "recording_view.h"
 #include "wheels/calculator/wheel.h"
 #include "wheels/files/wheelfile.h"
@@ -22,17 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::unique_ptr<wheel::WheelState> computed(const std::array<std::string, 4>& edits) {
     auto state = std::make_unique<wheel::WheelState>();
@@ -127,18 +117,18 @@ TEST_F(WheelFile, FailuresRaiseAndLeaveTheOldFileAlone) {
 
     // No such folder.
     EXPECT_THROW(wheel::writeWheelFile(*state, (folder / "missing" / "w.txt").string()),
-                 wheel::WheelFileError);
+                 wheel::FileWriteError);
     // A folder as the name.
     fs::create_directory(folder / "sub");
-    EXPECT_THROW(wheel::writeWheelFile(*state, (folder / "sub").string()), wheel::WheelFileError);
+    EXPECT_THROW(wheel::writeWheelFile(*state, (folder / "sub").string()), wheel::FileWriteError);
     EXPECT_TRUE(fs::is_directory(folder / "sub"));
     // An empty name.
-    EXPECT_THROW(wheel::writeWheelFile(*state, ""), wheel::WheelFileError);
+    EXPECT_THROW(wheel::writeWheelFile(*state, ""), wheel::FileWriteError);
     // A read-only file keeps its content.
     const auto readOnly = folder / "readonly.txt";
     writeText(readOnly, "keep me");
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_THROW(wheel::writeWheelFile(*state, readOnly.string()), wheel::WheelFileError);
+    EXPECT_THROW(wheel::writeWheelFile(*state, readOnly.string()), wheel::FileWriteError);
     EXPECT_EQ(readFile(readOnly), "keep me");
 
     EXPECT_EQ(strayFiles({"sub", "readonly.txt"}), std::vector<std::string>{});
@@ -146,19 +136,7 @@ TEST_F(WheelFile, FailuresRaiseAndLeaveTheOldFileAlone) {
 
 // Runs `save` in a child process as an ordinary user (nobody, when the tests
 // run as root, for whom permissions would not bind) and returns its exit code.
-int saveAsOrdinaryUser(const std::function<int()>& save) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            ::_exit(90);
-        }
-        ::_exit(save());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+int saveAsOrdinaryUser(const std::function<int()>& save) { return inChild(true, {}, save); }
 
 TEST_F(WheelFile, FolderWithoutWriteAccess) {
     const auto state = computed({"6", "12", "6", "4"});
@@ -174,7 +152,7 @@ TEST_F(WheelFile, FolderWithoutWriteAccess) {
                   try {
                       wheel::writeWheelFile(*state, (folder / "new.txt").string());
                       return 1;
-                  } catch (const wheel::WheelFileError&) {
+                  } catch (const wheel::FileWriteError&) {
                       return 0;
                   }
               }),
@@ -201,7 +179,7 @@ TEST_F(WheelFile, WriteFailingPartWayKeepsTheOldContentAndNoTemporaryFile) {
     rlimit small = old;
     small.rlim_cur = 100'000;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(wheel::writeWheelFile(*state, path.string()), wheel::WheelFileError);
+    EXPECT_THROW(wheel::writeWheelFile(*state, path.string()), wheel::FileWriteError);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
     std::signal(SIGXFSZ, SIG_DFL);
 
@@ -217,7 +195,7 @@ TEST_F(WheelFile, WriteFailingPartWayKeepsTheOldContentAndNoTemporaryFile) {
 TEST_F(WheelFile, DevicesAreWrittenInPlace) {
     const auto state = computed({"6", "12", "6", "4"});
     if (fs::exists("/dev/full")) {
-        EXPECT_THROW(wheel::writeWheelFile(*state, "/dev/full"), wheel::WheelFileError);
+        EXPECT_THROW(wheel::writeWheelFile(*state, "/dev/full"), wheel::FileWriteError);
         EXPECT_TRUE(fs::is_character_file("/dev/full"));
     }
     wheel::writeWheelFile(*state, "/dev/null");

@@ -1,0 +1,33 @@
+#pragma once
+
+// What a ticket wins in the player's words: a game's prize categories and a
+// wheel's guarantees.
+
+#include "wheels/cover/cover.h"
+#include "wheels/player/games/game.h"
+
+#include <string>
+
+namespace wheel {
+
+// "categoria II (5 din 6)", "categoria I (5 din primele 5)", "categoria III
+// (4 din 5 + Joker)".
+std::string categoryText(const Game& game, int category);
+
+// "4 daca 6": a guarantee as players type it and tables list it.
+std::string shortGuaranteeText(Guarantee guarantee);
+
+// How a guarantee is put: with the counts of the wheel ("... daca 5 din cele
+// 6 extrase sunt printre cele 12 jucate", the game's draw for the ticket
+// size), or to the player who picked their own numbers ("... daca 5 din
+// cele extrase sunt printre numerele tale").
+enum class GuaranteeWords { counts, playersNumbers };
+
+// "4 numere castigatoare daca 5 din ..."; the counts those of `game`, or
+// else of the game of the ticket size.
+std::string guaranteeText(const CoverParameters& parameters, GuaranteeWords words, const Game* game = nullptr);
+
+// guaranteeText of every guarantee, joined by "; si ".
+std::string guaranteesText(const CoverParameters& parameters, GuaranteeWords words);
+
+} // namespace wheel

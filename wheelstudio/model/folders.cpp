@@ -1,0 +1,28 @@
+#include "wheelstudio/model/folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString& lastFolder() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString proposedFolder() {
+    if (!lastFolder().isEmpty() && QDir(lastFolder()).exists()) {
+        return lastFolder();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void rememberFolderOf(const QString& path) {
+    if (!path.isEmpty()) {
+        lastFolder() = QFileInfo(path).absolutePath();
+    }
+}
