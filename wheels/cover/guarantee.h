@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace wheel {
@@ -40,5 +41,9 @@ bool meetsEveryGuarantee(const CoverParameters& parameters, std::span<const Tick
 // some ticket. A "t if m" wheel holds exactly when its shadow of size t meets
 // every set of m positions.
 std::int64_t shadowSize(int played, int size, std::span<const TicketMask> tickets);
+
+// "4 daca 6": a guarantee as players type it, tables list it and the
+// search's traces name it.
+std::string shortGuaranteeText(Guarantee guarantee);
 
 } // namespace wheel
