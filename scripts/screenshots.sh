@@ -5,8 +5,10 @@
 # wheelstudio with a verified wheel and a checked draw, at 100 % and 200 %,
 # at 800x600, with a key number at 1366x768, and under GNOME with the file
 # dialog open; the budget and the library at 200 %; the statistics of 200
-# and of 2,000 fair draws.
-# Usage: screenshots.sh BUILD_DIR    (needs Xvfb, xdotool and ImageMagick)
+# and of 2,000 fair draws; the comparison with the library's wheel and
+# several draws checked at once, on the whole screen at 1366x768, 800x600
+# and 200 %, and the summary page rendered (pdftoppm).
+# Usage: screenshots.sh BUILD_DIR    (needs Xvfb, xdotool, ImageMagick and poppler-utils)
 set -euo pipefail
 build=$(realpath "$1")
 docs=$(realpath "$(dirname "$0")/../docs")
@@ -141,3 +143,63 @@ with open(sys.argv[1], "w") as out:
 PY
 drawstats "$folder/extrageri-2000.csv" drawstats-2000.png
 rm -rf "$folder"
+
+# The checks players make every week, for 13 numbers "4 if 6" and "3 if 4" generated with
+# the prize amounts typed: Fisier > Compara cu... against the library's
+# wheel, several draws checked at once (Mai multe extrageri deodata...), at
+# 1366x768, at 800x600 and at 200 % on 1600x1000; the summary page
+# (Fisier > Rezumat PDF..., its page rendered) once.
+# weekly WIDTHxHEIGHT SCALE SUFFIX
+weekly() {
+    local size=$1 scale=$2 suffix=$3
+    (
+        XVFB_SCREEN=${size}x24 . "$(dirname "$0")/../tests/support/xvfb.sh"
+        trap 'kill "$xvfb_pid" 2>/dev/null' EXIT
+        export HOME=$(mktemp -d) XDG_CONFIG_HOME=$(mktemp -d) XDG_DATA_HOME=$(mktemp -d)
+        mkdir -p "$XDG_CONFIG_HOME/lotosuite"
+        printf '[General]\ngame=6/49\nnumbers="3,7,11,14,19,22,25,28,31,33,36,40,42"\ncondition=6\nprize=4\nalso=4:3\n[premii]\n6-49="I=5000000,00 II=50000,00 III=500,00 IV=30,00"\n' \
+            >"$XDG_CONFIG_HOME/lotosuite/ro.lotosuite.wheelstudio.conf"
+        QT_SCALE_FACTOR=$scale "$build/wheelstudio/wheelstudio" & local pid=$!
+        local window dialog
+        window=$(timeout 10 xdotool search --sync --name "Atelier desfasurate LOTO" | head -1)
+        sleep 1
+        xdotool windowfocus --sync "$window" key alt+g # Genereaza
+        sleep 1.5
+        xdotool windowfocus --sync "$window" key alt+f m # Fisier > Compara cu...
+        dialog=$(timeout 10 xdotool search --sync --name "Compara desfasurate" | head -1)
+        sleep 0.5
+        xdotool windowfocus --sync "$dialog" key alt+b # with the library's
+        sleep 2
+        import -window root "$docs/comparison$suffix.png"
+        echo "$docs/comparison$suffix.png"
+        xdotool windowfocus --sync "$dialog" key Escape
+        sleep 0.5
+        if [ -z "$suffix" ]; then
+            xdotool windowfocus --sync "$window" key alt+f r # Fisier > Rezumat PDF...
+            sleep 1.5
+            xdotool key ctrl+a type "$HOME/rezumat.pdf"
+            xdotool key Return
+            sleep 2
+            pdftoppm -png -r 70 -singlefile "$HOME/rezumat.pdf" "$docs/summary"
+            echo "$docs/summary.png"
+        fi
+        # Mai multe extrageri deodata..., two Tabs after the draw's field (Alt+N)
+        xdotool windowfocus --sync "$window" key alt+n Tab Tab space
+        dialog=$(timeout 10 xdotool search --sync --name "Verifica mai multe extrageri" | head -1)
+        sleep 0.5
+        # A line a draw: xdotool types a newline as nothing the editor takes.
+        for line in "3 11 19 25 33 44" "02.03.2025 7 14 22 31 40 45" "Tragerea 12: 1 2 3 4 5 6" "3 8 17"; do
+            xdotool windowfocus --sync "$dialog" type "$line"
+            xdotool key Return
+        done
+        xdotool key ctrl+Return
+        sleep 1.5
+        import -window root "$docs/drawscheck$suffix.png"
+        echo "$docs/drawscheck$suffix.png"
+        kill "$pid"; wait "$pid" 2>/dev/null || true
+        rm -rf "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+    )
+}
+weekly 1366x768 1 ""
+weekly 800x600 1 -800x600
+weekly 1600x1000 2 -200

@@ -178,7 +178,9 @@ const std::vector<Command>& commandTable() {
          "      La Loto Joker (--game joker sau un document Joker) extragerea are 5\n"
          "      numere si apoi numarul Joker: --draw 3,11,20,31,44,7 (sau\n"
          "      3,11,20,31,44+7); variantele joaca pe rand numerele Joker ale\n"
-         "      documentului sau cele date cu --joker.\n",
+         "      documentului sau cele date cu --joker.\n"
+         "      Mai multe extrageri deodata, scrise sau lipite cate una pe linie:\n"
+         "      wheeltool history FISIER --draws - (citite de la intrare).\n",
          {{{"--numbers"}, true}, {{"--draw"}, true}, {{"--game"}, true}, {{"--joker"}, true}, {{"--csv"}, false}},
          runCheck},
         {"stats",

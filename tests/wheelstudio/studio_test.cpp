@@ -8,6 +8,7 @@
 #include "wheelstudio/app/screenfit.h"
 #include "wheelstudio/app/session.h"
 #include "wheelstudio/app/studiowindow.h"
+#include "wheelstudio/dialogs/guidedialog.h"
 #include "wheelstudio/dialogs/budgetdialog.h"
 #include "wheelstudio/dialogs/librarydialog.h"
 #include "wheelstudio/model/drawscount.h"
@@ -44,6 +45,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -1712,11 +1714,12 @@ private slots:
         }
         QVERIFY(pdftotext.waitForFinished(60000));
         const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
-        // The slips, then a page of what the whole wheel wins.
-        const std::size_t pageCount = (doc.tickets.size() + perPageA4 - 1) / perPageA4 + 1;
+        // The summary, the slips, then a page of what the whole wheel wins.
+        const std::size_t pageCount = 1 + (doc.tickets.size() + perPageA4 - 1) / perPageA4 + 1;
         QCOMPARE(static_cast<std::size_t>(pages.size()), pageCount);
+        QVERIFY2(pages[0].trimmed().startsWith(QStringLiteral("Rezumat: ")), qPrintable(pages[0]));
         std::size_t ticket = 0;
-        for (qsizetype p = 0; p < pages.size(); ++p) {
+        for (qsizetype p = 1; p < pages.size(); ++p) {
             // Poppler gives the "fi" of the font as its ligature.
             const QString page = QString(pages[p]).replace(QChar(0xFB01), QStringLiteral("fi")).simplified();
             const bool last = p + 1 == pages.size();
@@ -1750,7 +1753,7 @@ private slots:
                                          : QStringLiteral("Categoriile Loto 6/49: categoria I (6 din 6), categoria II (5 din 6), "
                                                           "categoria III (4 din 6), categoria IV (3 din 6)."));
             }
-            for (; ticket < std::min(doc.tickets.size(), (static_cast<std::size_t>(p) + 1) * perPageA4); ++ticket) {
+            for (; ticket < std::min(doc.tickets.size(), static_cast<std::size_t>(p) * perPageA4); ++ticket) {
                 QVERIFY(page.indexOf(QStringLiteral("Varianta %1 ").arg(ticket + 1)) >= firstSlip ||
                         page.endsWith(QStringLiteral("Varianta %1").arg(ticket + 1)));
                 const std::string numbers = doc.numbers.empty()
@@ -2001,6 +2004,7 @@ private slots:
             {QStringLiteral("budgetDialog"), [&] { child<QAction>("budgetAction")->trigger(); }},
             {QStringLiteral("libraryDialog"), [&] { child<QAction>("libraryAction")->trigger(); }},
             {QStringLiteral("drawStatsDialog"), [&] { QTest::mouseClick(child<QPushButton>("drawStatsButton"), Qt::LeftButton); }},
+            {QStringLiteral("guideDialog"), [&] { child<QAction>("guideAction")->trigger(); }},
         };
         for (const auto& [name, open] : dialogs) {
             open();
@@ -2011,8 +2015,8 @@ private slots:
             dialog->close();
             settle();
         }
-        // Those that wait for the player (Ghid, Despre): looked at once shown, then closed.
-        for (const char* action : {"guideAction", "aboutAction"}) {
+        // One that waits for the player (Despre): looked at once shown, then closed.
+        for (const char* action : {"aboutAction"}) {
             bool looked = false;
             QTimer::singleShot(0, [&] {
                 QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, 5000);
@@ -2434,14 +2438,63 @@ private slots:
         QCOMPARE(child<QSpinBox>("priceBox")->text(), QStringLiteral("7,00 lei"));
     }
 
+    // Fisier > Rezumat PDF..., Tipareste rezumatul... and Compara cu... wait
+    // for a wheel, as "Mai multe extrageri deodata..." does; then the summary
+    // is written where the player says, and each dialog opens over the
+    // window, the several draws' one kept with what was typed in it.
+    void theWeeklyChecksOpenFromTheWindow() {
+        const auto action = [&](const char* name) { return child<QAction>(name); };
+        const QList<QAction*> actions = {action("summaryPdfAction"), action("summaryPrintAction"), action("compareAction")};
+        auto* severalDraws = child<QPushButton>("severalDrawsButton");
+        for (QAction* a : actions) {
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        }
+        QVERIFY(!severalDraws->isEnabled());
+        pick(playerNumbers);
+        generateAndWait();
+        for (QAction* a : actions) {
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        }
+        QVERIFY(severalDraws->isEnabled());
+
+        QTemporaryDir folder;
+        const QString summary = folder.filePath(QStringLiteral("rezumat.pdf"));
+        prompts.answers = {summary};
+        action("summaryPdfAction")->trigger();
+        QVERIFY2(prompts.proposals.last().endsWith(QStringLiteral("-rezumat.pdf")), qPrintable(prompts.proposals.last()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(summary), 10000);
+        QVERIFY(readAll(summary).startsWith("%PDF"));
+        QTRY_VERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("Rezumatul scris in ")));
+        action("summaryPrintAction")->trigger();
+        QVERIFY2(prompts.proposals.last().endsWith(QStringLiteral("-rezumat")), qPrintable(prompts.proposals.last()));
+
+        action("compareAction")->trigger();
+        auto* comparison = window->findChild<QDialog*>(QStringLiteral("comparisonDialog"));
+        QVERIFY(comparison != nullptr && comparison->isVisible());
+        QCOMPARE(comparison->windowTitle(), QStringLiteral("Compara desfasurate"));
+        comparison->reject();
+
+        QTest::mouseClick(severalDraws, Qt::LeftButton);
+        auto* draws = window->findChild<QDialog*>(QStringLiteral("drawsCheckDialog"));
+        QVERIFY(draws != nullptr && draws->isVisible());
+        auto* edit = draws->findChild<QPlainTextEdit*>(QStringLiteral("drawsEdit"));
+        edit->setPlainText(QStringLiteral("3 8 17 30 33 44"));
+        draws->close();
+        QTest::mouseClick(severalDraws, Qt::LeftButton);
+        QCOMPARE(window->findChildren<QDialog*>(QStringLiteral("drawsCheckDialog")).size(), 1);
+        QVERIFY(draws->isVisible());
+        QCOMPARE(edit->toPlainText(), QStringLiteral("3 8 17 30 33 44"));
+        draws->close();
+    }
+
     void helpNamesTheKeysAndSaveAsHasItsKeys() {
         QCOMPARE(window->findChild<QAction*>(QStringLiteral("saveAsAction"))->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
         QAction* guide = window->findChild<QAction*>(QStringLiteral("guideAction"));
         QVERIFY(guide != nullptr);
         QVERIFY(window->menuBar()->actions().last()->menu()->actions().contains(guide));
-        const QString text = StudioWindow::guideText();
-        for (const QString& part : {QStringLiteral("Clic dreapta"), QStringLiteral("tasta <b>Meniu</b>"),
+        const QString text = guideMarkdown();
+        for (const QString& part : {QStringLiteral("Clic dreapta"), QStringLiteral("tasta `Meniu`"),
                                     QStringLiteral("Genereaza"), QStringLiteral("Optimizeaza"), QStringLiteral("Verifica")}) {
             QVERIFY2(text.contains(part), qPrintable(part));
         }

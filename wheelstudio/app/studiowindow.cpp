@@ -2,6 +2,7 @@
 
 #include "wheelstudio/app/session.h"
 #include "wheelstudio/dialogs/drawstatsdialog.h"
+#include "wheelstudio/dialogs/guidedialog.h"
 #include "wheelstudio/model/studiocontroller.h"
 #include "wheelstudio/model/studiodocument.h"
 #include "wheelstudio/model/texts.h"
@@ -74,25 +75,6 @@ StudioWindow::StudioWindow(StudioPrompts& prompts, QWidget* parent)
     setBusy(false);
 }
 
-QString StudioWindow::guideText() {
-    return QStringLiteral(
-        "<h3>Pe scurt</h3>"
-        "<ol>"
-        "<li>Alege jocul si da clic pe numerele tale (cel mult 30); un al doilea clic renunta la numar.</li>"
-        "<li><b>Clic dreapta</b> pe un numar ales (sau tasta <b>Meniu</b> cand butonul lui are focusul) il face "
-        "<b>cheie</b>: apare pe fiecare varianta, iar garantia tine doar cand se extrag toate cheile.</li>"
-        "<li>Alege <b>Conditia</b> si <b>Castigul</b>: de exemplu 4 daca 6 inseamna cel putin 4 numere pe o "
-        "varianta daca 6 din cele extrase sunt printre ale tale. <b>Mai adauga</b> pune inca o garantie.</li>"
-        "<li><b>Genereaza</b> face desfasurata; <b>Optimizeaza</b> cauta una mai mica, cu aceeasi garantie, "
-        "iar <b>Opreste</b> pastreaza cea mai buna gasita.</li>"
-        "<li><b>Verifica</b> incearca fiecare extragere posibila si arata sansele, costul si ce castiga toata "
-        "desfasurata; o extragere "
-        "adevarata se verifica in caseta de sub el.</li>"
-        "<li>Din meniul Fisier o salvezi (Ctrl+S), o deschizi, o exporti sau o tiparesti.</li>"
-        "</ol>"
-        "<p>Rotita mouse-ului schimba un camp doar dupa ce ai dat clic in el; altfel deruleaza pagina.</p>");
-}
-
 StudioWindow::~StudioWindow() {
     delete controller_; // stops its job and waits for it, before anything it fills goes
     session_->finish();
@@ -149,8 +131,16 @@ void StudioWindow::createActions() {
     redoAction_->setObjectName(QStringLiteral("redoAction"));
     connect(undoStack_, &QUndoStack::indexChanged, this, &StudioWindow::updateUndo);
     updateUndo();
+    // One guide a window, left open beside it while the player reads and works.
     guideAction_ = make(QStringLiteral("&Ghid"), QKeySequence::HelpContents, [this] {
-        QMessageBox::information(this, QStringLiteral("Ghid"), guideText());
+        auto* guide = findChild<GuideDialog*>(QStringLiteral("guideDialog"), Qt::FindDirectChildrenOnly);
+        if (guide == nullptr) {
+            guide = new GuideDialog(this);
+            guide->setObjectName(QStringLiteral("guideDialog"));
+        }
+        guide->show();
+        guide->raise();
+        guide->activateWindow();
     });
     guideAction_->setObjectName(QStringLiteral("guideAction"));
     aboutAction_ = make(QStringLiteral("&Despre"), QKeySequence(), [this] {
@@ -167,6 +157,7 @@ void StudioWindow::buildMenus() {
     file->addActions({newAction_, openAction_, saveAction_, saveAsAction_});
     file->addSeparator();
     file->addActions({exportWheelAction_, exportCsvAction_, exportPdfAction_, printAction_});
+    addWeeklyCommands(file);
     file->addSeparator();
     file->addAction(quitAction_);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("E&ditare"));
@@ -284,6 +275,7 @@ void StudioWindow::connectParts() {
     connect(checksPanel_, &ChecksPanel::verifyRequested, this, &StudioWindow::verify);
     connect(checksPanel_, &ChecksPanel::drawChecked, wheelPanel_, &WheelPanel::showDraw);
     connect(checksPanel_, &ChecksPanel::drawCleared, wheelPanel_, &WheelPanel::clearDraw);
+    connect(checksPanel_, &ChecksPanel::severalDrawsRequested, this, &StudioWindow::checkSeveralDraws);
     connect(historyPanel_, &HistoryPanel::openRequested, this, &StudioWindow::historyFromDialog);
     connect(historyPanel_, &HistoryPanel::statsRequested, this, [this] {
         showDrawStats(this, prompts_, document_->drawsFile(), *document_->choices().game);

@@ -17,6 +17,7 @@ class ChecksPanel;
 class ChoicesPanel;
 class HistoryPanel;
 class QAction;
+class QMenu;
 class QUndoStack;
 class SearchPanel;
 class StudioController;
@@ -114,6 +115,11 @@ private:
     // the player kept them); Editare > Anuleaza puts back what was replaced.
     bool takeChoices(const studio::Choices& choices, const wheel::WheelDocument* wheel, const QString& what);
     void updateUndo();
+    // weeklycommands.cpp: the summary page and the comparison with another
+    // wheel (added to `file`), and several draws checked at once (from the
+    // checks' panel).
+    void addWeeklyCommands(QMenu* file);
+    void checkSeveralDraws();
     QWidget* buildChoicesColumn();
     QWidget* buildWheelColumn();
     void connectParts();
@@ -127,6 +133,7 @@ private:
     bool costAccepted();
     void revertToSaved();
     void fitChoicesWidth();
+    void fitToScreen();
     void updateTitle();
     void setBusy(bool busy);
     void jobDone();

@@ -59,32 +59,36 @@ QString oneDrawHtml(const wheel::Game& game, const wheel::WinChances& chances, c
            expectedReturnHtml(game, amounts, tickets, price);
 }
 
+QString prizeRowCellsHtml(const wheel::Game& game, const wheel::PrizeTableRow& row) {
+    QString html;
+    QString always = QStringLiteral("-");
+    for (std::size_t c = 0; c < row.categories.size(); ++c) {
+        const wheel::PrizeSpread& spread = row.categories[c];
+        QString cell = QStringLiteral("-");
+        if (spread.most > 0) {
+            cell = spread.least == spread.most
+                       ? QStringLiteral("<b>%1</b>").arg(spread.least)
+                       : QStringLiteral("%1-%2<br><small>~%3</small>")
+                             .arg(spread.least)
+                             .arg(spread.most)
+                             .arg(qText(wheel::meanText(spread.mean)));
+        }
+        html += QStringLiteral("<td align=\"center\">%1</td>").arg(cell);
+        if (always == QStringLiteral("-") && spread.leastOrBetter > 0) {
+            always = c == 0 ? qText(game.categories[c].name)
+                            : QStringLiteral("%1 sau mai bine").arg(qText(game.categories[c].name));
+        }
+    }
+    return html + QStringLiteral("<td align=\"center\">%1</td>").arg(always);
+}
+
 QString prizeTableHtml(const wheel::Game& game, const wheel::PrizeTable& table) {
     QString html = byHitsHead(game,
                               QStringLiteral("<p>Ce castiga <b>toata desfasurata</b> (toate variantele ei), dupa cate "
                                              "din numerele tale se extrag:</p>"),
                               QStringLiteral("mereu"));
     for (const wheel::PrizeTableRow& row : table.rows) {
-        html += byHitsRowStart(row.hits, row.chance);
-        QString always = QStringLiteral("-");
-        for (std::size_t c = 0; c < row.categories.size(); ++c) {
-            const wheel::PrizeSpread& spread = row.categories[c];
-            QString cell = QStringLiteral("-");
-            if (spread.most > 0) {
-                cell = spread.least == spread.most
-                           ? QStringLiteral("<b>%1</b>").arg(spread.least)
-                           : QStringLiteral("%1-%2<br><small>~%3</small>")
-                                 .arg(spread.least)
-                                 .arg(spread.most)
-                                 .arg(qText(wheel::meanText(spread.mean)));
-            }
-            html += QStringLiteral("<td align=\"center\">%1</td>").arg(cell);
-            if (always == QStringLiteral("-") && spread.leastOrBetter > 0) {
-                always = c == 0 ? qText(game.categories[c].name)
-                                : QStringLiteral("%1 sau mai bine").arg(qText(game.categories[c].name));
-            }
-        }
-        html += QStringLiteral("<td align=\"center\">%1</td></tr>").arg(always);
+        html += byHitsRowStart(row.hits, row.chance) + prizeRowCellsHtml(game, row) + QStringLiteral("</tr>");
     }
     return html +
            QStringLiteral("</table><p>Extrase: cate din numerele tale sunt printre cele extrase; sansa: ca o extragere "

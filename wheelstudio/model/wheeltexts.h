@@ -22,6 +22,11 @@
 // category some ticket wins at every draw.
 QString prizeTableHtml(const wheel::Game& game, const wheel::PrizeTable& table);
 
+// One row's cells of that table: one per category, then "mereu" (the best
+// category some ticket wins at every draw of the row); a comparison of two
+// wheels puts two such rows side by side.
+QString prizeRowCellsHtml(const wheel::Game& game, const wheel::PrizeTableRow& row);
+
 // The best ticket's chances as HTML: a row per count of the player's
 // numbers drawn, with its chance and that of each category ("-" for none);
 // short heads ("cat. II"), so that it stays narrow.

@@ -2,6 +2,7 @@
 
 #include "wheelstudio/model/texts.h"
 #include "wheelstudio/model/wheeltexts.h"
+#include "wheelstudio/output/summary.h"
 
 #include "wheels/core/numbertext.h"
 #include "wheels/core/text.h"
@@ -72,6 +73,11 @@ QStringList slipsHeader(const wheel::WheelDocument& wheel, int page, int pages) 
                  .arg(gameName(*wheel.game), quantity(static_cast<std::int64_t>(wheel.tickets.size()), "varianta", "variante"))
                  .arg(page)
                  .arg(pages);
+    return lines + choicesLines(wheel);
+}
+
+QStringList choicesLines(const wheel::WheelDocument& wheel) {
+    QStringList lines;
     const int played = wheel.parameters.played;
     if (wheel.numbers.empty()) {
         lines << QStringLiteral("Numerele tale: inca nealese; pe bilete sunt pozitiile 1-%1.").arg(played);
@@ -146,7 +152,7 @@ SlipsLayout layoutSlips(const QPaintDevice& device, const QRect& area, const whe
     layout.numbersFont.setBold(true);
     layout.numbersFont.setPixelSize(layout.font.pixelSize() * 5 / 4);
 
-    const int widest = static_cast<int>(std::max<std::size_t>(wheel.tickets.size(), 1)) + 1; // and the table's page
+    const int widest = static_cast<int>(std::max<std::size_t>(wheel.tickets.size(), 1)) + 2; // and the summary and the table
     const QStringList header = slipsHeader(wheel, widest, widest);
     const int lineGap = layout.font.pixelSize() / 3;
     int y = area.top();
@@ -195,7 +201,9 @@ bool paintSlips(QPagedPaintDevice& device, const wheel::WheelDocument& wheel) {
     const SlipsLayout layout = layoutSlips(device, slipsArea(painter.viewport()), wheel);
     const auto& tickets = wheel.tickets;
     const int slipPages = layout.pages(tickets.size());
-    const int pages = slipPages + 1; // the last: what the whole wheel wins
+    // The first page: the summary to keep; the last: what the whole wheel wins.
+    const int pages = 1 + slipPages + 1;
+    paintSummary(painter, slipsArea(painter.viewport()), wheel);
     const auto paintHeader = [&](int page) {
         const QStringList header = slipsHeader(wheel, page, pages);
         for (qsizetype i = 0; i < header.size(); ++i) {
@@ -204,10 +212,8 @@ bool paintSlips(QPagedPaintDevice& device, const wheel::WheelDocument& wheel) {
         }
     };
     for (int pageIndex = 0; pageIndex < slipPages; ++pageIndex) {
-        if (pageIndex > 0) {
-            device.newPage();
-        }
-        paintHeader(pageIndex + 1);
+        device.newPage();
+        paintHeader(pageIndex + 2);
         const std::size_t first = static_cast<std::size_t>(pageIndex) * layout.perPage();
         for (std::size_t i = first; i < std::min(tickets.size(), first + layout.perPage()); ++i) {
             const QRect& box = layout.boxes[i - first];

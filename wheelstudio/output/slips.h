@@ -4,10 +4,11 @@
 // printed or written as a PDF. Every page starts with a header naming the
 // game, the player's numbers and every guarantee; the slips start below it,
 // laid out by the measured heights of the texts, so no text runs into
-// another whatever the fonts, the page size or the resolution. A last page
-// holds what the whole wheel wins for each count of the player's numbers
-// drawn (wheelstudio/model/wheeltexts.h), and ends with what the wheel is:
-// its guarantees, the cost of a draw and the game's categories.
+// another whatever the fonts, the page size or the resolution. The first
+// page is the summary to keep (summary.h); a last page holds what the whole
+// wheel wins for each count of the player's numbers drawn
+// (wheelstudio/model/wheeltexts.h), and ends with what the wheel is: its
+// guarantees, the cost of a draw and the game's categories.
 
 #include "wheels/player/document/document.h"
 
@@ -30,6 +31,10 @@ class QPaintDevice;
 // number: the game and the count of tickets, the player's numbers (or
 // positions), the keys, each guarantee.
 QStringList slipsHeader(const wheel::WheelDocument& wheel, int page, int pages);
+
+// The header's lines after its first: the player's numbers (or positions),
+// the keys, the Joker numbers, each guarantee; the summary's too (summary.h).
+QStringList choicesLines(const wheel::WheelDocument& wheel);
 
 // The lines the last page ends with: "Garantia: ..." (every guarantee in
 // the player's words), "Costul unei extrageri: 6 variante x 7,00 lei =

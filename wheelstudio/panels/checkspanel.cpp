@@ -85,6 +85,14 @@ ChecksPanel::ChecksPanel(StudioDocument& document, QWidget* parent) : QWidget(pa
     drawLayout->addWidget(drawButton_, 1, 1);
     drawLayout->addWidget(drawErrorLabel_, 2, 0, 1, 2);
     drawLayout->addWidget(drawLabel_, 3, 0, 1, 2);
+    // No access key: every letter of its words is another control's or
+    // menu's (Tab reaches it after "Verifica extragerea").
+    severalDrawsButton_ = new QPushButton(QStringLiteral("Mai multe extrageri deodata..."), drawGroup);
+    severalDrawsButton_->setObjectName(QStringLiteral("severalDrawsButton"));
+    severalDrawsButton_->setToolTip(QStringLiteral("Scrie sau lipeste ultimele extrageri, cate una pe linie, si vezi ce "
+                                                   "castiga fiecare si toate la un loc"));
+    drawLayout->addWidget(severalDrawsButton_, 4, 0, 1, 2, Qt::AlignLeft);
+    connect(severalDrawsButton_, &QPushButton::clicked, this, &ChecksPanel::severalDrawsRequested);
     layout->addWidget(drawGroup);
 
     connect(verifyButton_, &QPushButton::clicked, this, &ChecksPanel::verifyRequested);
@@ -147,6 +155,7 @@ void ChecksPanel::refreshMoney() {
 void ChecksPanel::updateButtons() {
     verifyButton_->setEnabled(document_.hasWheel() && !busy_);
     drawButton_->setEnabled(document_.hasWheel());
+    severalDrawsButton_->setEnabled(document_.hasWheel());
     // A Joker draw is typed with its Joker number last.
     const bool joker = (document_.hasWheel() ? *document_.wheel().game : *document_.choices().game).jokerHighest > 0;
     drawEdit_->setPlaceholderText(joker ? QStringLiteral("de exemplu 3 11 20 31 44 + 7")

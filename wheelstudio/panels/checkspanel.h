@@ -38,6 +38,8 @@ signals:
     void verifyRequested();
     void drawChecked(const std::vector<int>& matches, const std::vector<int>& categories);
     void drawCleared();
+    // "Mai multe extrageri...": several draws to check at once.
+    void severalDrawsRequested();
 
 private:
     // The money changed (amounts, a price): what is shown under the chances follows.
@@ -58,6 +60,7 @@ private:
     QLineEdit* drawEdit_;
     QLabel* drawTitle_ = nullptr; // what to type: a Joker draw ends with its Joker
     QPushButton* drawButton_;
+    QPushButton* severalDrawsButton_;
     QLabel* drawLabel_;
     QLabel* drawErrorLabel_;
 };
