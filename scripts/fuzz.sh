@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Builds the fuzz harnesses (tests/fuzz) with clang's libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer (the asserts on), and
+# runs each in turn with its corpus:
+#   fuzz.sh [SECONDS_EACH [NAME...]]
+# SECONDS_EACH (default 180) of fuzzing per harness; 0 runs each over its
+# corpus once, without fuzzing. NAMEs choose harnesses (wheelfile,
+# document, draws_649, ..., wheeltool, session); all without.
+# Environment: FUZZ_DIR the build folder (default build-fuzz, kept between
+# runs: a second run compiles only what changed), JOBS the build's jobs,
+# PARALLEL how many harnesses fuzz at once (default 1).
+# Inputs a harness finds that reach new code go to FUZZ_DIR/corpus/NAME,
+# never into the tree's seeds; an input that breaks a harness is kept as
+# FUZZ_DIR/crashes/NAME-crash-... and said at the end (exit 1). It runs
+# again by hand: FUZZ_DIR/fuzz/fuzz_NAME FILE.
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-180}
+[ $# -gt 0 ] && shift
+build=$(realpath -m "${FUZZ_DIR:-$root/build-fuzz}")
+jobs=${JOBS:-${LOTOSUITE_JOBS:-$(nproc)}}
+parallel=${PARALLEL:-1}
+
+command -v clang++ >/dev/null || { echo "clang++ is not installed (scripts/install-deps.sh tools)"; exit 77; }
+runtime=$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-$(uname -m).a
+[ -f "$runtime" ] || { echo "clang's libFuzzer is not installed (libclang-rt-14-dev: scripts/install-deps.sh tools)"; exit 77; }
+
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+mkdir -p "$build"
+# Configured every run (a second or two), so that a change to these options
+# reaches a kept folder too. -O1 -g without NDEBUG: the asserts run.
+CXX=clang++ cmake -S "$root" -B "$build" "${generator[@]}" -DFUZZ=ON -DBUILD_TESTS=OFF -DBUILD_DEMOS=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" \
+    "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link $sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize" \
+    >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
+SECONDS=0
+cmake --build "$build" -j "$jobs" --target fuzz_harnesses >"$build/build.log" 2>&1 ||
+    { grep -E "error" -A3 "$build/build.log" | head -60; exit 1; }
+echo "built in $SECONDS s with $jobs jobs"
+
+harnesses=("$@")
+if [ ${#harnesses[@]} -eq 0 ]; then
+    for harness in "$build"/fuzz/fuzz_*; do harnesses+=("${harness##*/fuzz_}"); done
+fi
+mkdir -p "$build/corpus" "$build/crashes" "$build/logs"
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# run NAME: one harness, its log in logs/NAME.log, a line of what it did.
+run() {
+    local name=$1 program=$build/fuzz/fuzz_$1 seeds=$root/tests/fuzz/corpus/$1 options=()
+    local log=$build/logs/$name.log grown=$build/corpus/$name
+    [ -x "$program" ] || { echo "$name: no such harness"; return 1; }
+    mkdir -p "$grown"
+    local dictionary=$root/tests/fuzz/$name.dict
+    [ -f "$dictionary" ] || dictionary=$root/tests/fuzz/${name%%_*}.dict
+    [ -f "$dictionary" ] && options+=("-dict=$dictionary")
+    # A draws line may be 4096 characters and one more.
+    [[ $name == draws_* ]] && options+=(-max_len=12000)
+    if [ "$seconds" -eq 0 ]; then
+        options+=(-runs=0)
+    else
+        options+=("-max_total_time=$seconds")
+    fi
+    rm -f "$build/crashes/$name"-*
+    # -timeout: a run longer than this is a fault too (the wheeltool
+    # harness bounds improve to a second; nothing else should take long).
+    "$program" "${options[@]}" -timeout=30 -rss_limit_mb=2560 -print_final_stats=1 \
+        "-artifact_prefix=$build/crashes/$name-" "$grown" "$seeds" >"$log" 2>&1
+    local code=$?
+    local runs coverage features found
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    coverage=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)
+    found=$(find "$build/crashes" -name "$name-*" | wc -l)
+    features=$(find "$grown" -type f | wc -l)
+    printf '%-12s %10s runs  %-20s corpus %5s  ' "$name" "${runs:-?}" "${coverage:-}" "$features"
+    if [ "$found" -gt 0 ] || [ $code -ne 0 ]; then
+        echo "BROKEN (exit $code): $(find "$build/crashes" -name "$name-*" | tr '\n' ' ')see $log"
+        return 1
+    fi
+    echo "nothing broke"
+}
+
+failed=0
+running=0
+for name in "${harnesses[@]}"; do
+    if [ "$parallel" -gt 1 ]; then
+        run "$name" &
+        running=$((running + 1))
+        if [ $running -ge "$parallel" ]; then
+            wait -n || failed=1
+            running=$((running - 1))
+        fi
+    else
+        run "$name" || failed=1
+    fi
+done
+while [ $running -gt 0 ]; do
+    wait -n || failed=1
+    running=$((running - 1))
+done
+exit $failed
