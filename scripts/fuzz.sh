@@ -11,8 +11,10 @@
 # PARALLEL how many harnesses fuzz at once (default 1).
 # Inputs a harness finds that reach new code go to FUZZ_DIR/corpus/NAME,
 # never into the tree's seeds; an input that breaks a harness is kept as
-# FUZZ_DIR/crashes/NAME-crash-... and said at the end (exit 1). It runs
-# again by hand: FUZZ_DIR/fuzz/fuzz_NAME FILE.
+# FUZZ_DIR/crashes/NAME-crash-... (or -timeout-, -oom-, -leak-) and said
+# at the end (exit 1). It runs again by hand: FUZZ_DIR/fuzz/fuzz_NAME FILE.
+# An input that took more than 10 s but ended well (NAME-slow-unit-...,
+# under the sanitizers a wheel of 30 numbers may) is said, not a failure.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-180}
@@ -35,8 +37,12 @@ CXX=clang++ cmake -S "$root" -B "$build" "${generator[@]}" -DFUZZ=ON -DBUILD_TES
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" \
     "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link $sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize" \
     >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
+# Only the harnesses named are built (the session's needs the window's
+# rooms, the others only the library and wheeltool's).
+targets=(fuzz_harnesses)
+[ $# -gt 0 ] && targets=("${@/#/fuzz_}")
 SECONDS=0
-cmake --build "$build" -j "$jobs" --target fuzz_harnesses >"$build/build.log" 2>&1 ||
+cmake --build "$build" -j "$jobs" --target "${targets[@]}" >"$build/build.log" 2>&1 ||
     { grep -E "error" -A3 "$build/build.log" | head -60; exit 1; }
 echo "built in $SECONDS s with $jobs jobs"
 
@@ -65,19 +71,25 @@ run() {
         options+=("-max_total_time=$seconds")
     fi
     rm -f "$build/crashes/$name"-*
-    # -timeout: a run longer than this is a fault too (the wheeltool
-    # harness bounds improve to a second; nothing else should take long).
-    "$program" "${options[@]}" -timeout=30 -rss_limit_mb=2560 -print_final_stats=1 \
+    # -timeout: a run longer than this is a fault too. Under the sanitizers
+    # the greedy is some thirty times slower: a wheel of 30 numbers that
+    # wheeltool makes in a second may take 30 here (improve is held to a
+    # second by its harness); nothing else should take long.
+    local timeout=30
+    [ "$name" = wheeltool ] && timeout=120
+    "$program" "${options[@]}" "-timeout=$timeout" -rss_limit_mb=2560 -print_final_stats=1 \
         "-artifact_prefix=$build/crashes/$name-" "$grown" "$seeds" >"$log" 2>&1
     local code=$?
-    local runs coverage features found
+    local runs coverage features found slow
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     coverage=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)
-    found=$(find "$build/crashes" -name "$name-*" | wc -l)
+    found=$(find "$build/crashes" -name "$name-*" ! -name "$name-slow-unit-*" | tr '\n' ' ')
+    slow=$(find "$build/crashes" -name "$name-slow-unit-*" | wc -l)
     features=$(find "$grown" -type f | wc -l)
     printf '%-12s %10s runs  %-20s corpus %5s  ' "$name" "${runs:-?}" "${coverage:-}" "$features"
-    if [ "$found" -gt 0 ] || [ $code -ne 0 ]; then
-        echo "BROKEN (exit $code): $(find "$build/crashes" -name "$name-*" | tr '\n' ' ')see $log"
+    [ "$slow" -gt 0 ] && printf '%s slow (%s) ' "$slow" "$build/crashes/$name-slow-unit-*"
+    if [ -n "$found" ] || [ $code -ne 0 ]; then
+        echo "BROKEN (exit $code): ${found}see $log"
         return 1
     fi
     echo "nothing broke"
