@@ -54,8 +54,8 @@ TEST(WheeltoolBudget, FifteenNumbersAndAHundredLeiIn649) {
     std::copy_if(lines.begin(), lines.end(), std::back_inserter(marked),
                  [](const std::string& line) { return line.starts_with("* "); });
     ASSERT_EQ(marked.size(), 2u) << text.out; // the row and the legend
-    EXPECT_EQ(marked[0], "* 3 daca 4       15         14        98,00 lei  biblioteca         incape");
-    EXPECT_NE(text.out.find("  4 daca 6       15         19       133,00 lei  biblioteca         peste buget\n"),
+    EXPECT_EQ(marked[0], "* 3 daca 4       15         14         98,00 lei  biblioteca         incape");
+    EXPECT_NE(text.out.find("  4 daca 6       15         19        133,00 lei  biblioteca         peste buget\n"),
               std::string::npos);
     EXPECT_NE(text.out.find("  wheeltool best 6 15 4 3 --game 6/49 --numbers " + fifteen + "\n"), std::string::npos);
     // Those winning nothing come last, under their own heading.
@@ -63,6 +63,40 @@ TEST(WheeltoolBudget, FifteenNumbersAndAHundredLeiIn649) {
     ASSERT_NE(heading, std::string::npos);
     EXPECT_GT(heading, text.out.find("3 daca 6"));
     EXPECT_LT(heading, text.out.find("2 daca 2"));
+}
+
+// The tickets and the cost of the greedy's lower bounds grow with the numbers
+// played (">= 593.775", ">= 4.156.425,00 lei" at 30): each column ends where
+// its heading ends and stays apart from its neighbour on every row.
+TEST(WheeltoolBudget, ColumnsStayAlignedAndApartHoweverLargeTheCells) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"budget", "--tickets", "3", "--count", "30"},
+        {"budget", "--lei", "100", "--numbers", fifteen},
+        {"budget", "--lei", "10000", "--choose", "--game", "5/40"},
+        {"budget", "--lei", "50", "--count", "30", "--all"},
+    };
+    for (const auto& command : commands) {
+        const Result result = tool(command);
+        ASSERT_EQ(result.code, 0) << result.err;
+        const std::vector<std::string> lines = linesOf(result.out);
+        const auto header = std::find_if(lines.begin(), lines.end(),
+                                         [](const std::string& line) { return line.starts_with("  garantia"); });
+        ASSERT_NE(header, lines.end()) << result.out;
+        const std::size_t ticketsEnd = header->find("variante") + 8;
+        const std::size_t costEnd = header->find("cost") + 4;
+        int rows = 0;
+        for (auto line = header + 1; line != lines.end(); ++line) {
+            if (line->find(" lei ") == std::string::npos || line->find(" daca ") != 3) {
+                continue;
+            }
+            ++rows;
+            EXPECT_EQ(line->substr(costEnd - 3, 3), "lei") << *line;
+            EXPECT_NE((*line)[ticketsEnd - 1], ' ') << *line;
+            EXPECT_EQ(line->substr(ticketsEnd, 2), "  ") << *line;
+            EXPECT_EQ(line->substr(costEnd, 2), "  ") << *line;
+        }
+        EXPECT_GT(rows, 3) << result.out;
+    }
 }
 
 TEST(WheeltoolBudget, TheCsvHoldsEveryCellAsTheTableAndTheLibrarySayIt) {

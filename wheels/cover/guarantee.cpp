@@ -5,6 +5,7 @@
 #include "wheels/cover/guarantee.h"
 
 #include "wheels/core/combinatorics.h"
+#include "wheels/core/mask.h"
 
 #include <algorithm>
 #include <bit>
@@ -128,5 +129,7 @@ bool meetsEveryGuarantee(const CoverParameters& p, std::span<const TicketMask> t
     return std::all_of(essential.begin(), essential.end(),
                        [&](Guarantee g) { return coversEveryTarget(withOnly(p, g), tickets); });
 }
+
+std::string shortGuaranteeText(Guarantee g) { return decimalText(g.prize) + " daca " + decimalText(g.condition); }
 
 } // namespace wheel

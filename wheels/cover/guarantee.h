@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace wheel {
@@ -35,5 +36,9 @@ std::vector<GuaranteeReport> checkEveryGuarantee(const CoverParameters& paramete
 // Whether every guarantee of `parameters` holds: only whether each target
 // is covered, not how well, so a few table look-ups a target.
 bool meetsEveryGuarantee(const CoverParameters& parameters, std::span<const TicketMask> tickets);
+
+// "4 daca 6": a guarantee as players type it, tables list it and the
+// search's traces name it.
+std::string shortGuaranteeText(Guarantee guarantee);
 
 } // namespace wheel

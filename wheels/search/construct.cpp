@@ -361,7 +361,7 @@ std::string constructionText(const Construction& c) {
                 first = false;
             }
         }
-        text += ": " + decimalText(piece.guarantee.prize) + " daca " + decimalText(piece.guarantee.condition);
+        text += ": " + shortGuaranteeText(piece.guarantee);
     }
     return text;
 }

@@ -132,14 +132,49 @@ void writeCsv(const wheel::BudgetAnswer& answer, std::ostream& out) {
     out << text;
 }
 
+std::string ticketsText(const wheel::BudgetCell& cell) {
+    return (cell.wheel ? "" : ">= ") + wheel::groupedText(cell.tickets());
+}
+
+std::string costText(const wheel::BudgetAnswer& answer, const wheel::BudgetCell& cell) {
+    return (cell.wheel ? "" : ">= ") + wheel::moneyText(wheel::cellCost(answer, cell));
+}
+
+// The widths of the two columns whose texts grow with the numbers played
+// (">= 593.775" tickets cost ">= 4.156.425,00 lei"): wide enough for every
+// cell of the answer, so that the columns stay aligned and apart.
+struct Widths {
+    int tickets = 0;
+    int cost = 0;
+};
+
+Widths widthsOf(const wheel::BudgetAnswer& answer, bool mostNumbersOnly) {
+    Widths widths{static_cast<int>(std::string("variante").size()), static_cast<int>(std::string("cost").size())};
+    const auto widen = [&](const wheel::BudgetCell& cell) {
+        widths.tickets = std::max(widths.tickets, static_cast<int>(ticketsText(cell).size()));
+        widths.cost = std::max(widths.cost, static_cast<int>(costText(answer, cell).size()));
+    };
+    if (mostNumbersOnly) {
+        for (const auto& entry : wheel::mostNumbersPerGuarantee(answer)) {
+            if (entry.second) {
+                widen(*entry.second);
+            }
+        }
+    } else {
+        for (const wheel::BudgetCell& cell : answer.cells) {
+            widen(cell);
+        }
+    }
+    return widths;
+}
+
 // One row of the text table.
-std::string rowText(const wheel::BudgetAnswer& answer, const wheel::BudgetCell& cell) {
+std::string rowText(const wheel::BudgetAnswer& answer, const wheel::BudgetCell& cell, const Widths& widths) {
     std::ostringstream row;
-    const std::string tickets = (cell.wheel ? "" : ">= ") + wheel::groupedText(cell.tickets());
-    const std::string cost = (cell.wheel ? "" : ">= ") + wheel::moneyText(wheel::cellCost(answer, cell));
     row << (cell.strongest ? "* " : "  ") << std::left << std::setw(10) << wheel::shortGuaranteeText(cell.guarantee())
-        << std::right << std::setw(7) << cell.parameters.played << std::setw(11) << tickets << std::setw(17) << cost
-        << "  " << std::left << std::setw(19) << wheel::sourceName(cell)
+        << std::right << std::setw(7) << cell.parameters.played << std::setw(widths.tickets + 3) << ticketsText(cell)
+        << std::setw(widths.cost + 2) << costText(answer, cell) << "  " << std::left << std::setw(19)
+        << wheel::sourceName(cell)
         << (cell.fits                                             ? "incape"
             : cell.wheel || cell.leastTickets > answer.request.mostTickets ? "peste buget"
                                                                            : "nefacuta");
@@ -164,7 +199,10 @@ void writeText(const BudgetLine& line, const wheel::BudgetAnswer& answer, bool a
     if (choosing && !all) {
         out << "Pentru fiecare garantie, cele mai multe numere care incap in buget.\n";
     }
-    out << "\n  garantia   numere   variante             cost  de unde\n";
+    const Widths widths = widthsOf(answer, choosing && !all);
+    out << "\n  " << std::left << std::setw(10) << "garantia" << std::right << std::setw(7) << "numere"
+        << std::setw(widths.tickets + 3) << "variante" << std::setw(widths.cost + 2) << "cost"
+        << "  de unde\n";
     // Guarantees winning nothing are listed with --all only: they buy no prize.
     std::vector<std::string> hidden;
     bool prizeRows = true;
@@ -192,7 +230,7 @@ void writeText(const BudgetLine& line, const wheel::BudgetAnswer& answer, bool a
                 continue;
             }
             if (cell) {
-                out << rowText(answer, *cell);
+                out << rowText(answer, *cell, widths);
             } else {
                 out << "  " << std::left << std::setw(10) << wheel::shortGuaranteeText(g) << "  nu incape nici cu "
                     << wheel::quantityText(smallest->parameters.played, "numar", "numere") << " (" << std::right
@@ -203,7 +241,7 @@ void writeText(const BudgetLine& line, const wheel::BudgetAnswer& answer, bool a
     } else {
         for (const wheel::BudgetCell& cell : answer.cells) {
             if (shows(cell)) {
-                out << rowText(answer, cell);
+                out << rowText(answer, cell, widths);
             }
         }
     }

@@ -9,7 +9,6 @@ std::string categoryText(const Game& game, int category) {
            ")";
 }
 
-std::string shortGuaranteeText(Guarantee g) { return decimalText(g.prize) + " daca " + decimalText(g.condition); }
 
 std::string guaranteeText(const CoverParameters& p, GuaranteeWords words, const Game* game) {
     const std::string start = decimalText(p.prize) + " numere castigatoare daca " + decimalText(p.condition);

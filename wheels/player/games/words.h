@@ -4,6 +4,7 @@
 // wheel's guarantees.
 
 #include "wheels/cover/cover.h"
+#include "wheels/cover/guarantee.h"
 #include "wheels/player/games/game.h"
 
 #include <string>
@@ -14,8 +15,7 @@ namespace wheel {
 // (4 din 5 + Joker)".
 std::string categoryText(const Game& game, int category);
 
-// "4 daca 6": a guarantee as players type it and tables list it.
-std::string shortGuaranteeText(Guarantee guarantee);
+// shortGuaranteeText ("4 daca 6") is the cover layer's, beside the guarantee.
 
 // How a guarantee is put: with the counts of the wheel ("... daca 5 din cele
 // 6 extrase sunt printre cele 12 jucate", the game's draw for the ticket
