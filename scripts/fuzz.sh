@@ -56,12 +56,14 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # run NAME: one harness, its log in logs/NAME.log, a line of what it did.
 run() {
-    local name=$1 program=$build/fuzz/fuzz_$1 seeds=$root/tests/fuzz/corpus/$1 options=()
+    local name=$1 program=$build/fuzz/fuzz_$1 options=()
     local log=$build/logs/$name.log grown=$build/corpus/$name
     [ -x "$program" ] || { echo "$name: no such harness"; return 1; }
     mkdir -p "$grown"
-    local dictionary=$root/tests/fuzz/$name.dict
-    [ -f "$dictionary" ] || dictionary=$root/tests/fuzz/${name%%_*}.dict
+    # draws_649 and the other games: the seeds and words of draws.
+    local format=$name
+    [ -d "$root/tests/fuzz/corpus/$format" ] || format=${name%%_*}
+    local seeds=$root/tests/fuzz/corpus/$format dictionary=$root/tests/fuzz/$format.dict
     [ -f "$dictionary" ] && options+=("-dict=$dictionary")
     # A draws line may be 4096 characters and one more.
     [[ $name == draws_* ]] && options+=(-max_len=12000)

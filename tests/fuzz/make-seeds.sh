@@ -68,11 +68,11 @@ seed document numbers "desfasurata lotosuite 1\njoc 6/49\nnumere 49 3 3 50 0\nga
 seed document keysbeyond "desfasurata lotosuite 2\njoc 6/49\njucate 8\nchei 9 1 1\ngarantie 4/6\n$t"
 seed document bare 'desfasurata lotosuite 1\n'
 
-# Draws files: the same seeds for every game, each game's own read by all.
-for game in 649 540 joker any; do fresh draws_$game; done
-draws() { for game in 649 540 joker any; do seed draws_$game "$1" "$2"; done; }
-head -40 "$(dirname "$0")/../../docs/fair-draws-649.csv" >"$work/fair.csv"
-for game in 649 540 joker any; do cp "$work/fair.csv" "$corpus/draws_$game/seed-fair-649.csv"; done
+# Draws files: one corpus for the harness of every game, each game's own
+# draws read by all.
+fresh draws
+draws() { seed draws "$1" "$2"; }
+head -40 "$(dirname "$0")/../../docs/fair-draws-649.csv" >"$corpus/draws/seed-fair-649.csv"
 draws forms '3 7 11 14 19 22\n44;8;12;17;30;33\r\n2025-03-02,3,7,11,14,19,22\n02.03.2025\t1\t2\t3\t4\t5\t6\n2/3/25 20:30 1 2 3 4 5 6\n2025-03-02 9:05:30 1 2 3 4 5 6\n'
 draws labels 'Tragerea 1: 3 7 11 14 19 22\nTragerea din 09.03.2025: 1 2 3 4 5 6\nExtragerea 2025-03-09 1 2 3 4 5 6\nExtragerea 02.03.2025 20:30 3 7 11 14 19 22\nLoto 09.03.2025 20:30 1 2 3 4 5\nTragerea 12: 09.03.2025 20:30 1 2 3 4 5 6\n'
 draws headers 'Data;Nr 1;Nr 2;Nr 3;Nr 4;Nr 5;Nr 6\r\n\r\n \t\nLoto 6/49 - extrageri 2025\n1 2 3 4 5 6\nSfarsit\n'
@@ -88,8 +88,7 @@ draws quotes '"2025-03-02";"3";"7";"11";"14";"19";"22"\n"Tragerea 1";3;7;11;14;1
 draws mixed '3 7 11 14 19\n3 7 11 14 19 22\n3 7 11 14 19 22 + 7\n1 2 3 4 5 6 7 8\n'
 draws empty ''
 draws crlf '3 7 11 14 19 22\r\n1 2 3 4 5 6\r\n'
-{ printf '1 2 3 4 5 6\n'; head -c 4100 /dev/zero | tr '\0' 1; printf '\n7 8 9 10 11 12\n'; } >"$work/long"
-for game in 649 540 joker any; do cp "$work/long" "$corpus/draws_$game/seed-overlong"; done
+{ printf '1 2 3 4 5 6\n'; head -c 4100 /dev/zero | tr '\0' 1; printf '\n7 8 9 10 11 12\n'; } >"$corpus/draws/seed-overlong"
 
 fresh money
 # Named for their bytes: "." p, "," c, " " _, anything else x.
