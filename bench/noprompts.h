@@ -10,6 +10,7 @@
 class NoPrompts final : public StudioPrompts {
 public:
     SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::discard; }
+    OverwriteChoice askToOverwrite(QWidget*, const QString&) override { return OverwriteChoice::cancel; }
     QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     void message(QWidget*, const QString& text) override { std::printf("message: %s\n", qPrintable(text)); }

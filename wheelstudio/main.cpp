@@ -3,6 +3,7 @@
 #include "wheelstudio/app/prompts.h"
 #include "wheelstudio/app/studiowindow.h"
 #include "wheelstudio/app/termination.h"
+#include "wheelstudio/model/filestamp.h"
 #include "wheelstudio/model/texts.h"
 
 #include <QApplication>
@@ -96,9 +97,10 @@ int main(int argc, char** argv) {
     // manager passes it ("--" before a name that starts with "-"). Opened
     // from the event loop: a question about unsaved work then waits inside
     // it, where an end asked meanwhile ends the question and the program
-    // together.
+    // together. A relative name is made absolute now, in the folder it was
+    // typed in: the session keeps it, and a later start may be elsewhere.
     if (!arguments.files.isEmpty()) {
-        QTimer::singleShot(0, &window, [&window, path = arguments.files.first()] { window.openWheel(path); });
+        QTimer::singleShot(0, &window, [&window, path = documentPath(arguments.files.first())] { window.openWheel(path); });
     }
     return QApplication::exec();
 }

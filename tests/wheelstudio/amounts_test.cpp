@@ -14,16 +14,21 @@
 #include "wheels/player/money/prizes.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -75,6 +80,7 @@ private slots:
         settings.setValue(QStringLiteral("prize"), 4);
         settings.setValue(QStringLiteral("price"), 7.0);
         QFile::remove(StudioSession::wheelFile());
+        QDir(StudioSession::folder()).removeRecursively();
         newWindow();
     }
     void cleanup() { window.reset(); }
@@ -87,7 +93,7 @@ private slots:
         waitIdle();
         auto* chances = child<QLabel>(QStringLiteral("chancesLabel"));
         QTRY_VERIFY(chances->text().contains(QStringLiteral("Costul la o extragere")));
-        QVERIFY(chances->text().contains(QStringLiteral("Scrie mai jos cat plateste fiecare categorie")));
+        QVERIFY(chances->text().contains(QStringLiteral("Scrie mai sus cat plateste fiecare categorie")));
 
         type(0, QStringLiteral("5000000"));
         type(3, QStringLiteral("30,5"));
@@ -143,6 +149,131 @@ private slots:
         games->setCurrentIndex(games->findText(QStringLiteral("Loto 5/40")));
         QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("amountEdit3")) == nullptr);
         QVERIFY(child<QLineEdit>(QStringLiteral("amountEdit2"))->text().isEmpty());
+    }
+
+    // Two windows of the player at once: each keeps its own session, the
+    // second does not take the first's, and each writes only the amounts
+    // typed in it, so that neither's are lost; once both have ended, each
+    // session comes back once, in one window.
+    void twoWindowsKeepEachOthersAmountsAndSessions() {
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("generateButton")), Qt::LeftButton);
+        waitIdle();
+        const auto firstWheel = window->tickets();
+        window->keepSession();
+        auto first = std::move(window);
+        newWindow();
+        QVERIFY(window->tickets().empty()); // the first's session is the first's
+        const auto typeIn = [&](std::unique_ptr<StudioWindow>& into, int category, const QString& text) {
+            std::swap(window, into);
+            type(category, text);
+            std::swap(window, into);
+        };
+        const auto stored = [] { return QSettings().value(QStringLiteral("premii/6-49")).toString(); };
+        typeIn(first, 0, QStringLiteral("5000000"));
+        typeIn(first, 1, QStringLiteral("20000"));
+        type(3, QStringLiteral("30,5"));
+        QCOMPARE(stored(), QStringLiteral("I=5000000,00 II=20000,00 IV=30,50"));
+        type(3, QString());
+        typeIn(first, 1, QStringLiteral("25000"));
+        QCOMPARE(stored(), QStringLiteral("I=5000000,00 II=25000,00"));
+        type(3, QStringLiteral("40"));
+        QCOMPARE(stored(), QStringLiteral("I=5000000,00 II=25000,00 IV=40,00"));
+
+        // The second makes a wheel of its own: two sessions, each coming back once.
+        QVERIFY(window->startNew());
+        auto* count = child<QSpinBox>(QStringLiteral("prizeBox"));
+        count->setValue(5);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("generateButton")), Qt::LeftButton);
+        waitIdle();
+        const auto secondWheel = window->tickets();
+        QVERIFY(secondWheel != firstWheel);
+        first.reset();
+        window.reset();
+        QCOMPARE(QDir(StudioSession::folder()).entryList({QStringLiteral("*.txt")}).size(), 2);
+        newWindow();
+        auto third = std::move(window);
+        newWindow();
+        auto fourth = std::move(window);
+        newWindow();
+        QVERIFY(window->tickets().empty()); // both are taken
+        QVERIFY(third->unsaved() && fourth->unsaved());
+        QCOMPARE((std::set{third->tickets(), fourth->tickets()}), (std::set{firstWheel, secondWheel}));
+    }
+
+    // The fields are typed into as a player does: a click where each field
+    // was before the first amount (no result appearing meanwhile moves
+    // them), typing, the next click. Every amount is kept; Tab goes through
+    // the fields in order, then to the next control below them.
+    void amountsTypedByClickingAreKeptAndTabGoesDown_data() {
+        QTest::addColumn<QString>("game");
+        QTest::newRow("6/49") << QStringLiteral("Loto 6/49");
+        QTest::newRow("Joker") << QStringLiteral("Loto Joker");
+    }
+    void amountsTypedByClickingAreKeptAndTabGoesDown() {
+        QFETCH(QString, game);
+        window->resize(1000, 700);
+        auto* games = child<QComboBox>(QStringLiteral("gameBox"));
+        games->setCurrentIndex(games->findText(game));
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("generateButton")), Qt::LeftButton);
+        waitIdle();
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("verifyButton")), Qt::LeftButton);
+        waitIdle();
+        QTRY_VERIFY(!child<QLabel>(QStringLiteral("chancesLabel"))->text().isEmpty());
+        QList<QLineEdit*> fields;
+        for (int c = 0; auto* field = window->findChild<QLineEdit*>(QStringLiteral("amountEdit%1").arg(c)); ++c) {
+            fields << field;
+        }
+        QVERIFY(fields.size() >= 4);
+        const auto settle = [] {
+            for (int round = 0; round < 5; ++round) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::processEvents();
+            }
+        };
+        auto* area = fields.front()->parentWidget();
+        while (area != nullptr && qobject_cast<QScrollArea*>(area) == nullptr) {
+            area = area->parentWidget();
+        }
+        QVERIFY(area != nullptr);
+        settle();
+        static_cast<QScrollArea*>(area)->ensureWidgetVisible(fields.back());
+        settle();
+        QList<QPoint> places;
+        for (QLineEdit* field : fields) {
+            places << field->mapTo(window.get(), field->rect().center());
+        }
+        QStringList typed;
+        for (int c = 0; c < fields.size(); ++c) {
+            typed << QString::number(100 * (fields.size() - c)) + QStringLiteral(",50");
+        }
+        typed[0] = QStringLiteral("5.000.000");
+        for (int c = 0; c < fields.size(); ++c) {
+            QWidget* under = window->childAt(places[c]);
+            QVERIFY2(under == fields[c], qPrintable(QStringLiteral("field %1: the click lands on %2").arg(c).arg(
+                                             under != nullptr ? under->metaObject()->className() : "nothing")));
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window.get(), places[c]));
+            QTest::keyClicks(under, typed[c]);
+            settle();
+        }
+        QTest::keyClick(fields.back(), Qt::Key_Return); // the last one too
+        settle();
+        const wheel::PrizeAmounts& kept = window->wheelDocument().amounts;
+        QCOMPARE(kept.byCategory.size(), std::size_t(fields.size()));
+        for (int c = 0; c < fields.size(); ++c) {
+            QCOMPARE(kept.byCategory[std::size_t(c)], wheel::parseMoney(typed[c].toStdString()));
+        }
+
+        fields.front()->setFocus();
+        for (int c = 1; c < fields.size(); ++c) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), fields[c]);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next != nullptr && !fields.contains(next));
+        const int below = fields.back()->mapTo(window.get(), QPoint(0, fields.back()->height())).y();
+        QVERIFY2(next->mapTo(window.get(), QPoint()).y() >= below,
+                 qPrintable(QStringLiteral("Tab from the last field goes up to %1").arg(next->objectName())));
     }
 
     void theHistoryShowsWonAgainstSpent() {

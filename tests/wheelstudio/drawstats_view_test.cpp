@@ -21,6 +21,7 @@ class ScriptedPrompts final : public StudioPrompts {
 public:
     QStringList answers; // file names the open dialog returns, in order
     SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::cancel; }
+    OverwriteChoice askToOverwrite(QWidget*, const QString&) override { return OverwriteChoice::cancel; }
     QString openFileName(QWidget*, const QString&, const QString&) override {
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }

@@ -15,6 +15,7 @@
 #include "wheels/player/games/numbers.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,7 @@ private slots:
         qputenv("XDG_DATA_HOME", QFile::encodeName(playerData->path()));
         QSettings().clear();
         QFile::remove(StudioSession::wheelFile());
+        QDir(StudioSession::folder()).removeRecursively();
         newWindow();
     }
     void cleanup() { window.reset(); }

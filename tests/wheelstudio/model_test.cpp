@@ -207,13 +207,13 @@ private slots:
         // Dropping changes brings back the file's amounts, none where it has none.
         document.setAmounts(game("6/49"), wheel::PrizeAmounts{{100000000, 500000, std::nullopt, 3000}});
         QVERIFY(document.isModified());
-        document.revert(read);
+        document.revert({read, {}});
         QCOMPARE(document.amounts(game("6/49")), read.amounts);
         QVERIFY(!document.isModified());
         wheel::WheelDocument bare = read;
         bare.amounts = {};
         document.setAmounts(game("6/49"), wheel::PrizeAmounts{{100000000, 500000, std::nullopt, 3000}});
-        document.revert(bare);
+        document.revert({bare, {}});
         QCOMPARE(document.amounts(game("6/49")), wheel::PrizeAmounts{});
     }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real wheelstudio ended at any moment: killed (SIGKILL) at a range of
 # times while it opens one document after another, its session file must
-# always name the document whose wheel it holds (or none); ended by SIGTERM,
+# always name the document whose wheel it holds (or none), and each start
+# takes over the session the killed window left (one session file in all);
+# ended by SIGTERM,
 # as a logout ends it, it exits 0 without a question, keeping its session
 # as Fisier > Iesire keeps it, an unsaved wheel included.
 set -u
@@ -10,7 +12,14 @@ work=$(mktemp -d)
 export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 trap 'rm -rf "$work"' EXIT
-session=$XDG_DATA_HOME/lotosuite/ro.lotosuite.wheelstudio/sesiune.txt
+sessions=$XDG_DATA_HOME/lotosuite/ro.lotosuite.wheelstudio/sesiuni
+# The window's session file: one at a time here, each window taking over
+# the one the last left.
+session_file() {
+    local files=("$sessions"/*.txt)
+    [ -e "${files[0]}" ] && echo "${files[0]}" || echo "$sessions/none"
+}
+session_count() { find "$sessions" -name '*.txt' 2>/dev/null | wc -l; }
 fail=0
 
 # document FILE COUNT: every ticket of 6 over COUNT numbers, as a document.
@@ -36,13 +45,16 @@ field() { sed -n "s/^$1 //p" "$2" | head -1; }
 # consistent: the session is whole (as many ticket lines as it says) and
 # holds the wheel of the document it names.
 consistent() {
-    [ -e "$session" ] || return 0
+    local session
+    session=$(session_file)
+    [ -e "$(session_file)" ] || return 0
+    [ "$(session_count)" -le 1 ] || return 1
     local named
-    [ "$(sed -n '/^variante /,$p' "$session" | tail -n +2 | wc -l)" = "$(field variante "$session")" ] || return 1
-    named=$(field document "$session")
+    [ "$(sed -n '/^variante /,$p' "$(session_file)" | tail -n +2 | wc -l)" = "$(field variante "$(session_file)")" ] || return 1
+    named=$(field document "$(session_file)")
     [ -n "$named" ] || return 0
-    [ "$(field variante "$session")" = "$(field variante "$named")" ] &&
-        [ "$(field numere "$session")" = "$(field numere "$named")" ]
+    [ "$(field variante "$(session_file)")" = "$(field variante "$named")" ] &&
+        [ "$(field numere "$(session_file)")" = "$(field numere "$named")" ]
 }
 
 # wait_end PID SECONDS: waits for PID, a child of this shell, to end, and
@@ -67,7 +79,7 @@ wait_end() {
 # until_session PATTERN SECONDS: waits until the session file holds PATTERN.
 until_session() {
     local tenths=0
-    until grep -q "$1" "$session" 2>/dev/null; do
+    until grep -q "$1" "$(session_file)" 2>/dev/null; do
         [ $tenths -ge $(($2 * 10)) ] && return 1
         sleep 0.1
         tenths=$((tenths + 1))
@@ -85,10 +97,10 @@ for delay in 0.1 0.3 0.5 0.7 0.9 1.1 1.4 1.7 2.0 2.5 3.0 0.2; do
     kill -9 $pid
     wait $pid 2>/dev/null
     if ! consistent; then
-        echo "killed after $delay s: the session names $(field document "$session") with $(field variante "$session") tickets"
+        echo "killed after $delay s: $(session_count) sessions; one names $(field document "$(session_file)") with $(field variante "$(session_file)") tickets"
         fail=1
     fi
-    named_kinds="$named_kinds $(basename "$(field document "$session" 2>/dev/null)")"
+    named_kinds="$named_kinds $(basename "$(field document "$(session_file)" 2>/dev/null)")"
 done
 echo "documents the session named after each kill:$named_kinds"
 case $named_kinds in
@@ -110,14 +122,14 @@ term() {
     kill -TERM $pid
     wait_end $pid 30
 }
-session_head() { head -3 "$session" | tr '\n' '|'; }
+session_head() { head -3 "$(session_file)" | tr '\n' '|'; }
 
 # A saved document open: the session names it, saved. The kills above may
 # have left a session naming it already: without it, the wait below is for
 # this run's own, and the signal never comes before its handler is set.
-rm -f "$session"
+rm -rf "$sessions"
 term "$work/mica.roata" "^variante 28$"
-if [ "$code" != 0 ] || [ "$(field document "$session")" != "$work/mica.roata" ] || ! grep -q "^nesalvata 0$" "$session"; then
+if [ "$code" != 0 ] || [ "$(field document "$(session_file)")" != "$work/mica.roata" ] || ! grep -q "^nesalvata 0$" "$(session_file)"; then
     echo "SIGTERM with a saved document: exit $code; session: $(session_head)"
     fail=1
 fi
@@ -130,15 +142,15 @@ fi
 # Unsaved work (a calculator's file is no document): no question, the
 # wheel kept unsaved.
 term "$work/calculator.txt" "^variante 4$"
-if [ "$code" != 0 ] || ! grep -q "^nesalvata 1$" "$session" || [ "$(field variante "$session")" != 4 ] ||
-    grep -q "^document " "$session"; then
+if [ "$code" != 0 ] || ! grep -q "^nesalvata 1$" "$(session_file)" || [ "$(field variante "$(session_file)")" != 4 ] ||
+    grep -q "^document " "$(session_file)"; then
     echo "SIGTERM with unsaved work: exit $code; session: $(session_head)"
     fail=1
 fi
 # Opening a document over that unsaved wheel asks first; SIGTERM while the
 # question is open ends the program, the unsaved wheel kept.
 term "$work/mica.roata" "" 1
-if [ "$code" != 0 ] || ! grep -q "^nesalvata 1$" "$session" || [ "$(field variante "$session")" != 4 ]; then
+if [ "$code" != 0 ] || ! grep -q "^nesalvata 1$" "$(session_file)" || [ "$(field variante "$(session_file)")" != 4 ]; then
     echo "SIGTERM during the question: exit $code; session: $(session_head)"
     fail=1
 fi

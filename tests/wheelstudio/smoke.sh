@@ -10,17 +10,7 @@ program=$1
 export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d) XDG_DATA_HOME=$(mktemp -d)
 trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"' EXIT
 
-# wait_for SECONDS COMMAND...: until COMMAND succeeds, polled; false if it never does.
-# Each step waits for what it needs, not a fixed time: a loaded machine is slow.
-wait_for() {
-    local limit=$(($1 * 10)) tenths=0
-    shift
-    until "$@"; do
-        [ $tenths -ge $limit ] && return 1
-        sleep 0.1
-        tenths=$((tenths + 1))
-    done
-}
+. "$(dirname "$0")/../support/waitfor.sh"
 
 "$program" >"$XDG_RUNTIME_DIR/out" 2>&1 &
 pid=$!

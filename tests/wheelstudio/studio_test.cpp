@@ -7,6 +7,8 @@
 #include "wheels/search/improve.h"
 #include "wheelstudio/app/session.h"
 #include "wheelstudio/app/studiowindow.h"
+#include "wheelstudio/dialogs/budgetdialog.h"
+#include "wheelstudio/dialogs/librarydialog.h"
 #include "wheelstudio/model/drawscount.h"
 #include "wheelstudio/model/folders.h"
 #include "wheelstudio/model/texts.h"
@@ -22,6 +24,8 @@
 #include "wheels/player/games/words.h"
 
 #include <QCheckBox>
+#include <QTableWidget>
+#include <QSignalSpy>
 #include <QBuffer>
 #include <QComboBox>
 #include <QMessageBox>
@@ -82,6 +86,12 @@ public:
     SaveChoice askToSave(QWidget*, const QString& text) override {
         questions << text;
         return saveChoices.isEmpty() ? SaveChoice::discard : saveChoices.takeFirst();
+    }
+    QStringList overwriteQuestions;           // what askToOverwrite was asked
+    QList<OverwriteChoice> overwriteChoices;  // its answers, in order; cancel when none are left
+    OverwriteChoice askToOverwrite(QWidget*, const QString& text) override {
+        overwriteQuestions << text;
+        return overwriteChoices.isEmpty() ? OverwriteChoice::cancel : overwriteChoices.takeFirst();
     }
     QStringList proposals;               // what saveFileName proposed, and print's names
     QString openFileName(QWidget*, const QString&, const QString&) override { return next(); }
@@ -203,6 +213,7 @@ private:
         window.reset();
         QSettings().clear();
         QFile::remove(StudioSession::wheelFile());
+        QDir(StudioSession::folder()).removeRecursively();
         newWindow();
     }
     template <typename Widget>
@@ -310,6 +321,7 @@ private slots:
         QSettings().clear();
         // The session lives in Qt's test folder, shared by every test: each starts without one.
         QFile::remove(StudioSession::wheelFile());
+        QDir(StudioSession::folder()).removeRecursively();
         prompts = FakePrompts();
         newWindow();
     }
@@ -625,6 +637,7 @@ private slots:
         // file holds the first wheel. It comes back as no document's.
         window.reset();
         QFile::remove(StudioSession::wheelFile());
+        QDir(StudioSession::folder()).removeRecursively();
         const QString legacy = QFileInfo(StudioSession::wheelFile()).path() + QStringLiteral("/sesiune.roata");
         QVERIFY(QFile::copy(first, legacy));
         QSettings settings;
@@ -683,6 +696,238 @@ private slots:
         QVERIFY(stamp() > past);
         QVERIFY(readAll(path).contains("numere 4 8 12 17 21 25 30 33 38 41 44 49\n"));
         QVERIFY(prompts.messages.isEmpty());
+    }
+
+    // A save over the document's file writes only over what the window read
+    // or wrote there; a file changed, replaced or removed since is asked
+    // about (write over / save as / cancel), and only a file whose bytes
+    // are the same (its time alone changed) is written without a word.
+    void aSaveOverAFileChangedSinceAsksFirst_data() {
+        QTest::addColumn<QByteArray>("meanwhile"); // what the file holds when saved: "-" gone, "=" its bytes touched
+        QTest::addColumn<int>("answer");           // OverwriteChoice
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("asks");          // how the question begins
+        const int overwrite = int(OverwriteChoice::overwrite);
+        const int saveAs = int(OverwriteChoice::saveAs);
+        const int cancel = int(OverwriteChoice::cancel);
+        QTest::newRow("another's work, cancel") << QByteArray("munca altcuiva\n") << cancel << true << "Fisierul %1 s-a schimbat";
+        QTest::newRow("another's work, write over") << QByteArray("munca altcuiva\n") << overwrite << true << "Fisierul %1 s-a schimbat";
+        QTest::newRow("another's work, save as") << QByteArray("munca altcuiva\n") << saveAs << true << "Fisierul %1 s-a schimbat";
+        QTest::newRow("same size, other bytes") << QByteArray("~") << cancel << true << "Fisierul %1 s-a schimbat";
+        QTest::newRow("removed, cancel") << QByteArray("-") << cancel << true << "Fisierul %1 nu mai este acolo";
+        QTest::newRow("removed, write again") << QByteArray("-") << overwrite << true << "Fisierul %1 nu mai este acolo";
+        QTest::newRow("touched, same bytes") << QByteArray("=") << cancel << false << "";
+    }
+    void aSaveOverAFileChangedSinceAsksFirst() {
+        QFETCH(QByteArray, meanwhile);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(QString, asks);
+        QTemporaryDir folder;
+        pick(playerNumbers);
+        generateAndWait();
+        const QString path = folder.filePath("mea.roata");
+        QVERIFY(window->saveDocument(path));
+        pick({3, 4}); // unsaved now
+        QByteArray held = readAll(path);
+        if (meanwhile == "-") {
+            QVERIFY(QFile::remove(path));
+            held.clear();
+        } else if (meanwhile == "=") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        } else {
+            if (meanwhile == "~") { // as long as the saved one: only the bytes tell
+                meanwhile = held;
+                meanwhile[meanwhile.indexOf("\nnumere ") + 8] = '9';
+            }
+            held = meanwhile;
+            QVERIFY(writeFile(path, held));
+        }
+        const QString elsewhere = folder.filePath("alta.roata");
+        prompts.overwriteChoices = {OverwriteChoice(answer)};
+        prompts.answers = {elsewhere};
+        const bool saved = window->saveDocument(path);
+        QCOMPARE(prompts.overwriteQuestions.size(), asked ? 1 : 0);
+        if (asked) {
+            QVERIFY2(prompts.overwriteQuestions[0].startsWith(asks.arg(path)), qPrintable(prompts.overwriteQuestions[0]));
+        }
+        const QByteArray mine = "numere 4 8 12 17 21 25 30 33 38 41 44 49\n";
+        switch (asked ? OverwriteChoice(answer) : OverwriteChoice::overwrite) {
+        case OverwriteChoice::overwrite:
+            QVERIFY(saved);
+            QVERIFY(readAll(path).contains(mine));
+            QCOMPARE(window->documentPath(), path);
+            break;
+        case OverwriteChoice::saveAs:
+            QVERIFY(saved);
+            QCOMPARE(readAll(path), held);
+            QVERIFY(readAll(elsewhere).contains(mine));
+            QCOMPARE(window->documentPath(), elsewhere);
+            break;
+        case OverwriteChoice::cancel:
+            QVERIFY(!saved);
+            QCOMPARE(readAll(path), held);
+            QCOMPARE(QFileInfo::exists(path), !held.isEmpty());
+            QVERIFY(window->unsaved());
+            break;
+        }
+        // Once written, the file is the window's again: the next save asks nothing.
+        if (saved) {
+            pick({4, 5});
+            QVERIFY(window->saveDocument(window->documentPath()));
+            QCOMPARE(prompts.overwriteQuestions.size(), asked ? 1 : 0);
+        }
+    }
+
+    // A document opened by a name relative to the folder the program runs in
+    // is kept by its absolute name: a start in another folder, with a file
+    // of that name there, brings back and saves the first folder's. An older
+    // session naming a document relatively brings the wheel back as no
+    // document's, and one naming it absolutely without saying what the file
+    // held asks before writing over it.
+    void aDocumentIsKeptByItsAbsoluteName() {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("A")) && QDir(folder.path()).mkpath(QStringLiteral("B")));
+        const QString first = folder.filePath("A/mica.roata");
+        const QString other = folder.filePath("B/mica.roata");
+        pick(playerNumbers);
+        generateAndWait();
+        QVERIFY(window->saveDocument(first));
+        QVERIFY(QFile::copy(first, other));
+        QVERIFY(writeFile(other, "joc 5/40\n", true)); // B's own document, another
+        const QByteArray otherBytes = readAll(other);
+        const QString started = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(started); });
+        QVERIFY(QDir::setCurrent(folder.filePath("A")));
+        newWindow();
+        QVERIFY(openAndWait(QStringLiteral("mica.roata")));
+        QCOMPARE(window->documentPath(), first);
+        QVERIFY(QDir::setCurrent(folder.filePath("B")));
+        newWindow();
+        QCOMPARE(window->documentPath(), first);
+        pick({3, 4});
+        QVERIFY(window->saveDocument(window->documentPath()));
+        QVERIFY(readAll(first).contains("numere 4 8 12 17 21 25 30 33 38 41 44 49\n"));
+        QCOMPARE(readAll(other), otherBytes);
+        QVERIFY(prompts.overwriteQuestions.isEmpty());
+
+        // Sessions of an older version: the document as typed, and absolute without what it held.
+        const QByteArray wheelText = readAll(first);
+        for (const QString& named : {QStringLiteral("mica.roata"), first}) {
+            window.reset();
+            QVERIFY(QDir(StudioSession::folder()).removeRecursively());
+            QVERIFY(writeFile(StudioSession::wheelFile(), "sesiune lotosuite 1\ndocument " + QFile::encodeName(named) +
+                                                              "\nnesalvata 0\n" + wheelText));
+            newWindow();
+            QCOMPARE(window->documentPath(), named == first ? first : QString());
+            QCOMPARE(window->unsaved(), named != first);
+            if (named == first) {
+                pick({4, 5});
+                prompts.overwriteChoices = {OverwriteChoice::cancel};
+                QVERIFY(!window->saveDocument(first));
+                QCOMPARE(prompts.overwriteQuestions.size(), 1);
+                QVERIFY(prompts.overwriteQuestions[0].startsWith(QStringLiteral("Nu stiu daca fisierul %1").arg(first)));
+                QCOMPARE(readAll(first), wheelText);
+            }
+        }
+        QCOMPARE(readAll(other), otherBytes);
+    }
+
+    // A take from the budget or the library that plays fewer of the
+    // player's numbers keeps the lowest (as wheeltool's budget does), says
+    // which stay and which go before (a question) and after (the status
+    // line), and Editare > Anuleaza brings back the choices and the wheel it
+    // replaced; Refa takes it again. Declined, nothing changes.
+    void aTakeSaysWhichNumbersGoAndCanBeUndone_data() {
+        QTest::addColumn<bool>("library");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("budget") << false << true;
+        QTest::newRow("library") << true << true;
+        QTest::newRow("budget, declined") << false << false;
+    }
+    void aTakeSaysWhichNumbersGoAndCanBeUndone() {
+        QFETCH(bool, library);
+        QFETCH(bool, accepted);
+        const QList<int> fifteen = {3, 7, 11, 14, 19, 22, 25, 28, 31, 33, 36, 40, 42, 45, 48};
+        pick(fifteen);
+        child<QSpinBox>("prizeBox")->setValue(3);
+        generateAndWait();
+        const studio::Choices mine = window->choices();
+        const auto myWheel = window->tickets();
+        auto* undo = window->findChild<QAction*>(QStringLiteral("undoAction"));
+        auto* redo = window->findChild<QAction*>(QStringLiteral("redoAction"));
+        QVERIFY(undo != nullptr && redo != nullptr && !undo->isEnabled() && !redo->isEnabled());
+        prompts.confirmAnswers = {accepted};
+        if (library) {
+            window->findChild<QAction*>(QStringLiteral("libraryAction"))->trigger();
+            auto* dialog = window->findChild<LibraryDialog*>(QStringLiteral("libraryDialog"));
+            QVERIFY(dialog != nullptr);
+            const wheel::LibraryWheel ready{{6, 10, 6, 5}, wheel::libraryWheel({6, 10, 6, 5})};
+            QVERIFY(!ready.tickets.empty());
+            emit dialog->taken(takeLibraryWheel(mine, *mine.game, ready));
+            dialog->reject();
+        } else {
+            window->findChild<QAction*>(QStringLiteral("budgetAction"))->trigger();
+            auto* dialog = window->findChild<BudgetDialog*>(QStringLiteral("budgetDialog"));
+            QVERIFY(dialog != nullptr);
+            QSignalSpy answered(dialog, &BudgetDialog::answered);
+            QVERIFY(answered.wait(20000));
+            dialog->findChild<QCheckBox*>(QStringLiteral("chooseBox"))->setChecked(true);
+            QVERIFY(answered.wait(20000));
+            auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("budgetTable"));
+            int row = -1;
+            for (int i = 0; i < table->rowCount(); ++i) {
+                row = table->item(i, 0)->text() == QStringLiteral("4 daca 6") && table->item(i, 1)->text().toInt() < 15 ? i : row;
+            }
+            QVERIFY(row >= 0);
+            table->selectRow(row);
+            dialog->findChild<QPushButton*>(QStringLiteral("takeButton"))->click();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 20000);
+        QCOMPARE(prompts.confirmations.size(), 1);
+        const QString asked = prompts.confirmations[0];
+        const qsizetype played = asked.mid(5).section(u' ', 0, 0).toInt(); // "Joci 11 din cele 15 numere: ..."
+        QVERIFY2(played >= 6 && played < 15, qPrintable(asked));
+        std::vector<int> kept(mine.numbers.begin(), mine.numbers.begin() + played);
+        const std::vector<int> out(mine.numbers.begin() + played, mine.numbers.end());
+        const QString said = QStringLiteral("Joci %1 din cele 15 numere: raman %2; scoti %3")
+                                 .arg(played)
+                                 .arg(qText(wheel::joinNumbers(kept, ", ")), qText(wheel::joinNumbers(out, ", ")));
+        QVERIFY2(asked.startsWith(said), qPrintable(asked));
+        if (!accepted) {
+            QCOMPARE(window->choices().numbers, mine.numbers);
+            QCOMPARE(window->tickets(), myWheel);
+            QVERIFY(!undo->isEnabled());
+            return;
+        }
+        QCOMPARE(window->choices().numbers, kept);
+        QCOMPARE(window->choices().condition, 6);
+        QCOMPARE(window->choices().prize, library ? 5 : 4);
+        QVERIFY2(window->statusBar()->currentMessage().contains(said), qPrintable(window->statusBar()->currentMessage()));
+        const auto taken = window->tickets();
+        QVERIFY(taken != myWheel);
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), library ? QStringLiteral("&Anuleaza luarea din biblioteca") : QStringLiteral("&Anuleaza luarea din buget"));
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->choices().numbers, mine.numbers);
+        QCOMPARE(window->choices().prize, 3);
+        QCOMPARE(window->tickets(), myWheel);
+        QVERIFY(window->unsaved());
+        QVERIFY(!undo->isEnabled() && redo->isEnabled());
+        QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(window->choices().numbers, kept);
+        QCOMPARE(window->tickets(), taken);
+        // What was taken back comes with the next start too.
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        newWindow();
+        QCOMPARE(window->tickets(), myWheel);
+        QCOMPARE(window->choices().numbers, mine.numbers);
     }
 
     void accessKeysAreUniqueInEveryWindowAndMenu() {

@@ -180,6 +180,24 @@ TEST(WheeltoolBudget, MakeWritesTheWheelItNamesInThePlayersNumbers) {
     EXPECT_NE(chosen.err.find("best 6 20 6 3"), std::string::npos) << chosen.err;
 }
 
+// Playing fewer of the player's numbers than given keeps the lowest, as the
+// window's budget does, whatever order they were typed in, and says which
+// stay and which go.
+TEST(WheeltoolBudget, MakeWithFewerNumbersKeepsTheLowestAndSaysWhichGo) {
+    const Result made = tool({"budget", "--lei", "100", "--numbers", "48,3,7,11,14,19,22,25,28,31,33,36,40,42,45",
+                              "--choose", "--make", "4 daca 6"});
+    ASSERT_EQ(made.code, 0) << made.err;
+    const std::string lowest = "3,7,11,14,19,22,25,28,31,33,36,40,42,45";
+    EXPECT_NE(made.err.find("best 6 14 6 4 --game 6/49 --numbers " + lowest + "\n"), std::string::npos) << made.err;
+    EXPECT_NE(made.err.find("wheeltool: joci 14 din cele 15 numere: raman 3, 7, 11, 14, 19, 22, 25, 28, 31, 33, 36, "
+                            "40, 42, 45; scoti 48\n"),
+              std::string::npos)
+        << made.err;
+    const Result best = tool({"best", "6", "14", "6", "4", "--game", "6/49", "--numbers", lowest});
+    ASSERT_EQ(best.code, 0) << best.err;
+    EXPECT_EQ(made.out, best.out);
+}
+
 TEST(WheeltoolBudget, MistakesAreOneLine) {
     const std::vector<std::vector<std::string>> cases = {
         {"budget", "--count", "15"},

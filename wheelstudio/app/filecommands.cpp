@@ -64,8 +64,37 @@ bool StudioWindow::reportOutcome(bool done, const QString& status, const QString
     return done;
 }
 
+// A save over the document's own file writes only over what the window
+// read or wrote there: a file changed since (another program, another
+// window, or another folder's file of that name in an older session) is
+// somebody's work, and is asked about first.
 bool StudioWindow::saveDocument(const QString& path) {
     const bool unchanged = document_->isSavedIn(path);
+    if (!unchanged && !document_->filePath().isEmpty() && ::documentPath(path) == document_->filePath()) {
+        QString question;
+        switch (document_->fileState()) {
+        case FileState::same: break;
+        case FileState::changed:
+            question = QStringLiteral("Fisierul %1 s-a schimbat de cand desfasurata a fost deschisa sau salvata in el: "
+                                      "acum tine altceva, poate munca altcuiva. Il suprascrii cu desfasurata de acum?");
+            break;
+        case FileState::missing:
+            question = QStringLiteral("Fisierul %1 nu mai este acolo: a fost mutat sau sters de cand desfasurata a fost "
+                                      "deschisa sau salvata in el. O scrii din nou acolo?");
+            break;
+        case FileState::unknown:
+            question = QStringLiteral("Nu stiu daca fisierul %1 mai tine desfasurata deschisa (sesiunea unei versiuni "
+                                      "mai vechi nu o spune). Il suprascrii cu desfasurata de acum?");
+            break;
+        }
+        if (!question.isEmpty()) {
+            switch (prompts_.askToOverwrite(this, question.arg(document_->filePath()))) {
+            case OverwriteChoice::overwrite: break;
+            case OverwriteChoice::saveAs: return saveAsFromDialog();
+            case OverwriteChoice::cancel: return false;
+            }
+        }
+    }
     return reportOutcome(document_->save(path),
                          unchanged ? QStringLiteral("Nicio schimbare de salvat in %1").arg(path)
                                    : QStringLiteral("Salvata in %1").arg(path),

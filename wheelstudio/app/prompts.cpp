@@ -49,6 +49,20 @@ SaveChoice DialogStudioPrompts::askToSave(QWidget* parent, const QString& text) 
     return box.clickedButton() == discard ? SaveChoice::discard : SaveChoice::cancel;
 }
 
+OverwriteChoice DialogStudioPrompts::askToOverwrite(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, programTitle, text, QMessageBox::NoButton, parent);
+    QPushButton* overwrite = box.addButton(QStringLiteral("&Suprascrie"), QMessageBox::DestructiveRole);
+    QPushButton* saveAs = box.addButton(QStringLiteral("Salveaza &ca..."), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Inapoi"), QMessageBox::RejectRole);
+    box.setDefaultButton(saveAs); // a slip of Enter loses nothing
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite) {
+        return OverwriteChoice::overwrite;
+    }
+    return box.clickedButton() == saveAs ? OverwriteChoice::saveAs : OverwriteChoice::cancel;
+}
+
 bool DialogStudioPrompts::confirm(QWidget* parent, const QString& text, const QString& yes) {
     QMessageBox box(QMessageBox::Warning, programTitle, text, QMessageBox::NoButton, parent);
     QPushButton* go = box.addButton(yes, QMessageBox::AcceptRole);

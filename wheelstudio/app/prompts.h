@@ -8,6 +8,7 @@
 class DialogStudioPrompts final : public StudioPrompts {
 public:
     SaveChoice askToSave(QWidget* parent, const QString& text) override;
+    OverwriteChoice askToOverwrite(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                          const QString& filter) override;

@@ -6,6 +6,7 @@
 #include "wheelstudio/model/texts.h"
 
 #include "wheels/core/numbertext.h"
+#include "wheels/files/atomicfile.h"
 #include "wheels/files/wheelread.h"
 #include "wheels/player/games/draw.h"
 #include "wheels/player/games/numbers.h"
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -51,21 +53,17 @@ bool StudioSession::writeOnTheJob(const Write& write) {
     };
     if (write.session.wheel.tickets.empty()) {
         remove(write.path);
-        remove(write.legacy);
         return true;
     }
     QDir().mkpath(QFileInfo(write.path).path());
     QString failure;
-    if (!writeWhole(write.path, sessionText(write.session), failure)) {
-        return false;
-    }
-    remove(write.legacy);
-    return true;
+    return writeWhole(write.path, sessionText(write.session), failure);
 }
 
-// Three lines of the session's own, then the wheel as a document:
+// Up to four lines of the session's own, then the wheel as a document:
 //   sesiune lotosuite 1
-//   document /home/ana/mea.roata   (percent-encoded; the line is left out without a document)
+//   document /home/ana/mea.roata   (absolute, percent-encoded; the line is left out without a document)
+//   fisier 1234 1767225600000 9f86d0...  (what the document held: size, time, SHA-256; left out when not known)
 //   nesalvata 0                    (1: no file holds the wheel)
 //   desfasurata lotosuite 1
 //   ...
@@ -73,6 +71,9 @@ QByteArray sessionText(const SessionWheel& session) {
     QByteArray text = sessionHeader + '\n';
     if (!session.filePath.isEmpty()) {
         text += "document " + QUrl::toPercentEncoding(session.filePath, "/") + '\n';
+        if (session.stamp.known()) {
+            text += "fisier " + stampText(session.stamp) + '\n';
+        }
     }
     text += session.modified ? "nesalvata 1\n" : "nesalvata 0\n";
     return text + QByteArray::fromStdString(wheel::documentText(session.wheel));
@@ -94,11 +95,25 @@ std::optional<SessionWheel> parseSession(const QByteArray& text, const std::stri
     if (line.startsWith("document ")) {
         session.filePath = QUrl::fromPercentEncoding(line.mid(9));
         line = nextLine();
+        if (line.startsWith("fisier ")) {
+            const std::optional<FileStamp> stamp = parseStamp(line.mid(7));
+            if (!stamp) {
+                return std::nullopt;
+            }
+            session.stamp = *stamp;
+            line = nextLine();
+        }
     }
     if (line != "nesalvata 0" && line != "nesalvata 1") {
         return std::nullopt;
     }
     session.modified = line.endsWith('1');
+    if (!session.filePath.isEmpty() && QFileInfo(session.filePath).isRelative()) {
+        // Named as typed in a folder nobody knows now: any file of that name
+        // may be another document. No document's, then, and unsaved.
+        session.filePath.clear();
+        session.modified = true;
+    }
     try {
         session.wheel = wheel::parseDocument(std::string_view(text.constData() + at, static_cast<std::size_t>(text.size() - at)),
                                              fileName);
@@ -115,9 +130,16 @@ StudioSession::StudioSession(QObject* parent)
     : QObject(parent),
       writer_([](const Write& write, const JobRun&, const std::function<void(int)>&) { return writeOnTheJob(write); }) {}
 
-StudioSession::~StudioSession() { finish(); }
+StudioSession::~StudioSession() {
+    finish();
+    if (lock_ && !QFileInfo::exists(file())) {
+        QFile::remove(folder() + u'/' + id_ + QStringLiteral(".lock")); // before the lock goes: nobody waits on it
+    }
+}
 
+QString StudioSession::folder() { return dataFolder() + QStringLiteral("/sesiuni"); }
 QString StudioSession::wheelFile() { return dataFolder() + QStringLiteral("/sesiune.txt"); }
+QString StudioSession::file() const { return folder() + u'/' + id_ + QStringLiteral(".txt"); }
 
 studio::Choices StudioSession::loadChoices() {
     QSettings settings;
@@ -219,42 +241,142 @@ void StudioSession::setDrawsFile(const wheel::Game& game, const QString& path) {
     QSettings().setValue(gameSetting("draws", game), path);
 }
 
-wheel::PrizeAmounts StudioSession::amounts(const wheel::Game& game) {
-    const QString text = QSettings().value(gameSetting("premii", game)).toString();
+namespace {
+
+wheel::PrizeAmounts storedAmounts(const QSettings& settings, const wheel::Game& game) {
+    const QString text = settings.value(gameSetting("premii", game)).toString();
     wheel::AmountsReading reading = wheel::readAmounts(game, text.toStdString());
     return reading.error.empty() ? std::move(reading.amounts) : wheel::PrizeAmounts{};
 }
+
+// One entry per category, none where there is no amount.
+std::vector<std::optional<wheel::Bani>> perCategory(const wheel::Game& game, const wheel::PrizeAmounts& amounts) {
+    std::vector<std::optional<wheel::Bani>> all = amounts.byCategory;
+    all.resize(game.categories.size());
+    return all;
+}
+
+} // namespace
+
+wheel::PrizeAmounts StudioSession::amounts(const wheel::Game& game) {
+    wheel::PrizeAmounts read = storedAmounts(QSettings(), game);
+    amountsKnown_[game.key] = read;
+    return read;
+}
+
+// Under the lock, no other window reads the amounts between this one's
+// read and write: each window's categories go in, none is lost.
 void StudioSession::setAmounts(const wheel::Game& game, const wheel::PrizeAmounts& amounts) {
-    QSettings().setValue(gameSetting("premii", game), qText(wheel::amountsText(game, amounts)));
+    QDir().mkpath(dataFolder());
+    const wheel::FileLock lock = wheel::FileLock::wait(QFile::encodeName(dataFolder() + QStringLiteral("/premii.lock")).toStdString());
+    QSettings settings;
+    settings.sync(); // as other windows left them
+    const auto mine = perCategory(game, amounts);
+    const auto known = perCategory(game, amountsKnown_[game.key]);
+    auto merged = perCategory(game, storedAmounts(settings, game));
+    for (std::size_t c = 0; c < merged.size(); ++c) {
+        if (mine[c] != known[c]) {
+            merged[c] = mine[c];
+        }
+    }
+    wheel::PrizeAmounts written;
+    if (std::any_of(merged.begin(), merged.end(), [](const auto& amount) { return amount.has_value(); })) {
+        written.byCategory = std::move(merged);
+    }
+    settings.setValue(gameSetting("premii", game), qText(wheel::amountsText(game, written)));
+    settings.sync();
+    amountsKnown_[game.key] = amounts;
 }
 QByteArray StudioSession::geometry() { return QSettings().value(QStringLiteral("geometry")).toByteArray(); }
 void StudioSession::setGeometry(const QByteArray& geometry) { QSettings().setValue(QStringLiteral("geometry"), geometry); }
+
+namespace {
+
+std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+} // namespace
+
+// Under the folder's lock: two windows starting together move it once.
+void StudioSession::moveOlderSession() {
+    if (!QFileInfo::exists(wheelFile()) && !QFileInfo::exists(legacyWheelFile())) {
+        return;
+    }
+    QDir().mkpath(folder());
+    const wheel::FileLock lock = wheel::FileLock::wait(fileName(folder() + QStringLiteral("/.lock")));
+    const QString moved = folder() + u'/' + newId() + QStringLiteral(".txt");
+    if (QFileInfo::exists(wheelFile())) {
+        QFile::rename(wheelFile(), moved);
+    } else if (QFileInfo::exists(legacyWheelFile())) {
+        // The oldest form: the wheel alone, unsaved and no document's.
+        try {
+            const SessionWheel older{wheel::readWheelDocument(fileName(legacyWheelFile()), wheel::FileKinds::regularOnly),
+                                     {}, {}, true};
+            QString failure;
+            if (!writeWhole(moved, sessionText(older), failure)) {
+                return; // kept for a start that can write it
+            }
+        } catch (const wheel::WheelReadError&) {
+            // Damaged: nothing to bring back.
+        }
+    }
+    QFile::remove(legacyWheelFile()); // stale beside a session file
+}
 
 std::optional<SessionWheel> StudioSession::loadWheel() {
     // Older versions named the document in the settings, written apart
     // from the wheel: never trusted, so that no document can be paired with
     // another wheel. Their wheel comes back as no document's, unsaved.
     QSettings().remove(QStringLiteral("session"));
-    QFile file(wheelFile());
-    if (file.open(QIODevice::ReadOnly)) {
-        return parseSession(file.readAll(), QFile::encodeName(file.fileName()).toStdString());
+    moveOlderSession();
+    struct Waiting {
+        QString id;
+        bool unsaved = false;
+        QDateTime time;
+    };
+    std::vector<Waiting> waiting;
+    for (const QFileInfo& info : QDir(folder()).entryInfoList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile file(info.filePath());
+        // The session's own lines come first, a path and a stamp at most.
+        const bool unsaved = file.open(QIODevice::ReadOnly) && file.read(4096).contains("\nnesalvata 1\n");
+        waiting.push_back({info.completeBaseName(), unsaved, info.lastModified()});
     }
-    if (QFileInfo::exists(legacyWheelFile())) {
-        try {
-            return SessionWheel{wheel::readWheelDocument(QFile::encodeName(legacyWheelFile()).toStdString(),
-                                                         wheel::FileKinds::regularOnly),
-                                {}, true};
-        } catch (const wheel::WheelReadError&) {
+    std::sort(waiting.begin(), waiting.end(), [](const Waiting& a, const Waiting& b) {
+        return a.unsaved != b.unsaved ? a.unsaved : a.time > b.time;
+    });
+    for (const Waiting& session : waiting) {
+        std::optional<wheel::FileLock> lock =
+            wheel::FileLock::tryTake(fileName(folder() + u'/' + session.id + QStringLiteral(".lock")));
+        if (!lock) {
+            continue; // its window lives, or another window took it just now
         }
+        QFile file(folder() + u'/' + session.id + QStringLiteral(".txt"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue; // taken and let go meanwhile, without a wheel
+        }
+        if (std::optional<SessionWheel> read = parseSession(file.readAll(), fileName(file.fileName()))) {
+            id_ = session.id;
+            lock_ = std::move(lock);
+            return read;
+        }
+        // Damaged: left as it is, for nobody to bring back wrongly.
     }
+    startOwn();
     return std::nullopt; // none, or damaged: a start without a wheel
+}
+
+void StudioSession::startOwn() {
+    id_ = newId();
+    QDir().mkpath(folder());
+    lock_ = wheel::FileLock::tryTake(fileName(folder() + u'/' + id_ + QStringLiteral(".lock")));
 }
 
 void StudioSession::keep(const StudioDocument& document) {
     if (!pending_) {
         QTimer::singleShot(0, this, &StudioSession::write);
     }
-    pending_ = SessionWheel{document.wheel(), document.filePath(), document.isModified()};
+    pending_ = SessionWheel{document.wheel(), document.filePath(), document.fileStamp(), document.isModified()};
 }
 
 void StudioSession::finish() {
@@ -265,8 +387,11 @@ void StudioSession::finish() {
 // A large wheel takes a while to write: off the window's thread, one write
 // at a time, the last one waited for when the window goes.
 void StudioSession::write() {
+    if (id_.isEmpty()) {
+        startOwn();
+    }
     if (pending_) {
-        writer_.request({std::move(*pending_), wheelFile(), legacyWheelFile()});
+        writer_.request({std::move(*pending_), file()});
         pending_.reset();
     }
 }

@@ -32,9 +32,11 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -125,6 +127,27 @@ void StudioWindow::createActions() {
     });
     printAction_ = make(QStringLiteral("&Tipareste..."), QKeySequence::Print, [this] { printWheel(); });
     quitAction_ = make(QStringLiteral("&Iesire"), QKeySequence::Quit, [this] { close(); });
+    undoStack_ = new QUndoStack(this);
+    undoAction_ = make(QStringLiteral("&Anuleaza"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
+        if (!busy() && undoStack_->canUndo()) {
+            const QString what = undoStack_->undoText();
+            undoStack_->undo();
+            say(QStringLiteral("Anulata %1: alegerile si desfasurata sunt cele de dinainte").arg(what));
+        }
+    });
+    undoAction_->setObjectName(QStringLiteral("undoAction"));
+    // Ctrl+Y on every desktop, and Ctrl+Shift+Z where that is the habit.
+    redoAction_ = make(QStringLiteral("&Refa"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] {
+        if (!busy() && undoStack_->canRedo()) {
+            const QString what = undoStack_->redoText();
+            undoStack_->redo();
+            say(QStringLiteral("Refacuta %1").arg(what));
+        }
+    });
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redoAction_->setObjectName(QStringLiteral("redoAction"));
+    connect(undoStack_, &QUndoStack::indexChanged, this, &StudioWindow::updateUndo);
+    updateUndo();
     guideAction_ = make(QStringLiteral("&Ghid"), QKeySequence::HelpContents, [this] {
         QMessageBox::information(this, QStringLiteral("Ghid"), guideText());
     });
@@ -144,6 +167,8 @@ void StudioWindow::buildMenus() {
     file->addActions({exportWheelAction_, exportCsvAction_, exportPdfAction_, printAction_});
     file->addSeparator();
     file->addAction(quitAction_);
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("E&ditare"));
+    edit->addActions({undoAction_, redoAction_});
     buildToolsMenu();
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Ajutor"));
     help->addActions({guideAction_, aboutAction_});
@@ -184,11 +209,14 @@ QWidget* StudioWindow::buildWheelColumn() {
     auto* checks = new QWidget;
     auto* checksLayout = new QVBoxLayout(checks);
     checksLayout->setContentsMargins(0, 0, 0, 0);
+    // The amounts first: the results they change (the chances, the history)
+    // are below them and grow there, never moving a field the player is
+    // about to click. Made in the order shown, so that Tab goes down.
+    amountsPanel_ = new AmountsPanel(*document_, checks);
     checksPanel_ = new ChecksPanel(*document_, checks);
     historyPanel_ = new HistoryPanel(*document_, checks);
-    amountsPanel_ = new AmountsPanel(*document_, checks);
-    checksLayout->addWidget(checksPanel_);
     checksLayout->addWidget(amountsPanel_);
+    checksLayout->addWidget(checksPanel_);
     checksLayout->addWidget(historyPanel_);
     checksLayout->addStretch(1);
     auto* scroll = new QScrollArea(split);
@@ -214,7 +242,7 @@ void StudioWindow::connectParts() {
     // What the player says of each game is kept for the next start; the
     // wheel keeps its game's, and may have been unsaved already.
     connect(document_, &StudioDocument::amountsChanged, this, [this](const wheel::Game& game) {
-        StudioSession::setAmounts(game, document_->amounts(game));
+        session_->setAmounts(game, document_->amounts(game));
         session_->keep(*document_);
     });
     connect(document_, &StudioDocument::priceChanged, this, [this](const wheel::Game& game) {
@@ -240,7 +268,7 @@ void StudioWindow::connectParts() {
     connect(controller_, &StudioController::progressed, searchPanel_, &SearchPanel::showProgress);
     connect(controller_, &StudioController::statusMessage, this, [this](const QString& text) {
         const QString note = document_->setAsideNote();
-        const QString problems = libraryProblemsText();
+        const QString problems = libraryProblemsText() + std::exchange(takenNote_, QString());
         say(text + problems, problems.isEmpty() && !note.isEmpty() && text.endsWith(note) ? note : QString());
     });
     connect(controller_, &StudioController::problem, this, [this](const QString& text) { prompts_.message(this, text); });
@@ -307,7 +335,7 @@ void StudioWindow::restore() {
     {
         const QSignalBlocker asTheyWere(document_); // nothing to write back
         for (const wheel::Game& game : wheel::games()) {
-            document_->setAmounts(game, StudioSession::amounts(game));
+            document_->setAmounts(game, session_->amounts(game));
             document_->setPrice(game, StudioSession::price(game));
             document_->setDrawsFile(game, StudioSession::drawsFile(game));
         }
@@ -318,10 +346,10 @@ void StudioWindow::restore() {
     choicesPanel_->showChoices();
     checksPanel_->showPrice();
     searchPanel_->setReady(studio::choicesError(document_->choices()).empty());
-    std::optional<SessionWheel> last = StudioSession::loadWheel();
+    std::optional<SessionWheel> last = session_->loadWheel();
     if (last) {
         document_->setWheel(std::move(last->wheel), last->filePath, last->modified,
-                            QStringLiteral("Adusa din sesiunea trecuta."));
+                            QStringLiteral("Adusa din sesiunea trecuta."), last->stamp);
         say(QStringLiteral("Desfasurata de data trecuta: %1%2")
                 .arg(quantity(static_cast<std::int64_t>(document_->wheel().tickets.size()), "varianta", "variante"),
                      document_->isModified() ? QStringLiteral(", nesalvata") : QString()));
@@ -432,6 +460,7 @@ void StudioWindow::setBusy(bool busy) {
     checksPanel_->setBusy(busy);
     newAction_->setEnabled(!busy);
     openAction_->setEnabled(!busy);
+    updateUndo();
 }
 
 void StudioWindow::showStatus(const QString& text) {
@@ -501,8 +530,7 @@ void StudioWindow::revertToSaved() {
     const QString path = document_->filePath();
     if (!path.isEmpty()) {
         try {
-            document_->revert(
-                wheel::readWheelDocument(QFile::encodeName(path).toStdString(), wheel::FileKinds::regularOnly));
+            document_->revert(readStampedDocument(path));
             return;
         } catch (const wheel::WheelReadError&) {
             // Gone or damaged since: nothing saved to go back to.

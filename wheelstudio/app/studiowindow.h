@@ -16,6 +16,7 @@ class ChecksPanel;
 class ChoicesPanel;
 class HistoryPanel;
 class QAction;
+class QUndoStack;
 class SearchPanel;
 class StudioController;
 class StudioDocument;
@@ -107,6 +108,11 @@ private:
     void createActions();
     void buildMenus();
     void buildToolsMenu(); // toolsmenu.cpp: the budget and the library, each a dialog of its own
+    // toolsmenu.cpp: choices (and a wheel) taken from the budget or the
+    // library replace the player's, after saying which numbers go (false:
+    // the player kept them); Editare > Anuleaza puts back what was replaced.
+    bool takeChoices(const studio::Choices& choices, const wheel::WheelDocument* wheel, const QString& what);
+    void updateUndo();
     QWidget* buildChoicesColumn();
     QWidget* buildWheelColumn();
     void connectParts();
@@ -145,6 +151,8 @@ private:
     bool unattended_ = false;      // nobody is there to answer questions
     bool settingsWarned_ = false;  // a settings file that cannot be written is said once
     QString shownNote_;            // the set-aside note the status bar ends with; empty if none
+    QString takenNote_;            // which numbers a take left out, said after the wheel it makes
+    QUndoStack* undoStack_ = nullptr; // what the budget and the library replaced
 
     ChoicesPanel* choicesPanel_ = nullptr;
     SearchPanel* searchPanel_ = nullptr;
@@ -162,6 +170,8 @@ private:
     QAction* exportPdfAction_ = nullptr;
     QAction* printAction_ = nullptr;
     QAction* quitAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QAction* guideAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
 };

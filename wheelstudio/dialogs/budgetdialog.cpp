@@ -6,6 +6,7 @@
 #include "wheelstudio/panels/moneybox.h"
 
 #include "wheels/core/numbertext.h"
+#include "wheels/player/games/numbers.h"
 #include "wheels/player/games/words.h"
 #include "wheels/player/money/money.h"
 #include "wheels/player/sources/library.h"
@@ -33,9 +34,7 @@ enum Column { guaranteeColumn, countColumn, ticketsColumn, costColumn, sourceCol
 
 studio::Choices choicesForCell(const studio::Choices& choices, const wheel::CoverParameters& cell) {
     studio::Choices taken = choices;
-    if (static_cast<int>(taken.numbers.size()) > cell.played) {
-        taken.numbers.resize(static_cast<std::size_t>(cell.played));
-    }
+    taken.numbers = wheel::lowestNumbers(taken.numbers, static_cast<std::size_t>(cell.played));
     taken.condition = cell.condition;
     taken.prize = cell.prize;
     taken.also.clear();

@@ -34,7 +34,8 @@ struct BudgetQuestion {
 };
 
 // The choices a row gives the window: its count of the player's numbers
-// (the first, ascending, when fewer than all), its guarantee alone, no keys.
+// (the lowest, as wheel::lowestNumbers keeps them, when fewer than all), its
+// guarantee alone, no keys.
 // Numbers the player has not picked yet stay to be picked.
 studio::Choices choicesForCell(const studio::Choices& choices, const wheel::CoverParameters& cell);
 

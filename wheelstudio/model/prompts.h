@@ -21,11 +21,17 @@ struct PrintResult {
 // The answer to "save the wheel first?".
 enum class SaveChoice { save, discard, cancel };
 
+// The answer to "the file is no longer the one you opened: write over it?".
+enum class OverwriteChoice { overwrite, saveAs, cancel };
+
 class StudioPrompts {
 public:
     virtual ~StudioPrompts() = default;
     // Save / Discard / Cancel, about unsaved work.
     virtual SaveChoice askToSave(QWidget* parent, const QString& text) = 0;
+    // Write over / Save as / Cancel, about a file that changed or went
+    // since the document was read from it or written to it.
+    virtual OverwriteChoice askToOverwrite(QWidget* parent, const QString& text) = 0;
     // An empty name means cancelled.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,

@@ -188,7 +188,7 @@ void StudioController::opened(const WheelWorker::Result& result) {
         emit problem(QStringLiteral("Nu am putut deschide desfasurata: %1").arg(result.failure));
         return;
     }
-    document_.adopt(result.document, result.path);
+    document_.adopt(result.document, result.path, result.stamp);
     const QString note = document_.setAsideNote();
     emit statusMessage(note.isEmpty() ? QStringLiteral("Deschisa din %1").arg(result.path)
                                       : QStringLiteral("Deschisa din %1. %2").arg(result.path, note));

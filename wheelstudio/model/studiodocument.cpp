@@ -2,6 +2,7 @@
 
 #include "wheelstudio/model/texts.h"
 
+#include "wheels/files/atomicfile.h"
 #include "wheels/files/wheelfile.h"
 #include "wheels/player/games/numbers.h"
 
@@ -189,7 +190,8 @@ QString StudioDocument::setAsideNote() const {
     return sentences.join(u' ');
 }
 
-void StudioDocument::setWheel(wheel::WheelDocument wheel, const QString& filePath, bool modified, const QString& note) {
+void StudioDocument::setWheel(wheel::WheelDocument wheel, const QString& filePath, bool modified, const QString& note,
+                              const FileStamp& stamp) {
     wheel_ = std::move(wheel);
     // A wheel read with amounts or a price brings them; any other takes its game's.
     const wheel::Game& game = *wheel_.game;
@@ -202,6 +204,7 @@ void StudioDocument::setWheel(wheel::WheelDocument wheel, const QString& filePat
     const bool priceBrought = wheel_.price && prices_.set(game, *wheel_.price);
     wheel_.price = hasWheel() ? std::optional<wheel::Bani>(price(game)) : std::nullopt;
     studio::relabel(wheel_, choices_);
+    stamp_ = hasWheel() && !filePath.isEmpty() ? stamp : FileStamp{};
     setFilePath(hasWheel() ? filePath : QString());
     setModified(modified && hasWheel());
     if (amountsBrought) {
@@ -213,7 +216,7 @@ void StudioDocument::setWheel(wheel::WheelDocument wheel, const QString& filePat
     emit wheelChanged(note);
 }
 
-void StudioDocument::adopt(const wheel::WheelDocument& document, const QString& path) {
+void StudioDocument::adopt(const wheel::WheelDocument& document, const QString& path, const FileStamp& stamp) {
     const wheel::Game& before = *choices_.game;
     studio::selectGame(choices_, *document.game);
     if (!document.numbers.empty()) {
@@ -236,22 +239,54 @@ void StudioDocument::adopt(const wheel::WheelDocument& document, const QString& 
         switchedFrom(before);
     }
     const bool ownDocument = wheel::isDocumentName(QFile::encodeName(path).toStdString()) || !document.numbers.empty();
-    setWheel(document, ownDocument ? path : QString(), !ownDocument, QStringLiteral("Deschisa din %1.").arg(path));
+    setWheel(document, ownDocument ? path : QString(), !ownDocument, QStringLiteral("Deschisa din %1.").arg(path), stamp);
 }
 
 // The amounts typed since are dropped with the rest: the file's are what
 // the player kept.
-void StudioDocument::revert(const wheel::WheelDocument& saved) {
-    setAmounts(*saved.game, saved.amounts);
-    adopt(saved, filePath_);
+void StudioDocument::revert(const StampedDocument& saved) {
+    setAmounts(*saved.document.game, saved.document.amounts);
+    adopt(saved.document, filePath_, saved.stamp);
+}
+
+StudioDocument::State StudioDocument::state() const { return {choices_, wheel_, filePath_, stamp_, modified_}; }
+
+// Every part is put back before any signal: each listener sees the whole.
+void StudioDocument::restore(const State& state, const QString& note) {
+    const wheel::Game* before = choices_.game;
+    const QString pathBefore = filePath_;
+    const bool modifiedBefore = modified_;
+    choices_ = state.choices;
+    wheel_ = state.wheel;
+    bool moneyChanged = false;
+    if (hasWheel()) {
+        const wheel::Game& game = *wheel_.game;
+        moneyChanged = wheel_.amounts != amounts(game) || wheel_.price != std::optional<wheel::Bani>(price(game));
+        wheel_.amounts = amounts(game);
+        wheel_.price = price(game);
+    }
+    filePath_ = hasWheel() ? state.filePath : QString();
+    stamp_ = hasWheel() ? state.stamp : FileStamp{};
+    modified_ = hasWheel() && (state.modified || moneyChanged);
+    emit choicesChanged();
+    if (choices_.game != before) {
+        switchedFrom(*before);
+    }
+    if (filePath_ != pathBefore) {
+        emit filePathChanged(filePath_);
+    }
+    if (modified_ != modifiedBefore) {
+        emit modificationChanged(modified_);
+    }
+    emit wheelChanged(note);
 }
 
 void StudioDocument::clear(const QString& note) { setWheel({}, {}, false, note); }
 
 void StudioDocument::setFilePath(const QString& path) {
-    if (path != filePath_) {
-        filePath_ = path;
-        emit filePathChanged(path);
+    if (const QString kept = documentPath(path); kept != filePath_) {
+        filePath_ = kept;
+        emit filePathChanged(kept);
     }
 }
 
@@ -263,7 +298,7 @@ void StudioDocument::setModified(bool modified) {
 }
 
 bool StudioDocument::isSavedIn(const QString& path) const {
-    return !modified_ && hasWheel() && path == filePath_ && QFileInfo::exists(path);
+    return !modified_ && hasWheel() && !path.isEmpty() && documentPath(path) == filePath_ && QFileInfo::exists(path);
 }
 
 // A save of the document as it is on disk writes nothing: the file may hold
@@ -273,12 +308,14 @@ bool StudioDocument::save(const QString& path) {
     if (isSavedIn(path)) {
         return true;
     }
+    const std::string text = wheel::documentText(wheel_);
     try {
-        wheel::writeDocumentFile(wheel_, QFile::encodeName(path).toStdString());
+        wheel::writeFileAtomically(QFile::encodeName(path).toStdString(), text);
     } catch (const wheel::FileWriteError& error) {
         error_ = QStringLiteral("Nu am putut salva desfasurata: %1").arg(qText(wheel::fileErrorText(error)));
         return false;
     }
+    stamp_ = stampOf(QByteArray::fromStdString(text), path);
     setFilePath(path);
     setModified(false);
     return true;

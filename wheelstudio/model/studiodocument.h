@@ -9,6 +9,7 @@
 // sees one consistent state. It knows no widget.
 
 #include "wheelstudio/model/choices.h"
+#include "wheelstudio/model/filestamp.h"
 #include "wheelstudio/model/ticketprices.h"
 
 #include "wheels/player/document/document.h"
@@ -31,8 +32,14 @@ public:
     // The shown wheel; no tickets while there is none.
     const wheel::WheelDocument& wheel() const { return wheel_; }
     bool hasWheel() const { return !wheel_.tickets.empty(); }
-    // The document the wheel was opened from or saved to; empty if none.
+    // The document the wheel was opened from or saved to, as an absolute
+    // path (documentPath); empty if none.
     const QString& filePath() const { return filePath_; }
+    // What that file held when the wheel was last read from or written to
+    // it, and whether it still holds that (filestamp.h): a save over a file
+    // that no longer does asks first.
+    const FileStamp& fileStamp() const { return stamp_; }
+    FileState fileState() const { return ::fileState(stamp_, filePath_); }
     // The wheel has changes no file holds.
     bool isModified() const { return modified_; }
 
@@ -86,16 +93,34 @@ public:
     QString setAsideNote() const;
 
     // Replaces the wheel (made here, or the last session's): `modified` when
-    // no file holds it; `filePath` the document holding it, if any.
-    void setWheel(wheel::WheelDocument wheel, const QString& filePath, bool modified, const QString& note = {});
-    // A file read: its wheel replaces the shown one, and its game, guarantee
-    // and numbers become the choices. A calculator's file has no numbers:
-    // the player's stay, and the wheel is then no document's.
-    void adopt(const wheel::WheelDocument& document, const QString& path);
+    // no file holds it; `filePath` the document holding it, if any, and
+    // `stamp` what that file held then (none: not known).
+    void setWheel(wheel::WheelDocument wheel, const QString& filePath, bool modified, const QString& note = {},
+                  const FileStamp& stamp = {});
+    // A file read (`stamp`: of the bytes read): its wheel replaces the shown
+    // one, and its game, guarantee and numbers become the choices. A
+    // calculator's file has no numbers: the player's stay, and the wheel is
+    // then no document's.
+    void adopt(const wheel::WheelDocument& document, const QString& path, const FileStamp& stamp = {});
     // The unsaved changes are dropped: the document comes back as `saved`
     // (its file, read again) holds it, its amounts and price too (a file
     // without amounts has none).
-    void revert(const wheel::WheelDocument& saved);
+    void revert(const StampedDocument& saved);
+
+    // What a take from the budget or the library replaces, and an undo puts
+    // back: the choices and the wheel with its file and state. The amounts,
+    // prices and draws files are the player's own and stay as they are.
+    struct State {
+        studio::Choices choices;
+        wheel::WheelDocument wheel;
+        QString filePath;
+        FileStamp stamp;
+        bool modified = false;
+    };
+    State state() const;
+    // Puts `state` back; the wheel takes its game's amounts and price as
+    // they are now (and is unsaved if they differ from what it had).
+    void restore(const State& state, const QString& note = {});
     // Drops the wheel and the document (Nou, or work discarded).
     void clear(const QString& note = {});
 
@@ -103,7 +128,8 @@ public:
     // which is still there.
     bool isSavedIn(const QString& path) const;
     // Writes the wheel as a document at `path`, which it then belongs to;
-    // writes nothing when it is saved there already.
+    // writes nothing when it is saved there already. It does not ask whether
+    // the file there is still this document's (fileState): the caller does.
     bool save(const QString& path);
     // The document's name without its extension ("mea15"), "desfasurata"
     // while no file holds it: what printing names its job.
@@ -146,6 +172,7 @@ private:
     const wheel::Game* leftGame_ = nullptr;                   // the game the last switch left
     wheel::WheelDocument wheel_;
     QString filePath_;
+    FileStamp stamp_;
     bool modified_ = false;
     QString error_;
 };

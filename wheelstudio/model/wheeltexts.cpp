@@ -114,7 +114,7 @@ QString expectedReturnHtml(const wheel::Game& game, const wheel::PrizeAmounts& a
                            wheel::Bani price) {
     const auto expected = wheel::expectedReturn(game, amounts, tickets, price);
     if (!expected) {
-        return QStringLiteral("<p>Scrie mai jos cat plateste fiecare categorie, ca sa vezi castigul asteptat la o "
+        return QStringLiteral("<p>Scrie mai sus cat plateste fiecare categorie, ca sa vezi castigul asteptat la o "
                               "extragere.</p>");
     }
     return QStringLiteral("<p>Castigul asteptat la o extragere, cu premiile date: <b>%1</b>, adica %2 din cost.%3</p>"

@@ -63,7 +63,9 @@ void WheelWorker::open(const QString& path) {
     wheels_.request([path](const JobRun&, const Report&) {
         Result result{Job::open, {}, 0, {}, {}, path, {}, {}};
         try {
-            result.document = wheel::readWheelDocument(QFile::encodeName(path).toStdString(), wheel::FileKinds::regularOnly);
+            StampedDocument read = readStampedDocument(path);
+            result.document = std::move(read.document);
+            result.stamp = read.stamp;
         } catch (const wheel::WheelReadError& error) {
             result.failure = qText(error.what());
         }

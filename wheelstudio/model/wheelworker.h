@@ -11,6 +11,7 @@
 
 #include "wheelstudio/model/backgroundjob.h"
 #include "wheelstudio/model/drawscount.h"
+#include "wheelstudio/model/filestamp.h"
 
 #include "wheels/cover/cover.h"
 #include "wheels/cover/keys.h"
@@ -43,6 +44,7 @@ public:
         wheel::WheelSource source = wheel::WheelSource::greedy; // generate: where the wheel came from
         std::size_t built = 0; // optimize: tickets of the wheel built from smaller ones it went on from, 0 for none
         bool builtFromCircles = false; // ... built from the circles of an inversive plane instead
+        FileStamp stamp = {};          // open: of the bytes read
     };
 
     // A count of the draws of a file against a wheel.

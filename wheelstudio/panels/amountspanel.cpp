@@ -70,11 +70,28 @@ void AmountsPanel::showAmounts() {
             edits_.push_back(edit);
         }
         errorLabel_->setVisible(false);
+        placeInTabOrder();
     }
     const wheel::PrizeAmounts& amounts = document_.amounts(game);
     for (std::size_t c = 0; c < edits_.size(); ++c) {
         const auto amount = amounts.byCategory.empty() ? std::nullopt : amounts.byCategory[c];
         edits_[c]->setText(amount ? moneyText(*amount) : QString());
+    }
+}
+
+// New fields join the end of the window's Tab order; they go where the
+// panel is, in order, after the last control before it (Qt's setTabOrder
+// takes no anchor that cannot have the focus, such as the panel itself).
+void AmountsPanel::placeInTabOrder() {
+    QWidget* before = previousInFocusChain();
+    while (before != this && ((before->focusPolicy() & Qt::TabFocus) == 0 || isAncestorOf(before))) {
+        before = before->previousInFocusChain();
+    }
+    for (QLineEdit* edit : edits_) {
+        if (before != this) {
+            QWidget::setTabOrder(before, edit);
+        }
+        before = edit;
     }
 }
 

@@ -31,6 +31,7 @@ public:
 
 private:
     void apply();
+    void placeInTabOrder();
 
     StudioDocument& document_;
     const wheel::Game* game_ = nullptr; // whose fields are shown

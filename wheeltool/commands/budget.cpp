@@ -98,7 +98,10 @@ std::vector<std::string> bestCommand(const BudgetLine& line, const wheel::Budget
                                    std::string(line.request.game->key)};
     if (!line.numbers.empty()) {
         words.push_back("--numbers");
-        words.push_back(wheel::joinNumbers(std::span(line.numbers).first(static_cast<std::size_t>(p.played)), ","));
+        // All of them as typed; fewer: the lowest, as the window keeps them.
+        const auto played = static_cast<std::size_t>(p.played);
+        words.push_back(wheel::joinNumbers(
+            line.numbers.size() <= played ? line.numbers : wheel::lowestNumbers(line.numbers, played), ","));
     }
     if (!line.jokers.empty()) {
         words.push_back("--joker");
@@ -297,6 +300,11 @@ int runBudget(Tool& tool, const Arguments& arguments) {
                 }
             }
             err << "wheeltool: fac " << commandLine(bestCommand(line, *cell)) << "\n";
+            if (const std::string left = wheel::leftOutText(
+                    line.numbers, wheel::lowestNumbers(line.numbers, static_cast<std::size_t>(cell->parameters.played)));
+                !left.empty()) {
+                err << "wheeltool: " << left << "\n";
+            }
             return runWheelTool(words, out, err, false);
         }
         throw UsageError("--make: " + shown(*made) + " nu este o garantie a jocului " +

@@ -329,7 +329,13 @@ WheelDocument parseDocument(std::string_view text, const std::string& fileName) 
 }
 
 WheelDocument readWheelDocument(const std::string& fileName, FileKinds kinds) {
-    return parseWheelDocument(readWheelText(fileName, kinds), printableExcerpt(fileName, 200));
+    std::string text;
+    return readWheelDocument(fileName, kinds, text);
+}
+
+WheelDocument readWheelDocument(const std::string& fileName, FileKinds kinds, std::string& text) {
+    text = readWheelText(fileName, kinds);
+    return parseWheelDocument(text, printableExcerpt(fileName, 200));
 }
 
 WheelDocument parseWheelDocument(std::string_view text, const std::string& shown) {

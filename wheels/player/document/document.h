@@ -71,6 +71,9 @@ WheelDocument parseWheelDocument(std::string_view text, const std::string& fileN
 
 // Reads a file and parses it as parseWheelDocument does.
 WheelDocument readWheelDocument(const std::string& fileName, FileKinds kinds = FileKinds::any);
+// The same, handing back the bytes read in `text` (for a program that
+// remembers what it read: wheelstudio's stamp of an open document).
+WheelDocument readWheelDocument(const std::string& fileName, FileKinds kinds, std::string& text);
 
 // Writes a document the way the wheel writer writes (complete or not at all).
 void writeDocumentFile(const WheelDocument& document, const std::string& fileName);

@@ -69,6 +69,29 @@ std::optional<std::vector<int>> parseNumbers(std::string_view text, NumberRule r
     return numbers;
 }
 
+std::vector<int> lowestNumbers(std::span<const int> numbers, std::size_t count) {
+    std::vector<int> lowest(numbers.begin(), numbers.end());
+    std::sort(lowest.begin(), lowest.end());
+    lowest.resize(std::min(count, lowest.size()));
+    return lowest;
+}
+
+std::string leftOutText(std::span<const int> numbers, std::span<const int> kept) {
+    std::vector<int> out;
+    for (const int number : numbers) {
+        if (std::find(kept.begin(), kept.end(), number) == kept.end()) {
+            out.push_back(number);
+        }
+    }
+    if (out.empty()) {
+        return {};
+    }
+    std::sort(out.begin(), out.end());
+    return "joci " + decimalText(static_cast<std::int64_t>(kept.size())) + " din cele " +
+           quantityText(static_cast<std::int64_t>(numbers.size()), "numar", "numere") + ": raman " +
+           (kept.empty() ? std::string("niciunul") : joinNumbers(kept, ", ")) + "; scoti " + joinNumbers(out, ", ");
+}
+
 std::string joinNumbers(std::span<const int> numbers, std::string_view separator) {
     std::string text;
     for (std::size_t i = 0; i < numbers.size(); ++i) {

@@ -35,6 +35,17 @@ struct NumberRule {
 // What it shows of the text is quoted (printableExcerpt).
 std::optional<std::vector<int>> parseNumbers(std::string_view text, NumberRule rule, std::string& error);
 
+// The numbers a wheel for `count` of the player's plays when the player gave
+// more (a budget's or the library's wheel for fewer numbers): the lowest
+// `count`, ascending, whatever order they were given in; all of them when
+// there are no more. The window and the command line keep the same ones.
+std::vector<int> lowestNumbers(std::span<const int> numbers, std::size_t count);
+// Which of the player's `numbers` a wheel playing `kept` (ascending, among
+// them) keeps and leaves out, in the player's words: "joci 11 din cele 15
+// numere: raman 3, 5, ..., 31; scoti 33, 36, 38, 40"; empty when it leaves
+// none out.
+std::string leftOutText(std::span<const int> numbers, std::span<const int> kept);
+
 // "3 8 12" with separator " ", "3,8,12" with ",".
 std::string joinNumbers(std::span<const int> numbers, std::string_view separator);
 

@@ -1,6 +1,7 @@
 #include "wheels/player/sources/wheelstore.h"
 
 #include "wheels/cover/guarantee.h"
+#include "wheels/files/filelock.h"
 #include "wheels/files/wheelfile.h"
 #include "wheels/files/wheelread.h"
 #include "wheels/player/sources/library.h"
@@ -10,10 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace wheel {
 namespace {
@@ -61,40 +59,6 @@ bool makeFolder(const std::string& folder) {
     }
 }
 
-// Holds the folder's lock file (".lock" beside the wheels) exclusively for
-// as long as it lives, so that reading the stored wheel, comparing and
-// replacing it is one step for every program storing into the folder: two
-// programs can no longer both find the store larger than their wheel and the
-// later rename put back the larger one. An advisory lock (flock) goes with
-// the open file, so a program that dies holding it releases it.
-class FolderLock {
-public:
-    explicit FolderLock(const std::string& folder)
-        : descriptor_(::open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644)) {
-        if (descriptor_ < 0) {
-            return;
-        }
-        while (::flock(descriptor_, LOCK_EX) != 0) {
-            if (errno != EINTR) { // a signal asking improve to stop only interrupts the wait
-                ::close(descriptor_);
-                descriptor_ = -1;
-                return;
-            }
-        }
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_); // releases the lock
-        }
-    }
-    bool held() const { return descriptor_ >= 0; }
-
-private:
-    int descriptor_;
-};
-
 } // namespace
 
 std::string playerWheelFolder() {
@@ -136,8 +100,10 @@ bool storeWheel(const std::string& folder, const CoverParameters& p, const std::
         return false;
     }
     // From here to the rename no other program reads or replaces the stored
-    // wheel: what it reports kept stays the smallest until a smaller one comes.
-    const FolderLock lock(folder);
+    // wheel: what it reports kept stays the smallest until a smaller one comes
+    // (the folder's lock file, ".lock" beside the wheels; a signal asking
+    // improve to stop only interrupts the wait).
+    const FileLock lock = FileLock::wait(folder + "/.lock");
     if (!lock.held()) {
         return false;
     }
