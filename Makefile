@@ -24,9 +24,11 @@ build: deps
 run: build
 	$(BUILD_DIR)/wheelcalc/wheelcalc
 
+# The suite's own builds (tests/checks: clang, the sanitizers) take up to
+# JOBS jobs as well.
 test:
 	$(MAKE) build TESTS=ON
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && LOTOSUITE_JOBS=$(JOBS) ctest --output-on-failure -j $(JOBS)
 
 bench:
 	@bash scripts/install-deps.sh tools

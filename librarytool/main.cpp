@@ -119,8 +119,10 @@ int close(const std::filesystem::path& folder) {
                 continue;
             }
             // Written at once, so that larger cells take it as a piece.
-            const auto keep = [&](std::vector<wheel::TicketMask> tickets, const std::string& how,
-                                  const std::string& source) {
+            // Named again for the lambda: C++20 lets a lambda capture a
+            // structured binding, clang 14 does not yet.
+            const auto keep = [&, &cell = cell, &row = row](std::vector<wheel::TicketMask> tickets,
+                                                            const std::string& how, const std::string& source) {
                 if (tickets.empty() || tickets.size() >= row.tickets.size() || !wheel::meetsEveryGuarantee(p, tickets)) {
                     return;
                 }

@@ -1,5 +1,7 @@
 #include "qtapp/startup.h"
 
+#include "qtapp/filedetails.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -102,6 +104,7 @@ void passMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 } // namespace
 
 bool installRomanianTranslation(QApplication& application) {
+    showFileDetailsInRomanian(application); // which the translation does not reach
     auto* translator = new QTranslator(&application);
     if (!translator->load(QStringLiteral(":/i18n/qtbase_ro.qm")) || !QCoreApplication::installTranslator(translator)) {
         delete translator;

@@ -18,6 +18,7 @@ class QApplication;
 // the desktop's language: the programs' own texts are.
 QApplication* startApplication(int& argc, char** argv, const char* program);
 
-// Puts Qt's own texts in Romanian (done by startApplication); false when
-// the built-in translation cannot be loaded.
+// Puts Qt's own texts in Romanian (done by startApplication), the file
+// dialogs' sizes and dates too (filedetails.h); false when the built-in
+// translation cannot be loaded.
 bool installRomanianTranslation(QApplication& application);

@@ -20,7 +20,8 @@ build=(
 )
 test=(
     libgtest-dev
-    clang                                         # a second compiler for the wheel library
+    clang                                         # a second compiler for the whole tree
+    ninja-build                                   # its and the sanitized build's quick rebuilds
     xvfb xdotool x11-utils                        # the real programs under a private X server
     weston                                        # ... and under a private Wayland compositor
     poppler-utils                                 # pdftotext: the printed slips' text as laid out

@@ -1,6 +1,7 @@
 #include "qtapp/startup.h"
 #include "wheelstudio/app/arguments.h"
 #include "wheelstudio/app/prompts.h"
+#include "wheelstudio/app/screenfit.h"
 #include "wheelstudio/app/studiowindow.h"
 #include "wheelstudio/app/termination.h"
 #include "wheelstudio/model/filestamp.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
         icon.addFile(QStringLiteral(":/icons/wheelstudio-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
+    // Every window and dialog, those of Qt too, within the screen it opens on.
+    fitWindowsToTheirScreens(*application);
 
     // Ending without the player: asked by a signal, or by the desktop's
     // session, which first asks for what is to be kept and then ends the

@@ -4,6 +4,7 @@
 // as the window's wheel.
 
 #include "wheelstudio/dialogs/budgetdialog.h"
+#include "wheelstudio/dialogs/dialogparts.h"
 #include "wheelstudio/dialogs/librarydialog.h"
 
 #include "wheels/cover/guarantee.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -126,6 +128,87 @@ private slots:
         table->selectRow(0);
         QVERIFY(!take->isEnabled());
         QCOMPARE(dialog.answer()->request.mostTickets, 2);
+    }
+
+    // Where no prize guarantee fits the player's count, the summary says
+    // what fewer numbers buy and which option finds it; where none fits at
+    // any count, it says that too.
+    void nothingFittingPointsToFewerNumbers() {
+        studio::Choices five = fifteen();
+        five.game = wheel::gameByKey("5/40");
+        five.condition = 5;
+        five.prize = 4;
+        five.keys.clear();
+        five.also.clear();
+        const QList<std::pair<int, QString>> cases = {
+            {10'000, QStringLiteral("Cel mult 14 variante de 7,00 lei (98,00 lei). Nicio garantie cu premiu nu incape la "
+                                    "15 numere. Cu mai putine numere incape: %1; bifeaza \"Programul alege cate numere joc\".")},
+            {0, QStringLiteral("Cel mult 0 variante de 7,00 lei (0,00 lei). Nicio garantie cu premiu nu incape, nici "
+                               "cu mai putine numere.")},
+        };
+        for (const auto& [bani, expected] : cases) {
+            BudgetDialog dialog(five, 700);
+            QSignalSpy answered(&dialog, &BudgetDialog::answered);
+            QVERIFY(answered.wait(20000));
+            auto* lei = dialog.findChild<QSpinBox*>(QStringLiteral("leiBox"));
+            if (lei->value() != bani) {
+                lei->setValue(bani);
+                QVERIFY(answered.wait(20000));
+            }
+            const QString summary = dialog.findChild<QLabel*>(QStringLiteral("summaryLabel"))->text();
+            QVERIFY2(summary == expected || summary.startsWith(expected.left(expected.indexOf(QStringLiteral("%1")))),
+                     qPrintable(summary));
+            if (!expected.contains(QStringLiteral("%1"))) {
+                continue;
+            }
+            // What it names is what the option shows as the strongest with the most numbers.
+            dialog.findChild<QCheckBox*>(QStringLiteral("chooseBox"))->setChecked(true);
+            QVERIFY(answered.wait(20000));
+            const wheel::BudgetCell* best = nullptr;
+            for (const wheel::BudgetCell& cell : dialog.answer()->cells) {
+                if (cell.strongest && cell.parameters.played < 15 &&
+                    (best == nullptr || cell.parameters.played > best->parameters.played)) {
+                    best = &cell;
+                }
+            }
+            QVERIFY(best != nullptr);
+            const QString named = QStringLiteral("%1 daca %2 la %3 numere (%4 variante, %5,00 lei)")
+                                      .arg(best->parameters.prize).arg(best->parameters.condition)
+                                      .arg(best->parameters.played).arg(best->tickets()).arg(best->tickets() * 7);
+            QCOMPARE(summary, expected.arg(named));
+        }
+    }
+
+    // The library marks the guarantees that win nothing in their game.
+    void theLibraryMarksGuaranteesWithoutPrize() {
+        studio::Choices five = fifteen();
+        five.game = wheel::gameByKey("5/40");
+        five.numbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        five.keys.clear();
+        five.also.clear();
+        LibraryDialog dialog(five, studio::TicketPrices(700));
+        QSignalSpy answered(&dialog, &LibraryDialog::answered);
+        QVERIFY(answered.wait(20000));
+        auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("libraryTable"));
+        QStringList guarantees;
+        for (int i = 0; i < table->rowCount(); ++i) {
+            guarantees << table->item(i, 0)->text();
+        }
+        QVERIFY2(guarantees.contains(QStringLiteral("3 daca 4 (fara premiu)")), qPrintable(guarantees.join(u'|')));
+        QVERIFY2(guarantees.contains(QStringLiteral("4 daca 6")), qPrintable(guarantees.join(u'|')));
+        for (const QString& g : guarantees) { // 5/40 pays 4 or 5 of the numbers drawn, never fewer
+            QCOMPARE(g.endsWith(QStringLiteral("(fara premiu)")), g.startsWith(u'3') || g.startsWith(u'2') || g.startsWith(u'1'));
+        }
+        const QList<std::pair<wheel::Guarantee, QString>> words = {
+            {{3, 2}, QStringLiteral("2 daca 3 (fara premiu)")},
+            {{6, 3}, QStringLiteral("3 daca 6")},
+        };
+        for (const auto& [g, text] : words) {
+            QCOMPARE(guaranteeWithPrize(*wheel::gameByKey("6/49"), g), text);
+        }
+        QCOMPARE(guaranteeWithPrize(*wheel::gameByKey("joker"), {5, 2}), QStringLiteral("2 daca 5 (premiu numai cu Joker)"));
+        QCOMPARE(guaranteeWithPrize(*wheel::gameByKey("joker"), {5, 1}), QStringLiteral("1 daca 5 (premiu numai cu Joker)"));
+        QCOMPARE(guaranteeWithPrize(*wheel::gameByKey("joker"), {5, 3}), QStringLiteral("3 daca 5"));
     }
 
     void aLibraryWheelBecomesTheWindowsWheel() {

@@ -1,8 +1,11 @@
 // The statistics dialog: what it shows for a file, a file it cannot read,
 // another file chosen while one is read, and closing while it reads.
 
+#include "wheelstudio/dialogs/drawstatschart.h"
 #include "wheelstudio/dialogs/drawstatsdialog.h"
 #include "wheelstudio/model/prompts.h"
+
+#include "wheels/core/numbertext.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -109,6 +112,66 @@ private slots:
             QVERIFY2(summary.contains(QStringLiteral("200 de extrageri")), qPrintable(summary));
             QVERIFY2(summary.contains(QStringLiteral("1 linie sarita")), qPrintable(summary));
         }
+    }
+
+    // 2.000 fair draws: the chart's counts from 0, so every bar's height is
+    // its count on one scale (a count a quarter above another is a bar a
+    // quarter taller, never four times); the pairs set against a pair's band;
+    // the file's dates, in two forms, shown in one.
+    void theChartCountsFromZeroAndThePairsAgainstTheirBand() {
+        QTemporaryDir folder;
+        const wheel::Game& game = *wheel::gameByKey("6/49");
+        const QString path = writeDraws(folder.filePath(QStringLiteral("draws.csv")), 49, 2000, 2000);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray text = file.readAll();
+        // The first draw's date as another file would write it; the last is 12.12.2024.
+        const qsizetype first = text.indexOf("\n1.1.2024;") + 1;
+        text.replace(first, 8, "2020-01-02");
+        file.resize(0);
+        file.write(text);
+        file.close();
+        ScriptedPrompts prompts;
+        DrawStatsDialog dialog(prompts);
+        dialog.resize(900, 700);
+        dialog.show();
+        QSignalSpy loaded(&dialog, &DrawStatsDialog::loaded);
+        dialog.load(path, game);
+        QVERIFY(loaded.wait(10000));
+        const wheel::DrawStatistics& s = *dialog.statistics();
+        const auto* chart = dialog.findChild<DrawStatsChart*>(QStringLiteral("drawStatsChart"));
+        QCOMPARE(chart->axis().bottom, 0);
+        QVERIFY(chart->axis().top >= *std::max_element(s.counts.begin(), s.counts.end()));
+        const QRect zero = chart->barRect(1);
+        const double perDraw = static_cast<double>(zero.height()) / static_cast<double>(s.counts[0]);
+        QVERIFY(perDraw > 0);
+        for (int n = 1; n <= 49; ++n) {
+            const QRect bar = chart->barRect(n);
+            QCOMPARE(bar.bottom(), zero.bottom()); // every bar stands on the same 0
+            QVERIFY2(std::abs(bar.height() - perDraw * static_cast<double>(s.counts[static_cast<std::size_t>(n - 1)])) <= 1.5,
+                     qPrintable(QStringLiteral("%1: %2 px for %3").arg(n).arg(bar.height()).arg(s.counts[static_cast<std::size_t>(n - 1)])));
+        }
+
+        const auto* pairs = dialog.findChild<QTableWidget*>(QStringLiteral("drawStatsPairs"));
+        QCOMPARE(pairs->columnCount(), 3);
+        for (int row = 0; row < pairs->rowCount(); ++row) {
+            const std::int64_t count = s.topPairs[static_cast<std::size_t>(row)].count;
+            QCOMPARE(cellText(*pairs, row, 2), count < s.pairBand.low    ? QStringLiteral("sub banda")
+                                               : count > s.pairBand.high ? QStringLiteral("peste banda")
+                                                                         : QStringLiteral("in banda"));
+        }
+        const QString pairsSummary = dialog.findChild<QLabel*>(QStringLiteral("drawStatsPairsSummary"))->text();
+        const QString expected = QString::fromStdString(wheel::commaText(s.pairBand.expected, 2));
+        QVERIFY2(pairsSummary.contains(QStringLiteral("in medie de %1 ori").arg(expected)) &&
+                     pairsSummary.contains(QStringLiteral("intre %1 si %2 de ori").arg(s.pairBand.low).arg(s.pairBand.high)) &&
+                     pairsSummary.contains(QStringLiteral("%1 sub ea si %2 peste ea, din 1.176 de perechi")
+                                               .arg(s.pairsBelowBand)
+                                               .arg(s.pairsAboveBand)),
+                 qPrintable(pairsSummary));
+
+        const QString summary = dialog.findChild<QLabel*>(QStringLiteral("drawStatsSummary"))->text();
+        QVERIFY2(summary.startsWith(QStringLiteral("2.000 de extrageri, de la 02.01.2020 la 12.12.2024 ")), qPrintable(summary));
+        QVERIFY2(!summary.contains(QStringLiteral("2020-01-02")), qPrintable(summary));
     }
 
     // A file that cannot be read is said in the dialog; another file chosen

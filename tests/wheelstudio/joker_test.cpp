@@ -86,6 +86,19 @@ private slots:
         auto* game = child<QComboBox>("gameBox");
         game->setCurrentIndex(game->findText(QStringLiteral("Loto Joker")));
         QVERIFY(jokers->isVisibleTo(window.get()));
+        // Each prize field says what its category asks.
+        QStringList fields;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr && label->buddy()->objectName().startsWith(QStringLiteral("amountEdit"))) {
+                fields << label->buddy()->objectName() + u'=' + label->text();
+            }
+        }
+        fields.sort();
+        QCOMPARE(fields, QStringList({QStringLiteral("amountEdit0=I (5 din 5 + Joker):"), QStringLiteral("amountEdit1=II (5 din 5):"),
+                                      QStringLiteral("amountEdit2=III (4 din 5 + Joker):"), QStringLiteral("amountEdit3=IV (4 din 5):"),
+                                      QStringLiteral("amountEdit4=V (3 din 5 + Joker):"), QStringLiteral("amountEdit5=VI (3 din 5):"),
+                                      QStringLiteral("amountEdit6=VII (2 din 5 + Joker):"),
+                                      QStringLiteral("amountEdit7=VIII (1 din 5 + Joker):")}));
         for (const int value : {3, 11, 20, 31, 44, 45, 1, 9}) {
             QTest::mouseClick(child<QToolButton>(qPrintable(QStringLiteral("number%1").arg(value))), Qt::LeftButton);
         }
@@ -178,11 +191,13 @@ private slots:
         QFile exported(csv);
         QVERIFY(exported.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = exported.readAll().split('\n');
-        QCOMPARE(lines.size(), static_cast<qsizetype>(shown.tickets.size()) + 1);
+        // The header, one line a ticket, and the empty rest after the last LF.
+        QCOMPARE(lines.size(), static_cast<qsizetype>(shown.tickets.size()) + 2);
+        QCOMPARE(lines[0], QByteArray("Numarul 1;Numarul 2;Numarul 3;Numarul 4;Numarul 5;Joker"));
         for (std::size_t i = 0; i < shown.tickets.size(); ++i) {
             const std::string expectedLine = wheel::joinNumbers(wheel::ticketNumbers(shown.tickets[i], shown.numbers), ";") +
                                              (i % 2 == 0 ? ";7" : ";12");
-            QCOMPARE(lines[static_cast<qsizetype>(i)].toStdString(), expectedLine);
+            QCOMPARE(lines[static_cast<qsizetype>(i) + 1].toStdString(), expectedLine);
         }
     }
 };

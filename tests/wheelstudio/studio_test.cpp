@@ -5,6 +5,7 @@
 #include "wheels/player/sources/library.h"
 #include "wheels/player/sources/wheelstore.h"
 #include "wheels/search/improve.h"
+#include "wheelstudio/app/screenfit.h"
 #include "wheelstudio/app/session.h"
 #include "wheelstudio/app/studiowindow.h"
 #include "wheelstudio/dialogs/budgetdialog.h"
@@ -15,6 +16,7 @@
 #include "wheelstudio/model/wheelworker.h"
 #include "wheelstudio/output/printing.h"
 #include "wheelstudio/output/slips.h"
+#include "qtapp/filedetails.h"
 #include "qtapp/startup.h"
 #include "wheels/core/numbertext.h"
 #include "wheels/files/wheelfile.h"
@@ -50,6 +52,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -95,6 +98,11 @@ public:
     }
     QStringList proposals;               // what saveFileName proposed, and print's names
     QString openFileName(QWidget*, const QString&, const QString&) override { return next(); }
+    QStringList openFolders; // where openFileNameIn started
+    QString openFileNameIn(QWidget*, const QString&, const QString&, const QString& folder) override {
+        openFolders << folder;
+        return next();
+    }
     QString saveFileName(QWidget*, const QString&, const QString& proposed, const QString&) override {
         proposals << proposed;
         return next();
@@ -313,6 +321,7 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(installRomanianTranslation(*qApp));
+        fitWindowsToTheirScreens(*qApp); // as the program does
     }
     void init() {
         // The wheels the player's searches keep: a folder of each test's own.
@@ -450,7 +459,10 @@ private slots:
         QVERIFY(readAll(document).startsWith("desfasurata lotosuite 1\njoc 6/49\nnumere 3 8 12 17 21 25 30 33 38 41 44 49\n"
                                              "garantie 4/6\npret 7,00\nvariante 6\n1 2 3 4 5 6\n"));
         QVERIFY(window->exportCsv(folder.filePath("roata.csv")));
-        QVERIFY(readAll(folder.filePath("roata.csv")).startsWith("3;8;12;17;21;25\n3;30;33;38;41;44\n"));
+        // Its columns named first, as a spreadsheet shows them.
+        QVERIFY(readAll(folder.filePath("roata.csv"))
+                    .startsWith("Numarul 1;Numarul 2;Numarul 3;Numarul 4;Numarul 5;Numarul 6\n"
+                                "3;8;12;17;21;25\n3;30;33;38;41;44\n"));
         QVERIFY(window->exportPdf(folder.filePath("roata.pdf")));
         QVERIFY(readAll(folder.filePath("roata.pdf")).startsWith("%PDF"));
         const auto saved = window->tickets();
@@ -1242,6 +1254,44 @@ private slots:
             files.close();
         }
 
+        // Each file's size and date in Romanian whatever the locale (Qt takes
+        // them from the system's): the sizes with their noun, the date by
+        // its numbers, no English month nor a diacritic.
+        {
+            QTemporaryDir folder;
+            QVERIFY(writeFile(folder.filePath("mica.csv"), QByteArray(308, 'x')));
+            QVERIFY(writeFile(folder.filePath("mare.csv"), QByteArray(5540, 'x')));
+            QFileDialog files(window.get(), QStringLiteral("Extrageri din trecut"), folder.path());
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            files.setViewMode(QFileDialog::Detail);
+            files.show();
+            QAbstractItemModel* shownFiles = files.proxyModel();
+            QVERIFY(shownFiles != nullptr);
+            auto* view = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(view != nullptr);
+            QTRY_COMPARE_WITH_TIMEOUT(shownFiles->rowCount(view->rootIndex()), 2, 5000);
+            QMap<QString, QStringList> details;
+            for (int row = 0; row < 2; ++row) {
+                const QModelIndex name = shownFiles->index(row, 0, view->rootIndex());
+                details[name.data().toString()] = {name.siblingAtColumn(1).data().toString(),
+                                                   name.siblingAtColumn(3).data().toString()};
+            }
+            const QString modified = QFileInfo(folder.filePath("mica.csv")).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+            QCOMPARE(details.value(QStringLiteral("mica.csv")), QStringList({QStringLiteral("308 octeti"), modified}));
+            QCOMPARE(details.value(QStringLiteral("mare.csv")).value(0), QStringLiteral("5,41 KiB"));
+            files.close();
+        }
+        const QList<std::pair<std::int64_t, QString>> sizes = {
+            {0, QStringLiteral("0 octeti")},         {1, QStringLiteral("1 octet")},
+            {19, QStringLiteral("19 octeti")},       {20, QStringLiteral("20 de octeti")},
+            {101, QStringLiteral("101 octeti")},     {300, QStringLiteral("300 de octeti")},
+            {1023, QStringLiteral("1023 de octeti")}, {1024, QStringLiteral("1,00 KiB")},
+            {1024 * 1024 * 3 / 2, QStringLiteral("1,50 MiB")}, {std::int64_t{5} << 40, QStringLiteral("5,00 TiB")},
+        };
+        for (const auto& [bytes, text] : sizes) {
+            QCOMPARE(romanianFileSize(bytes), text);
+        }
+
         // The printer as printing sets it up: printing to a file proposes one
         // in a folder that exists.
         QPrinter printer(QPrinter::HighResolution);
@@ -1457,13 +1507,13 @@ private slots:
         QCOMPARE(model->rowCount(), 2);
         QCOMPARE(child<QLabel>("hiddenDrawsLabel")->text(), QStringLiteral("(1 extragere fara castig ascunse)"));
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Data"));
-        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("2025-01-02"));
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("02.01.2025"));
         QCOMPARE(model->index(0, 2).data().toInt(), 1); // category I at the first draw
-        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("2025-01-09"));
+        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("09.01.2025"));
         QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("44 8 12 17 30 33"));
         child<QCheckBox>("winningOnlyBox")->setChecked(false);
         QCOMPARE(model->rowCount(), 3);
-        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("2025-01-05"));
+        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("05.01.2025"));
         QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("-"));
         QVERIFY(child<QLabel>("hiddenDrawsLabel")->text().isEmpty());
         // The summary: the cost of playing the wheel at every draw, and the prizes of each category.
@@ -1473,7 +1523,7 @@ private slots:
         const wheel::HistoryTally tally =
             wheel::tallyHistory(wheel::games().front(), window->tickets(), numbers, parsed);
         const QString summary = child<QLabel>("historyLabel")->text();
-        QVERIFY2(summary.startsWith(QStringLiteral("3 extrageri din istoric.csv, de la 2025-01-02 la 2025-01-09 (2 linii sarite).")) &&
+        QVERIFY2(summary.startsWith(QStringLiteral("3 extrageri din istoric.csv, de la 02.01.2025 la 09.01.2025 (2 linii sarite).")) &&
                      summary.contains(QStringLiteral("6 variante x 3 extrageri x 7,00 lei = 126,00 lei")) &&
                      summary.contains(QStringLiteral("categoria I (6 din 6): %1 ").arg(tally.totals[0])) &&
                      summary.contains(QStringLiteral("categoria IV (3 din 6): %1 ").arg(tally.totals[3])) &&
@@ -1565,7 +1615,7 @@ private slots:
         timer.stop();
         auto* model = child<QTableView>("historyTable")->model();
         QCOMPARE(model->rowCount(), 1'000'000);
-        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("1.1.1000"));
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("01.01.1000")); // one form, day first
         QVERIFY2(child<QLabel>("historyLabel")->text().startsWith(QStringLiteral("2000000 de extrageri din mari.csv")),
                  qPrintable(child<QLabel>("historyLabel")->text()));
     }
@@ -1604,6 +1654,9 @@ private slots:
         doc.tickets = keys != 0 ? wheel::makeKeyWheel(doc.parameters, doc.keys) : wheel::makeWheel(doc.parameters);
         for (const QPoint guarantee : also) {
             doc.parameters.also.push_back({guarantee.x(), guarantee.y()});
+        }
+        if (!numbers.isEmpty()) {
+            doc.price = 700; // a wheel over positions, as read from a calculator's file, has none
         }
         const QStringList header = slipsHeader(doc, 1, 1);
         QCOMPARE(header.size(), 2 + (keys != 0 ? 1 : 0) + 1 + also.size());
@@ -1673,6 +1726,30 @@ private slots:
                 const qsizetype at = page.indexOf(line.simplified());
                 QVERIFY2(at >= 0 && at < firstSlip, qPrintable(QStringLiteral("page %1: %2\n%3").arg(p + 1).arg(line, pages[p])));
             }
+            if (last) { // it ends with what the wheel is: its guarantees, a draw's cost, the game's categories
+                const QStringList closing = slipsClosing(doc);
+                QCOMPARE(closing.size(), 3);
+                qsizetype at = firstSlip;
+                for (const QString& line : closing) {
+                    at = page.indexOf(line.simplified(), at);
+                    QVERIFY2(at > firstSlip, qPrintable(QStringLiteral("%1\n%2").arg(line, pages[p])));
+                }
+                QVERIFY(page.endsWith(closing.back().simplified()));
+                QVERIFY(closing[0].startsWith(also.isEmpty() ? QStringLiteral("Garantia: 4 numere castigatoare daca 6 din cele "
+                                                                              "extrase sunt printre numerele tale")
+                                                             : QStringLiteral("Garantiile: ")) ||
+                        game == QStringLiteral("5/40") || condition == 5);
+                const auto tickets = static_cast<std::int64_t>(doc.tickets.size());
+                QCOMPARE(closing[1], numbers.isEmpty()
+                                         ? QStringLiteral("Costul unei extrageri: 2 variante; pretul unei variante nu este trecut.")
+                                         : QStringLiteral("Costul unei extrageri: %1 x 7,00 lei = %2.")
+                                               .arg(quantity(tickets, "varianta", "variante"), moneyText(700 * tickets)));
+                QCOMPARE(closing[2], game == QStringLiteral("5/40")
+                                         ? QStringLiteral("Categoriile Loto 5/40: categoria I (5 din primele 5), categoria II "
+                                                          "(5 din 6), categoria III (4 din 6).")
+                                         : QStringLiteral("Categoriile Loto 6/49: categoria I (6 din 6), categoria II (5 din 6), "
+                                                          "categoria III (4 din 6), categoria IV (3 din 6)."));
+            }
             for (; ticket < std::min(doc.tickets.size(), (static_cast<std::size_t>(p) + 1) * perPageA4); ++ticket) {
                 QVERIFY(page.indexOf(QStringLiteral("Varianta %1 ").arg(ticket + 1)) >= firstSlip ||
                         page.endsWith(QStringLiteral("Varianta %1").arg(ticket + 1)));
@@ -1734,6 +1811,50 @@ private slots:
         QCOMPARE(proposedFolder(), home.filePath("Documents"));
     }
 
+    // After Genereaza the focus is back on its button, not in the "60 s"
+    // box that locking the choices moved it to; one the player moved
+    // meanwhile stays where they put it.
+    void theFocusComesBackToTheButtonPressed() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        pick(playerNumbers);
+        auto* generate = child<QPushButton>("generateButton");
+        generate->setFocus();
+        QTest::keyClick(generate, Qt::Key_Space);
+        QVERIFY(window->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 20000);
+        settle();
+        QVERIFY2(QApplication::focusWidget() == generate,
+                 qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none")));
+        child<QSpinBox>("prizeBox")->setValue(3); // another wheel to make
+        generate->setFocus();
+        QTest::keyClick(generate, Qt::Key_Space);
+        QVERIFY(window->busy());
+        child<QLineEdit>("drawEdit")->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 20000);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("drawEdit"));
+    }
+
+    // Deschide starts in the open document's folder while it is there, else
+    // where every dialog starts (the folder last chosen, documents, home).
+    void openingStartsInTheOpenDocumentsFolder() {
+        QTemporaryDir folder;
+        const QDir inner(folder.filePath("roti"));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("roti")));
+        pick(playerNumbers);
+        generateAndWait();
+        child<QAction>("openAction")->trigger();
+        QCOMPARE(prompts.openFolders.takeLast(), proposedFolder()); // no document yet
+        QVERIFY(window->saveDocument(inner.filePath("mea.roata")));
+        rememberFolderOf(folder.filePath("istoric.csv")); // another folder chosen since
+        child<QAction>("openAction")->trigger();
+        QCOMPARE(prompts.openFolders.takeLast(), inner.absolutePath());
+        QVERIFY(QDir(inner).removeRecursively());
+        child<QAction>("openAction")->trigger();
+        QCOMPARE(prompts.openFolders.takeLast(), folder.path());
+    }
+
     void moneyAsThePlayerReadsIt() {
         const QList<std::pair<std::int64_t, QString>> money = {
             {0, QStringLiteral("0,00 lei")},           {5, QStringLiteral("0,05 lei")},
@@ -1768,14 +1889,25 @@ private slots:
             window->resize(size);
             pick(firstNumbers(15));
             settle();
-            const QList<QRect> places = gridPlaces();
+            // The grid, and where the guarantee starts below the count of
+            // numbers (its width follows the panel's, less a scroll bar).
+            const auto places_ = [&] {
+                QList<QRect> places = gridPlaces();
+                places << QRect(child<QSpinBox>("conditionBox")->mapTo(window.get(), QPoint(0, 0)), QSize());
+                return places;
+            };
+            const QList<QRect> places = places_();
             const auto unchanged = [&](const char* after) {
                 settle();
-                QVERIFY2(gridPlaces() == places, after);
+                QVERIFY2(places_() == places, after);
             };
             markKey(3);
             QVERIFY(child<QLabel>("countLabel")->text().contains(QStringLiteral("1 cheie")));
             unchanged("a key marked");
+            markKey(7);
+            QVERIFY(child<QLabel>("countLabel")->text().contains(QStringLiteral("2 chei")));
+            unchanged("two keys marked");
+            markKey(7);
             markKey(3);
             for (const QString& g : {QStringLiteral("3 daca 4"), QStringLiteral("2 daca 3"), QStringLiteral("3 daca 6")}) {
                 addGuarantee(g);
@@ -1829,6 +1961,88 @@ private slots:
         QCOMPARE(window->choices().also.size(), std::size_t{3});
         QVERIFY(!window->tickets().empty());
         checkEveryControlReachable(QStringLiteral("a session restored"));
+    }
+
+    // Every window and dialog, the program's and Qt's, opens with its frame
+    // inside the screen's available geometry: at 800x600, and at 1600x1000
+    // at scale 2 (800x500) where the budget and the library asked for more
+    // than the screen. Their buttons are then all within reach.
+    void everyWindowAndDialogFitsItsScreen() {
+        const QRect available = window->screen()->availableGeometry();
+        const auto inside = [&](QWidget& shown, const QString& what) {
+            settle();
+            QVERIFY2(shown.isVisible(), qPrintable(what));
+            const QRect frame = shown.frameGeometry();
+            QVERIFY2(available.contains(frame),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 on %6x%7").arg(what).arg(frame.x()).arg(frame.y())
+                                    .arg(frame.width()).arg(frame.height()).arg(available.width()).arg(available.height())));
+            for (QAbstractButton* button : shown.findChildren<QAbstractButton*>()) {
+                if (button->isVisibleTo(&shown) && qobject_cast<QDialogButtonBox*>(button->parentWidget()) != nullptr) {
+                    const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+                    QVERIFY2(available.contains(place), qPrintable(what + QStringLiteral(": ") + button->text()));
+                }
+            }
+        };
+        // The window at its first start, and with a place kept from a larger screen.
+        freshWindow();
+        inside(*window, QStringLiteral("the window at its first start"));
+        window->setGeometry(QRect(available.topLeft() + QPoint(300, 200), available.size() * 2));
+        window->keepSession();
+        newWindow();
+        inside(*window, QStringLiteral("the window with a larger screen's place"));
+
+        QTemporaryDir folder;
+        const QString draws = folder.filePath("istoric.csv");
+        QVERIFY(writeFile(draws, "2025-01-02,3,8,12,17,21,25\n2025-01-05,1,2,4,5,6,7\n"));
+        loadHistoryAndWait(draws);
+        pick(firstNumbers(15));
+        // The program's own dialogs, each as its menu or button opens it.
+        const std::vector<std::pair<QString, std::function<void()>>> dialogs = {
+            {QStringLiteral("budgetDialog"), [&] { child<QAction>("budgetAction")->trigger(); }},
+            {QStringLiteral("libraryDialog"), [&] { child<QAction>("libraryAction")->trigger(); }},
+            {QStringLiteral("drawStatsDialog"), [&] { QTest::mouseClick(child<QPushButton>("drawStatsButton"), Qt::LeftButton); }},
+        };
+        for (const auto& [name, open] : dialogs) {
+            open();
+            auto* dialog = window->findChild<QDialog*>(name);
+            QVERIFY2(dialog != nullptr, qPrintable(name));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            inside(*dialog, name);
+            dialog->close();
+            settle();
+        }
+        // Those that wait for the player (Ghid, Despre): looked at once shown, then closed.
+        for (const char* action : {"guideAction", "aboutAction"}) {
+            bool looked = false;
+            QTimer::singleShot(0, [&] {
+                QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, 5000);
+                QWidget* modal = QApplication::activeModalWidget();
+                inside(*modal, QString::fromLatin1(action));
+                looked = true;
+                qobject_cast<QDialog*>(modal)->reject();
+            });
+            child<QAction>(action)->trigger();
+            QVERIFY2(looked, action);
+        }
+        // A message whose text is taller than the screen: its buttons stay on it.
+        QStringList lines;
+        for (int line = 1; line <= 80; ++line) {
+            lines << QStringLiteral("Linia %1 a unui mesaj lung, cat sa treaca de ecran.").arg(line);
+        }
+        QMessageBox box(QMessageBox::Warning, programTitle, lines.join(u'\n'), QMessageBox::Ok, window.get());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        inside(box, QStringLiteral("a long message"));
+        box.close();
+        // Qt's file dialogs, as the prompts open them.
+        for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+            QFileDialog files(window.get(), QStringLiteral("Deschide o desfasurata"), folder.path());
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            files.setAcceptMode(mode);
+            files.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&files));
+            inside(files, mode == QFileDialog::AcceptOpen ? QStringLiteral("open") : QStringLiteral("save"));
+        }
     }
 
     // At 800x600, with the chances, the all-tickets table, the prize amounts
@@ -1924,6 +2138,43 @@ private slots:
             turn(box);
             QVERIFY2(valueOf(box) != before, qPrintable(box->objectName()));
         }
+    }
+
+    // The past draws' table shows a season of draws at 800x600, and the
+    // mouse wheel over it goes to the page once the table is at its end.
+    void theHistoryTableIsTallAndHandsTheWheelToThePageAtItsEnd() {
+        QTemporaryDir folder;
+        QByteArray lines;
+        for (int day = 1; day <= 28; ++day) {
+            lines += QStringLiteral("2025-02-%1,1,2,3,4,%2,45\n").arg(day, 2, 10, QChar(u'0')).arg(day + 5).toLatin1();
+        }
+        QVERIFY(writeFile(folder.filePath("istoric.csv"), lines));
+        window->resize(QSize(800, 600).boundedTo(window->screen()->availableSize()));
+        pick(playerNumbers);
+        generateAndWait();
+        loadHistoryAndWait(folder.filePath("istoric.csv"));
+        child<QCheckBox>("winningOnlyBox")->setChecked(false); // every draw, won or not
+        settle();
+        auto* table = child<QTableView>("historyTable");
+        QVERIFY2(table->model()->rowCount() == 28, qPrintable(prompts.messages.join(u'|')));
+        QVERIFY2(table->viewport()->height() >= 12 * table->verticalHeader()->defaultSectionSize(),
+                 qPrintable(QStringLiteral("%1 px for rows of %2").arg(table->viewport()->height())
+                                .arg(table->verticalHeader()->defaultSectionSize())));
+        const auto turn = [&](int delta) {
+            const QPointF at(4, 4);
+            QWheelEvent event(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(table->viewport(), &event);
+            return event.isAccepted();
+        };
+        QScrollBar* bar = table->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(!turn(120)); // at its top, up: the page's
+        QVERIFY(turn(-120)); // down: the table's own
+        QVERIFY(bar->value() > 0);
+        bar->setValue(bar->maximum());
+        QVERIFY(!turn(-120)); // at its end: the page's
+        QCOMPARE(bar->value(), bar->maximum());
     }
 
     // Each game keeps its own draws file: a switch sets the one of the game

@@ -5,8 +5,9 @@
 # rewritten whole when it fits but not twice (the new content staged
 # elsewhere); improve's wheel, refused by -o and by standard output, is kept
 # in a new file of its own in the user's folders, made for it alone, and
-# named. On a small tmpfs where the tests run as root and may mount one;
-# under a file-size limit everywhere.
+# named. On a small tmpfs where the tests run as root and may mount one
+# (not in a package build: LOTOSUITE_TESTS_NO_MOUNTS=1); under a file-size
+# limit everywhere.
 tool=$(realpath "$1")
 . "$(dirname "$0")/../support/scratch.sh"
 disk="$work/disk"
@@ -33,7 +34,7 @@ prepare_file_of_another_user() {
 }
 attributes() { stat -c '%i %h %U %G %a' "$target"; }
 
-if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=2m,mode=755 tmpfs "$disk" 2>/dev/null; then
+if [ "$(id -u)" -eq 0 ] && [ "${LOTOSUITE_TESTS_NO_MOUNTS:-}" != 1 ] && mount -t tmpfs -o size=2m,mode=755 tmpfs "$disk" 2>/dev/null; then
     for kind in hard_link folder_without_write_access file_of_another_user; do
         for wheel in "6 30 6 6" "6 22 6 6"; do
             rm -rf "${disk:?}"/* "$run"/*; chown root "$run"
@@ -67,7 +68,7 @@ if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=2m,mode=755 tmpfs "$disk" 2>/d
     check "improve on a full disk: the kept file is the user's alone" [ "$(stat -c %a "$rescued" 2>/dev/null)" = 600 ]
     umount "$disk"
 else
-    echo "(a tmpfs needs root: the full-disk cases are skipped)"
+    echo "(a tmpfs needs root, and no package build: the full-disk cases are skipped)"
 fi
 
 # Under a file-size limit (1 MB): the same for any user.

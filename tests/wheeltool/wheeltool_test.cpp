@@ -842,8 +842,10 @@ TEST(WheeltoolHistory, CountsEveryDrawAsAPlainLoopDoes) {
     const Result plain = tool({"history", wheelFile, "--draws", drawsFile});
     EXPECT_EQ(plain.code, 0);
     EXPECT_TRUE(plain.out.starts_with("Extrageri: 200 (Loto 6/49; 6 linii sarite")) << plain.out.substr(0, 200);
-    // Each draw by its date as the file gives it, or else by its line.
-    EXPECT_NE(plain.out.find("\n  " + dates[0] + "   " + std::to_string(draws[0][0]) + " "), std::string::npos) << plain.out;
+    // Each draw by its date, day first whatever form the file gives it in
+    // ("2025-03-1" there), or else by its line.
+    ASSERT_EQ(dates[0], "2025-03-1");
+    EXPECT_NE(plain.out.find("\n  01.03.2025  " + std::to_string(draws[0][0]) + " "), std::string::npos) << plain.out;
     EXPECT_NE(plain.out.find("\n  linia " + std::to_string(lines[1]) + " "), std::string::npos) << plain.out;
     const std::string summary = plain.out.substr(plain.out.find("categoria IV (3 din 6):"));
     EXPECT_NE(summary.find(" " + wheel::quantityText(totals[3], "varianta", "variante") + "; extrageri cu cel putin una: "),

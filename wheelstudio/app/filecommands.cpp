@@ -4,6 +4,7 @@
 
 #include "wheelstudio/app/studiowindow.h"
 
+#include "wheelstudio/model/folders.h"
 #include "wheelstudio/model/studiocontroller.h"
 #include "wheelstudio/model/studiodocument.h"
 #include "wheelstudio/model/texts.h"
@@ -131,9 +132,10 @@ void StudioWindow::historyFromDialog() {
 }
 
 void StudioWindow::openFromDialog() {
-    const QString path = prompts_.openFileName(
+    const QString path = prompts_.openFileNameIn(
         this, QStringLiteral("Deschide o desfasurata"),
-        QStringLiteral("Desfasurate (*.roata *.txt);;Documente (*.roata);;Ale calculatorului (*.txt);;Toate fisierele (*)"));
+        QStringLiteral("Desfasurate (*.roata *.txt);;Documente (*.roata);;Ale calculatorului (*.txt);;Toate fisierele (*)"),
+        documentFolder(documentPath()));
     if (!path.isEmpty()) {
         openWheel(path);
     }

@@ -20,7 +20,12 @@ QString remembered(const QString& path) {
 } // namespace
 
 QString DialogStudioPrompts::openFileName(QWidget* parent, const QString& title, const QString& filter) {
-    return remembered(QFileDialog::getOpenFileName(parent, title, proposedFolder(), filter));
+    return openFileNameIn(parent, title, filter, proposedFolder());
+}
+
+QString DialogStudioPrompts::openFileNameIn(QWidget* parent, const QString& title, const QString& filter,
+                                            const QString& folder) {
+    return remembered(QFileDialog::getOpenFileName(parent, title, folder, filter));
 }
 
 QString DialogStudioPrompts::saveFileName(QWidget* parent, const QString& title, const QString& proposed,

@@ -10,6 +10,7 @@ public:
     SaveChoice askToSave(QWidget* parent, const QString& text) override;
     OverwriteChoice askToOverwrite(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString openFileNameIn(QWidget* parent, const QString& title, const QString& filter, const QString& folder) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                          const QString& filter) override;
     void message(QWidget* parent, const QString& text) override;

@@ -107,6 +107,7 @@ void StudioWindow::createActions() {
     };
     newAction_ = make(QStringLiteral("&Nou"), QKeySequence::New, [this] { startNew(); });
     openAction_ = make(QStringLiteral("&Deschide..."), QKeySequence::Open, [this] { openFromDialog(); });
+    openAction_->setObjectName(QStringLiteral("openAction"));
     saveAction_ = make(QStringLiteral("&Salveaza"), QKeySequence::Save, [this] { save(); });
     // Ctrl+Shift+S on every desktop: the standard key is empty on some.
     saveAsAction_ = make(QStringLiteral("Salveaza &ca..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
@@ -158,6 +159,7 @@ void StudioWindow::createActions() {
                                           "cu numerele tale.</p><p>lotosuite, licenta MIT</p>")
                                .arg(programTitle));
     });
+    aboutAction_->setObjectName(QStringLiteral("aboutAction"));
 }
 
 void StudioWindow::buildMenus() {
@@ -329,9 +331,9 @@ void StudioWindow::restore() {
     if (!restoreGeometry(StudioSession::geometry())) {
         // A first start: most of the screen, and never more than it.
         resize(QSize(980, 700).expandedTo(available.size() * 0.75).boundedTo(available.size()));
-    } else {
-        fitToScreen();
     }
+    // A place kept on a larger screen comes back within this one, frame and
+    // status bar included, as every window does when shown (screenfit.h).
     {
         const QSignalBlocker asTheyWere(document_); // nothing to write back
         for (const wheel::Game& game : wheel::games()) {
@@ -454,12 +456,30 @@ void StudioWindow::checkDraw() { checksPanel_->checkDraw(); }
 void StudioWindow::setBusy(bool busy) {
     if (busy) {
         say({});
+        focusBeforeJob_ = QApplication::focusWidget();
     }
     choicesPanel_->setBusy(busy);
     searchPanel_->setBusy(busy);
     checksPanel_->setBusy(busy);
     newAction_->setEnabled(!busy);
     openAction_->setEnabled(!busy);
+    if (!busy) {
+        // Locking the choices moved the focus on from the button pressed
+        // (to "60 s", its text selected, once the job ended): it goes back
+        // to that button, or to the wheel. Where the player put it meanwhile
+        // (the tickets, a draw) it stays.
+        QWidget* now = QApplication::focusWidget();
+        const bool moved = now == nullptr || choicesPanel_->isAncestorOf(now) || searchPanel_->isAncestorOf(now);
+        if (moved && now != focusBeforeJob_) {
+            QWidget* back = focusBeforeJob_ != nullptr && focusBeforeJob_->isEnabled() && focusBeforeJob_->isVisible()
+                                ? focusBeforeJob_.data()
+                                : findChild<QWidget*>(QStringLiteral("ticketTable"));
+            if (back != nullptr && isActiveWindow()) {
+                back->setFocus(Qt::OtherFocusReason);
+            }
+        }
+        focusBeforeJob_ = nullptr;
+    }
     updateUndo();
 }
 
@@ -492,29 +512,6 @@ void StudioWindow::fitChoicesWidth() {
 void StudioWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     fitChoicesWidth();
-    if (!event->spontaneous()) {
-        fitToScreen(); // the frame is known by now, on most desktops
-    }
-}
-
-// A place kept on a larger screen comes back within this one, frame and
-// status bar included.
-void StudioWindow::fitToScreen() {
-    if (screen() == nullptr || isMaximized() || isFullScreen()) {
-        return;
-    }
-    const QRect available = screen()->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    const QSize fitted = size().boundedTo(available.size() - frame);
-    if (fitted != size()) {
-        resize(fitted);
-    }
-    const QRect outer = frameGeometry();
-    const QPoint place(std::clamp(outer.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
-                       std::clamp(outer.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
-    if (place != outer.topLeft()) {
-        move(place);
-    }
 }
 
 bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include "wheels/player/document/document.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -126,7 +127,6 @@ private:
     bool costAccepted();
     void revertToSaved();
     void fitChoicesWidth();
-    void fitToScreen();
     void updateTitle();
     void setBusy(bool busy);
     void jobDone();
@@ -151,6 +151,7 @@ private:
     bool unattended_ = false;      // nobody is there to answer questions
     bool settingsWarned_ = false;  // a settings file that cannot be written is said once
     QString shownNote_;            // the set-aside note the status bar ends with; empty if none
+    QPointer<QWidget> focusBeforeJob_; // where the focus was when the running job started
     QString takenNote_;            // which numbers a take left out, said after the wheel it makes
     QUndoStack* undoStack_ = nullptr; // what the budget and the library replaced
 

@@ -45,9 +45,24 @@ studio::Choices choicesForCell(const studio::Choices& choices, const wheel::Cove
 BudgetDialog::BudgetDialog(const studio::Choices& choices, wheel::Bani price, QWidget* parent)
     : QDialog(parent), choices_(choices), price_(price),
       job_([](const BudgetQuestion& q, const JobRun&, const std::function<void(int)>&) {
-          return Answered{
-              wheel::budgetAnswer(q.request, wheel::wheelsAtHand(wheel::libraryDirectory(), wheel::playerWheelFolder())),
-              q.everything};
+          const wheel::CellLookUp lookUp = wheel::wheelsAtHand(wheel::libraryDirectory(), wheel::playerWheelFolder());
+          Answered reply{wheel::budgetAnswer(q.request, lookUp), q.everything, std::nullopt, false};
+          const wheel::BudgetRequest& r = q.request;
+          const bool nothingFits = std::none_of(reply.answer.cells.begin(), reply.answer.cells.end(),
+                                                [](const wheel::BudgetCell& c) { return c.strongest; });
+          if (nothingFits && r.fewestPlayed == r.mostPlayed && r.mostPlayed > r.game->ticketSize) {
+              // What "Programul alege cate numere joc" would find, for the hint.
+              wheel::BudgetRequest fewer = r;
+              fewer.fewestPlayed = r.game->ticketSize;
+              fewer.mostPlayed = r.mostPlayed - 1;
+              reply.fewerAsked = true;
+              for (const wheel::BudgetCell& cell : wheel::budgetAnswer(fewer, lookUp).cells) {
+                  if (cell.strongest && (!reply.fewer || cell.parameters.played > reply.fewer->parameters.played)) {
+                      reply.fewer = cell; // the guarantees come strongest first: the first at each count
+                  }
+              }
+          }
+          return reply;
       }) {
     setWindowTitle(QStringLiteral("Ce cumpara bugetul"));
     const wheel::Game& game = *choices_.game;
@@ -184,13 +199,26 @@ void BudgetDialog::showAnswer(const Answered& reply) {
                      [](const wheel::BudgetCell& c) { return c.winsAPrize; });
     }
     const auto strongest = std::count_if(a.cells.begin(), a.cells.end(), [](const auto& c) { return c.strongest; });
+    QString verdict = QStringLiteral("Cele mai tari care incap sunt ingrosate.");
+    if (strongest == 0) {
+        verdict = QStringLiteral("Nicio garantie cu premiu nu incape.");
+        if (reply.fewer) {
+            const wheel::BudgetCell& cell = *reply.fewer;
+            verdict = QStringLiteral("Nicio garantie cu premiu nu incape la %1. Cu mai putine numere incape: %2 la %3 "
+                                     "(%4, %5); bifeaza \"Programul alege cate numere joc\".")
+                          .arg(quantity(r.mostPlayed, "numar", "numere"), guaranteeText(cell.guarantee()),
+                               quantity(cell.parameters.played, "numar", "numere"),
+                               quantity(cell.tickets(), "varianta", "variante"), moneyText(wheel::cellCost(a, cell)));
+        } else if (reply.fewerAsked) {
+            verdict = QStringLiteral("Nicio garantie cu premiu nu incape, nici cu mai putine numere.");
+        }
+    }
     summaryLabel_->setText(
         QStringLiteral("Cel mult %1 de %2 (%3).%4 %5")
             .arg(quantity(r.mostTickets, "varianta", "variante"), moneyText(r.price), moneyText(r.mostTickets * r.price),
                  choosing && !everythingShown ? QStringLiteral(" Pentru fiecare garantie, cele mai multe numere care incap.")
                                                : QString(),
-                 strongest == 0 ? QStringLiteral("Nicio garantie cu premiu nu incape.")
-                                : QStringLiteral("Cele mai tari care incap sunt ingrosate.")));
+                 verdict));
     table_->setRowCount(static_cast<int>(shownCells_.size()));
     int firstStrongest = -1;
     for (int row = 0; row < table_->rowCount(); ++row) {
@@ -202,7 +230,8 @@ void BudgetDialog::showAnswer(const Answered& reply) {
                             : cell.fits    ? QStringLiteral("incape")
                             : cell.wheel || cell.leastTickets > r.mostTickets ? QStringLiteral("peste buget")
                                                                               : QStringLiteral("nefacuta");
-        const QStringList values{guaranteeText(cell.guarantee()), QString::number(cell.parameters.played), tickets, cost,
+        const QStringList values{guaranteeWithPrize(*r.game, cell.guarantee()), QString::number(cell.parameters.played),
+                                 tickets, cost,
                                  qText(wheel::sourceName(cell)), fit};
         for (int column = 0; column < columns; ++column) {
             auto* item = new QTableWidgetItem(values[column]);

@@ -59,6 +59,10 @@ private:
     struct Answered {
         wheel::BudgetAnswer answer;
         bool everything = false; // as the question asked
+        // For a count the player set where no prize guarantee fits: the
+        // strongest that fits with the most numbers fewer than that, if any.
+        std::optional<wheel::BudgetCell> fewer;
+        bool fewerAsked = false; // looked for (then none fits at any count when `fewer` is empty)
     };
     BudgetQuestion question() const;
     void ask();

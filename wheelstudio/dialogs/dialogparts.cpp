@@ -1,5 +1,10 @@
 #include "wheelstudio/dialogs/dialogparts.h"
 
+#include "wheelstudio/model/texts.h"
+
+#include "wheels/player/games/words.h"
+#include "wheels/player/sources/budget.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -26,4 +31,13 @@ QDialogButtonBox* takeOrClose(QDialog* dialog, QPushButton* take) {
     buttons->addButton(take, QDialogButtonBox::ActionRole);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
+}
+
+QString guaranteeWithPrize(const wheel::Game& game, wheel::Guarantee guarantee) {
+    const QString text = qText(wheel::shortGuaranteeText(guarantee));
+    if (wheel::winsAPrize(game, guarantee)) {
+        return text;
+    }
+    return text + (wheel::winsWithTheJoker(game, guarantee) ? QStringLiteral(" (premiu numai cu Joker)")
+                                                            : QStringLiteral(" (fara premiu)"));
 }

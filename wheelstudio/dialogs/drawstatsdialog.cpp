@@ -36,6 +36,18 @@ QTableWidgetItem* cell(const QString& text, bool number = true) {
     return item;
 }
 
+// Where a count falls against its band, those outside it in the chart's colour.
+QTableWidgetItem* bandCell(std::int64_t count, const wheel::FairBand& band) {
+    auto* place = cell(count < band.low    ? QStringLiteral("sub banda")
+                       : count > band.high ? QStringLiteral("peste banda")
+                                           : QStringLiteral("in banda"),
+                       false);
+    if (count < band.low || count > band.high) {
+        place->setForeground(DrawStatsChart::outsideColor.darker(130));
+    }
+    return place;
+}
+
 QTableWidget* table(const QStringList& headers, QWidget* parent) {
     auto* widget = new QTableWidget(0, static_cast<int>(headers.size()), parent);
     widget->setHorizontalHeaderLabels(headers);
@@ -57,7 +69,8 @@ DrawStatsDialog::DrawStatsDialog(StudioPrompts& prompts, QWidget* parent)
       numbers_(table({QStringLiteral("Numar"), QStringLiteral("Iesiri"), QStringLiteral("Banda"),
                       QStringLiteral("De la ultima")},
                      this)),
-      pairs_(table({QStringLiteral("Perechea"), QStringLiteral("Impreuna")}, this)),
+      pairs_(table({QStringLiteral("Perechea"), QStringLiteral("Impreuna"), QStringLiteral("Banda")}, this)),
+      pairsSummary_(textLabel("drawStatsPairsSummary", LabelRole::result, this)),
       notes_(textLabel("drawStatsNotes", LabelRole::result, this)),
       job_(&DrawStatsDialog::read) {
     setObjectName(QStringLiteral("drawStatsDialog"));
@@ -85,7 +98,13 @@ DrawStatsDialog::DrawStatsDialog(StudioPrompts& prompts, QWidget* parent)
     layout->addWidget(chart_, 2);
     auto* tabs = new QTabWidget(content);
     tabs->addTab(numbers_, QStringLiteral("Numere"));
-    tabs->addTab(pairs_, QStringLiteral("Perechi"));
+    // The pairs seen most often, set against what a fair draw gives a pair.
+    auto* pairsPage = new QWidget(tabs);
+    auto* pairsLayout = new QVBoxLayout(pairsPage);
+    pairsLayout->setContentsMargins(0, 0, 0, 0);
+    pairsLayout->addWidget(pairsSummary_);
+    pairsLayout->addWidget(pairs_, 1);
+    tabs->addTab(pairsPage, QStringLiteral("Perechi"));
     tabs->setMinimumHeight(180);
     auto* lower = new QHBoxLayout;
     lower->addWidget(tabs, 1);
@@ -142,7 +161,7 @@ DrawStatsDialog::Outcome DrawStatsDialog::read(const Reading& reading, const Job
             return outcome; // a newer file, or closing: never shown
         }
         auto statistics = std::make_shared<wheel::DrawStatistics>(wheel::drawStatistics(*reading.game, table.draws, 20));
-        // The dates of the oldest and the latest draw, as the file writes them.
+        // The dates of the oldest and the latest draw.
         for (std::size_t d = 0; d < table.count() && outcome.firstDate.isEmpty(); ++d) {
             outcome.firstDate = table.date(d);
         }
@@ -185,7 +204,7 @@ void DrawStatsDialog::showOutcome(const Outcome& outcome) {
     }
     statistics_ = outcome.statistics;
     const wheel::DrawStatistics& s = *statistics_;
-    QString text = quantity(s.draws, "extragere", "extrageri");
+    QString text = qText(wheel::groupedQuantityText(s.draws, "extragere", "extrageri"));
     if (!outcome.firstDate.isEmpty()) {
         text += outcome.firstDate == outcome.lastDate
                     ? QStringLiteral(", din %1").arg(outcome.firstDate)
@@ -226,25 +245,31 @@ void DrawStatsDialog::fillTables() {
         const int row = n - 1;
         numbers_->setItem(row, 0, cell(QString::number(n)));
         numbers_->setItem(row, 1, cell(QString::number(count)));
-        auto* place = cell(count < s.band.low    ? QStringLiteral("sub banda")
-                           : count > s.band.high ? QStringLiteral("peste banda")
-                                                 : QStringLiteral("in banda"),
-                           false);
-        if (count < s.band.low || count > s.band.high) {
-            place->setForeground(DrawStatsChart::outsideColor.darker(130));
-        }
-        numbers_->setItem(row, 2, place);
+        numbers_->setItem(row, 2, bandCell(count, s.band));
         numbers_->setItem(row, 3, cell(since == wheel::DrawStatistics::notDrawn ? QStringLiteral("niciodata")
                                                                                 : QString::number(since)));
     }
     pairs_->setRowCount(static_cast<int>(s.topPairs.size()));
     for (std::size_t i = 0; i < s.topPairs.size(); ++i) {
         const wheel::PairCount& pair = s.topPairs[i];
-        pairs_->setItem(static_cast<int>(i), 0, cell(QStringLiteral("%1 si %2").arg(pair.first).arg(pair.second), false));
-        pairs_->setItem(static_cast<int>(i), 1, cell(quantity(pair.count, "data", "ori")));
+        const int row = static_cast<int>(i);
+        pairs_->setItem(row, 0, cell(QStringLiteral("%1 si %2").arg(pair.first).arg(pair.second), false));
+        pairs_->setItem(row, 1, cell(quantity(pair.count, "data", "ori")));
+        pairs_->setItem(row, 2, bandCell(pair.count, s.pairBand));
     }
-    pairs_->setToolTip(QStringLiteral("O pereche iese impreuna in medie de %1 ori la o extragere corecta")
-                           .arg(comma(s.expectedPair, 2)));
+    const std::int64_t allPairs = std::int64_t{s.highest} * (s.highest - 1) / 2;
+    const wheel::FairBand& band = s.pairBand;
+    pairsSummary_->setText(
+        QStringLiteral("La o extragere corecta, in %1 o pereche iese impreuna in medie de %2 ori, si cu %3 % sansa "
+                       "intre %4 si %5. In afara benzii: %6 sub ea si %7 peste ea, din %8 (la o extragere corecta, "
+                       "in medie %9). Mai jos, cele mai dese %10.")
+            .arg(qText(wheel::groupedQuantityText(s.draws, "extragere", "extrageri")), comma(band.expected, 2),
+                 comma(100 * band.coverage, 1), QString::number(band.low), quantity(band.high, "data", "ori"))
+            .arg(s.pairsBelowBand)
+            .arg(s.pairsAboveBand)
+            .arg(qText(wheel::groupedQuantityText(allPairs, "pereche", "perechi")),
+                 comma(static_cast<double>(allPairs) * (1 - band.coverage), 1))
+            .arg(s.topPairs.size()));
 }
 
 void showDrawStats(QWidget* window, StudioPrompts& prompts, const QString& path, const wheel::Game& game) {

@@ -3,7 +3,7 @@
 // What a file of past draws says, in a window of its own: a bar chart of
 // each number's count against the band a fair draw gives
 // (drawstatschart.h), the draws since each number came out, the pairs seen
-// most often, the fairness test, and the plain sentences that go with them
+// most often against the band a fair draw gives a pair, the fairness test, and the plain sentences that go with them
 // (what a fair draw is, what the band means, that the next draw does not
 // depend on the past ones). The file is read and counted on a job
 // (backgroundjob.h), so a file of millions of draws leaves the window
@@ -55,7 +55,7 @@ private:
         std::shared_ptr<const wheel::DrawStatistics> statistics;
         std::int32_t skipped = 0;
         std::int32_t badLines = 0;
-        QString firstDate; // as the file writes them, oldest first; empty without dates
+        QString firstDate; // as the window shows dates, oldest first; empty without dates
         QString lastDate;
     };
     static Outcome read(const Reading& reading, const JobRun& run, const std::function<void(int)>& report);
@@ -74,6 +74,7 @@ private:
     DrawStatsChart* chart_;
     QTableWidget* numbers_;
     QTableWidget* pairs_;
+    QLabel* pairsSummary_;
     QLabel* notes_;
     Job<Reading, Outcome, int> job_; // percent read
 };

@@ -137,7 +137,7 @@ void LibraryDialog::fillFilters() {
         counts.insert(e.parameters.played);
     }
     for (const wheel::Guarantee g : guarantees) {
-        guaranteeBox_->addItem(qText(wheel::shortGuaranteeText(g)), g.condition * 10 + g.prize);
+        guaranteeBox_->addItem(guaranteeWithPrize(game, g), g.condition * 10 + g.prize);
     }
     for (const int count : counts) {
         countBox_->addItem(QString::number(count), count);
@@ -166,7 +166,7 @@ void LibraryDialog::showEntries() {
     table_->setRowCount(static_cast<int>(shown_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const wheel::LibraryEntry& e = shown_[static_cast<std::size_t>(row)];
-        const QStringList values{qText(wheel::shortGuaranteeText({e.parameters.condition, e.parameters.prize})),
+        const QStringList values{guaranteeWithPrize(game, {e.parameters.condition, e.parameters.prize}),
                                  QString::number(e.parameters.played), groupedNumber(e.tickets),
                                  e.bestKnown ? groupedNumber(*e.bestKnown) : QStringLiteral("-"),
                                  moneyText(e.tickets * price)};

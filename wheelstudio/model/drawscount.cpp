@@ -2,16 +2,14 @@
 #include "wheelstudio/model/texts.h"
 
 #include "wheels/files/wheelread.h"
+#include "wheels/player/draws/dates.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cassert>
 
-QString DrawsTable::date(std::size_t index) const {
-    const std::string_view text = draws.date(index);
-    return qText(text);
-}
+QString DrawsTable::date(std::size_t index) const { return qText(wheel::romanianDateText(draws.date(index))); }
 
 bool DrawsTable::isCurrent(const QString& file, const wheel::Game& forGame) const {
     const QFileInfo info(file);

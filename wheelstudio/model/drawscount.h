@@ -28,7 +28,8 @@ struct DrawsTable {
 
     std::size_t count() const { return draws.size(); }
     std::int32_t line(std::size_t index) const { return draws.line(index); }
-    // The date the file gives the draw ("2025-01-02", "02.01.2025"); empty when none.
+    // The date the file gives the draw, as the window shows every date
+    // whatever the file wrote ("02.01.2025" for "2025-01-02"); empty when none.
     QString date(std::size_t index) const;
     // Whether this is what the file at `path` holds now, read for `game`.
     bool isCurrent(const QString& path, const wheel::Game& game) const;

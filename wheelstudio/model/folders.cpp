@@ -21,6 +21,16 @@ QString proposedFolder() {
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
+QString documentFolder(const QString& documentPath) {
+    if (!documentPath.isEmpty()) {
+        const QFileInfo document(documentPath);
+        if (document.dir().exists()) {
+            return document.absolutePath();
+        }
+    }
+    return proposedFolder();
+}
+
 void rememberFolderOf(const QString& path) {
     if (!path.isEmpty()) {
         lastFolder() = QFileInfo(path).absolutePath();

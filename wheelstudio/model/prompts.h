@@ -34,6 +34,13 @@ public:
     virtual OverwriteChoice askToOverwrite(QWidget* parent, const QString& text) = 0;
     // An empty name means cancelled.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // As openFileName, starting in `folder` (one that exists) rather than
+    // where the dialogs start (model/folders.h); a script's answers need not
+    // care where.
+    virtual QString openFileNameIn(QWidget* parent, const QString& title, const QString& filter, const QString& folder) {
+        static_cast<void>(folder);
+        return openFileName(parent, title, filter);
+    }
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                                  const QString& filter) = 0;
     virtual void message(QWidget* parent, const QString& text) = 0;

@@ -5,6 +5,7 @@
 #include "wheelstudio/output/slips.h"
 
 #include "wheels/calculator/wheel.h"
+#include "wheels/core/csv.h"
 #include "wheels/files/wheelfile.h"
 #include "wheels/player/games/numbers.h"
 
@@ -39,17 +40,25 @@ bool exportCsv(const wheel::WheelDocument& wheel, const QString& path, QString& 
         failure = QStringLiteral("Alege intai cele %1 numere pe care le joci.").arg(wheel.parameters.played);
         return false;
     }
-    std::string lines = wheel::wheelInNumbers(wheel.tickets, wheel.numbers, ";");
-    if (!wheel.jokers.empty()) {
-        std::string withJokers;
-        std::size_t ticket = 0;
-        for (std::size_t at = 0, end; (end = lines.find('\n', at)) != std::string::npos; at = end + 1, ++ticket) {
-            withJokers.append(lines, at, end - at);
-            withJokers += ";" + std::to_string(wheel::ticketJoker(wheel.jokers, ticket)) + "\n";
-        }
-        lines = std::move(withJokers);
+    std::string text;
+    wheel::CsvWriter csv(text);
+    for (int column = 1; column <= wheel.parameters.drawn; ++column) {
+        csv.text("Numarul " + std::to_string(column));
     }
-    return writeExport(path, QByteArray::fromStdString(lines), failure);
+    if (!wheel.jokers.empty()) {
+        csv.text("Joker");
+    }
+    csv.endRow();
+    for (std::size_t ticket = 0; ticket < wheel.tickets.size(); ++ticket) {
+        for (const int number : wheel::ticketNumbers(wheel.tickets[ticket], wheel.numbers)) {
+            csv.number(number);
+        }
+        if (!wheel.jokers.empty()) {
+            csv.number(wheel::ticketJoker(wheel.jokers, ticket));
+        }
+        csv.endRow();
+    }
+    return writeExport(path, QByteArray::fromStdString(text), failure);
 }
 
 bool writePdf(const std::optional<QByteArray>& pdf, const QString& path, QString& failure) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // The wheel written as other programs take it: the calculator's format
-// (positions only), a CSV of the numbers (one ticket a line, ";" between
-// numbers, as spreadsheets set for Romanian read CSV; a ticket's Joker
-// number in a column of its own), the play slips as a PDF (slips.h). The
+// (positions only), a CSV of the numbers (wheels/core/csv.h: a first line
+// naming the columns, "Numarul 1".."Numarul 6" and, with Joker numbers,
+// "Joker"; then one ticket a line, its numbers ascending), the play slips as
+// a PDF (slips.h). The
 // document is none of these files. Each is written whole or not at all
 // (filewrite.h); on failure, why, in the player's words, goes to `failure`.
 

@@ -47,7 +47,11 @@ void paintPrizeTable(QPainter& painter, const QRect& area, const QFont& font, co
     // Lengths in the HTML (borders, padding) are scaled to the device's dots
     // by the layout, as on screen.
     // The page's whole width, where the window's narrow panel takes what the table needs.
-    document.setHtml(prizeTableHtml(*wheel.game, table).replace(QStringLiteral("<table "), QStringLiteral("<table width=\"100%\" ")));
+    QString html = prizeTableHtml(*wheel.game, table).replace(QStringLiteral("<table "), QStringLiteral("<table width=\"100%\" "));
+    for (const QString& line : slipsClosing(wheel)) {
+        html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
+    }
+    document.setHtml(html);
     painter.save();
     painter.translate(area.topLeft());
     document.drawContents(&painter, QRectF(0, 0, area.width(), area.height()));
@@ -95,6 +99,25 @@ QStringList slipsHeader(const wheel::WheelDocument& wheel, int page, int pages) 
         lines << QStringLiteral("Garantie: %1").arg(qText(wheel::guaranteeText(
                      wheel::withOnly(wheel.parameters, guarantee), wheel::GuaranteeWords::playersNumbers)));
     }
+    return lines;
+}
+
+QStringList slipsClosing(const wheel::WheelDocument& wheel) {
+    const auto guarantees = wheel::guaranteesOf(wheel.parameters);
+    QStringList lines;
+    lines << QStringLiteral("%1: %2.").arg(guarantees.size() == 1 ? QStringLiteral("Garantia") : QStringLiteral("Garantiile"),
+                                           qText(wheel::guaranteesText(wheel.parameters, wheel::GuaranteeWords::playersNumbers)));
+    const auto tickets = static_cast<std::int64_t>(wheel.tickets.size());
+    lines << (wheel.price ? QStringLiteral("Costul unei extrageri: %1 x %2 = %3.")
+                                .arg(quantity(tickets, "varianta", "variante"), moneyText(*wheel.price),
+                                     moneyText(wheel::clampedBani(wheel::WideBani{*wheel.price} * tickets)))
+                          : QStringLiteral("Costul unei extrageri: %1; pretul unei variante nu este trecut.")
+                                .arg(quantity(tickets, "varianta", "variante")));
+    QStringList categories;
+    for (std::size_t c = 0; c < wheel.game->categories.size(); ++c) {
+        categories << qText(wheel::categoryText(*wheel.game, static_cast<int>(c)));
+    }
+    lines << QStringLiteral("Categoriile %1: %2.").arg(gameName(*wheel.game), categories.join(QStringLiteral(", ")));
     return lines;
 }
 

@@ -6,7 +6,8 @@
 // laid out by the measured heights of the texts, so no text runs into
 // another whatever the fonts, the page size or the resolution. A last page
 // holds what the whole wheel wins for each count of the player's numbers
-// drawn (wheelstudio/model/wheeltexts.h).
+// drawn (wheelstudio/model/wheeltexts.h), and ends with what the wheel is:
+// its guarantees, the cost of a draw and the game's categories.
 
 #include "wheels/player/document/document.h"
 
@@ -29,6 +30,12 @@ class QPaintDevice;
 // number: the game and the count of tickets, the player's numbers (or
 // positions), the keys, each guarantee.
 QStringList slipsHeader(const wheel::WheelDocument& wheel, int page, int pages);
+
+// The lines the last page ends with: "Garantia: ..." (every guarantee in
+// the player's words), "Costul unei extrageri: 6 variante x 7,00 lei =
+// 42,00 lei." (the tickets alone when the wheel has no price) and
+// "Categoriile Loto 6/49: categoria I (6 din 6), ...".
+QStringList slipsClosing(const wheel::WheelDocument& wheel);
 
 // Where everything goes on a page, in the device's pixels.
 struct SlipsLayout {

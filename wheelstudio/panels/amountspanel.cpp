@@ -4,6 +4,7 @@
 #include "wheelstudio/model/texts.h"
 #include "wheelstudio/panels/labels.h"
 
+#include "wheels/player/games/words.h"
 #include "wheels/player/money/prizes.h"
 
 #include <QGridLayout>
@@ -59,7 +60,9 @@ void AmountsPanel::showAmounts() {
             edit->setToolTip(QStringLiteral("Cat plateste o varianta castigatoare la categoria %1, in lei (de exemplu "
                                             "1.234,50); gol: fara suma")
                                  .arg(nameOf(game, c)));
-            auto* label = new QLabel(QStringLiteral("cat. %1:").arg(nameOf(game, c)), this);
+            // Each field says what the category asks: "III (4 din 5 + Joker):".
+            auto* label = new QLabel(
+                QStringLiteral("%1 (%2):").arg(nameOf(game, c), qText(wheel::categoryRule(game, static_cast<int>(c)))), this);
             label->setBuddy(edit);
             const int row = static_cast<int>(c) / fieldsPerRow;
             const int column = 2 * (static_cast<int>(c) % fieldsPerRow);

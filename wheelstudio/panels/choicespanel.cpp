@@ -90,6 +90,9 @@ QWidget* ChoicesPanel::buildNumbers() {
     layout->addLayout(gridRow);
     auto* countRow = new QHBoxLayout;
     countLabel_ = textLabel("countLabel", LabelRole::words, group);
+    // Two lines always: with keys it wraps beside the button, and what is
+    // below it stays put whether it does or not.
+    countLabel_->setMinimumHeight(2 * countLabel_->fontMetrics().lineSpacing());
     clearButton_ = new QPushButton(QStringLiteral("&Sterge numerele"), group);
     clearButton_->setObjectName(QStringLiteral("clearButton"));
     clearButton_->setToolTip(QStringLiteral("Renunta la toate numerele alese"));

@@ -10,6 +10,7 @@
 #include "wheels/player/games/words.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,9 +55,10 @@ HistoryPanel::HistoryPanel(StudioDocument& document, QWidget* parent)
     // ResizeToContents would measure every row of millions; the first
     // screenful tells the widths well enough.
     table_->horizontalHeader()->setResizeContentsPrecision(visibleRows * 4);
-    const int rowHeight = table_->verticalHeader()->defaultSectionSize();
-    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() + visibleRows * rowHeight +
-                             2 * table_->frameWidth());
+    keepRowsInView();
+    // The header takes its height once the table has columns.
+    connect(model_, &QAbstractItemModel::modelReset, this, &HistoryPanel::keepRowsInView);
+    connect(model_, &QAbstractItemModel::columnsInserted, this, &HistoryPanel::keepRowsInView);
     auto* filter = new QHBoxLayout;
     filter->addWidget(winningOnly_);
     filter->addWidget(hiddenLabel_, 1);
@@ -213,4 +215,19 @@ void HistoryPanel::showHiddenCount() {
                               ? QStringLiteral("(%1 fara castig ascunse)")
                                     .arg(quantity(static_cast<std::int64_t>(hidden), "extragere", "extrageri"))
                               : QString());
+}
+
+void HistoryPanel::keepRowsInView() {
+    const int rowHeight = table_->verticalHeader()->defaultSectionSize();
+    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() + visibleRows * rowHeight +
+                             2 * table_->frameWidth());
+}
+
+// The rows' height follows the style and the font, which a desktop may set
+// after the panel is made: measured again when they change.
+void HistoryPanel::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+        keepRowsInView();
+    }
 }

@@ -47,7 +47,13 @@ signals:
     void countRequested(bool quiet);
     void problem(const QString& message);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The table keeps a season of draws in view, at the rows' height of the
+    // style and font it has now (known once polished).
+    void keepRowsInView();
     // The money changed (amounts, a price): the summary follows.
     void refreshMoney();
     // After a change of the document: counts again when the draws file or

@@ -104,7 +104,7 @@ int runHistory(Tool& tool, const Arguments& arguments) {
     // a row is put together in one buffer, since a file may hold millions.
     const auto label = [&](std::size_t d, std::string& row) {
         if (const std::string_view date = past.date(d); !date.empty()) {
-            row += date; // digits, "-./:" and blanks only
+            row += wheel::romanianDateText(date); // one form, day first, whatever the file wrote
         } else {
             row += "linia ";
             appendDecimal(row, past.line(d));

@@ -190,12 +190,12 @@ TEST(SearchStops, AStopEndsAMixedSearchOnALargeCellWithAValidWheel) {
     options.seconds = 600;
     options.threads = std::min(2, wheel::maxUsefulThreads());
     options.constructions = false;
+    const auto start = wheel::makeWheel(p);
     std::thread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         stop.store(true);
     });
     wheel::SearchEffort last;
-    const auto start = wheel::makeWheel(p);
     const auto best = wheel::improveWheel(p, start, options, stop, [&](const wheel::ImproveProgress& now) { last = now.effort; });
     stopper.join();
     EXPECT_LE(best.size(), start.size());

@@ -9,6 +9,35 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isDigits(std::string_view word) { return !word.empty() && std::all_of(word.begin(), word.end(), isDigit); }
 
+// The date's day, month and year as dateOrder reads them, written year
+// first as ISO does ("2025-03-02") or day first as Romanian does
+// ("02.03.2025"), and the time as written after one blank ("20:30"); the
+// text as given when dateOrder does not read it.
+std::string rewrittenDate(std::string_view date, bool yearFirst) {
+    const std::int64_t order = dateOrder(date);
+    if (order < 0) {
+        return std::string(date);
+    }
+    // dateOrder counts (year * 12 + month - 1) * 31 + day - 1.
+    const auto day = static_cast<long long>(order % 31 + 1);
+    const auto month = static_cast<long long>(order / 31 % 12 + 1);
+    const auto year = static_cast<long long>(order / 31 / 12);
+    char text[32];
+    if (yearFirst) {
+        std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", year, month, day);
+    } else {
+        std::snprintf(text, sizeof text, "%02lld.%02lld.%04lld", day, month, year);
+    }
+    std::string written = text;
+    if (const auto end = date.find_first_of(" \tT"); end != std::string_view::npos) {
+        const auto time = date.find_first_not_of(" \tT", end);
+        if (time != std::string_view::npos) {
+            written.append(" ").append(date.substr(time));
+        }
+    }
+    return written;
+}
+
 } // namespace
 
 bool isDate(std::string_view word) {
@@ -75,27 +104,8 @@ std::int64_t dateOrder(std::string_view date) {
     return (year * 12 + month - 1) * 31 + day - 1;
 }
 
-std::string isoDateText(std::string_view date) {
-    const std::int64_t order = dateOrder(date);
-    if (order < 0) {
-        return std::string(date);
-    }
-    // dateOrder counts (year * 12 + month - 1) * 31 + day - 1.
-    const std::int64_t day = order % 31 + 1;
-    const std::int64_t month = order / 31 % 12 + 1;
-    const std::int64_t year = order / 31 / 12;
-    char text[32];
-    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(year),
-                  static_cast<long long>(month), static_cast<long long>(day));
-    std::string iso = text;
-    // The time as written, after one blank ("20:30").
-    if (const auto end = date.find_first_of(" \tT"); end != std::string_view::npos) {
-        const auto time = date.find_first_not_of(" \tT", end);
-        if (time != std::string_view::npos) {
-            iso.append(" ").append(date.substr(time));
-        }
-    }
-    return iso;
-}
+std::string isoDateText(std::string_view date) { return rewrittenDate(date, true); }
+
+std::string romanianDateText(std::string_view date) { return rewrittenDate(date, false); }
 
 } // namespace wheel

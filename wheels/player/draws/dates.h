@@ -2,7 +2,8 @@
 
 // The dates of a draws file, as such files write them before a draw's
 // numbers ("2025-03-02", "02.03.2025", "2/3/2025", a time "20:30" after them
-// or not): which words are a date or a time, and the order of two dates.
+// or not): which words are a date or a time, the order of two dates, and
+// one form to write them in: ISO's in CSV, the Romanian day first on screen.
 
 #include <cstdint>
 #include <string>
@@ -28,5 +29,11 @@ std::int64_t dateOrder(std::string_view date);
 // "02.03.2025" or "2/3/2025", "2025-03-02 20:30" with a time after it; the
 // text as given when dateOrder does not read it.
 std::string isoDateText(std::string_view date);
+
+// The same date as the programs show it, the Romanian way, day first:
+// "02.03.2025" from "2025-03-02" or "2/3/25", "02.03.2025 20:30" with a time
+// after it; the text as given when dateOrder does not read it. On screen
+// every date reads so, in CSV as isoDateText writes it.
+std::string romanianDateText(std::string_view date);
 
 } // namespace wheel

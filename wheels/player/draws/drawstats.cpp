@@ -65,70 +65,14 @@ std::string pText(double p) {
     return p < 0.0001 ? "p sub 0,0001" : "p = " + commaText(p, p < 0.01 ? 4 : 2);
 }
 
-// The statistics of `count` draws, `drawAt(d)` the numbers of the d-th
-// oldest; read once each, in order, so a file's draws need no copy.
-template <typename DrawAt>
-DrawStatistics tallyDraws(int highest, int drawn, std::int64_t count, const DrawAt& drawAt, std::size_t pairsShown) {
-    assert(drawn > 0 && drawn < highest && highest <= 255);
-    DrawStatistics s;
-    s.highest = highest;
-    s.drawn = drawn;
-    s.draws = count;
-    const auto size = static_cast<std::size_t>(highest);
-    s.counts.assign(size, 0);
-    std::vector<std::int64_t> lastSeen(size, -1);
-    std::vector<std::int64_t> pairs(size * size, 0); // [smaller - 1][larger - 1]
-    for (std::int64_t d = 0; d < s.draws; ++d) {
-        const std::span<const std::uint8_t> draw = drawAt(d);
-        assert(static_cast<int>(draw.size()) == drawn);
-        for (std::size_t i = 0; i < draw.size(); ++i) {
-            assert(draw[i] >= 1 && draw[i] <= highest);
-            const std::size_t a = draw[i] - 1u;
-            ++s.counts[a];
-            lastSeen[a] = d;
-            for (std::size_t j = i + 1; j < draw.size(); ++j) {
-                const std::size_t b = draw[j] - 1u;
-                assert(a != b);
-                ++pairs[std::min(a, b) * size + std::max(a, b)];
-            }
-        }
-    }
-    s.sinceLast.resize(size);
-    for (std::size_t n = 0; n < size; ++n) {
-        s.sinceLast[n] = lastSeen[n] < 0 ? DrawStatistics::notDrawn : s.draws - 1 - lastSeen[n];
-    }
-    std::vector<PairCount> all;
-    for (std::size_t a = 0; a < size; ++a) {
-        for (std::size_t b = a + 1; b < size; ++b) {
-            if (pairs[a * size + b] > 0) {
-                all.push_back({static_cast<int>(a + 1), static_cast<int>(b + 1), pairs[a * size + b]});
-            }
-        }
-    }
-    const std::size_t shown = std::min(pairsShown, all.size());
-    std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(shown), all.end(),
-                      [](const PairCount& x, const PairCount& y) {
-                          return x.count != y.count     ? x.count > y.count
-                                 : x.first != y.first ? x.first < y.first
-                                                      : x.second < y.second;
-                      });
-    all.resize(shown);
-    s.topPairs = std::move(all);
-    s.expectedPair = static_cast<double>(s.draws) * drawn * (drawn - 1) / (static_cast<double>(highest) * (highest - 1));
-    s.band = fairBand(s.draws, highest, drawn);
-    s.test = fairnessTest(s.counts, s.draws, drawn);
-    return s;
-}
-
-} // namespace
-
-FairBand fairBand(std::int64_t draws, int highest, int drawn) {
-    assert(draws >= 0 && drawn > 0 && drawn < highest);
-    const double p = static_cast<double>(drawn) / highest;
+// The band of a Binomial(draws, p) count (0 <= p < 1): the least k with
+// P(count <= k) > 2.5 % to the least k with P(count <= k) >= 97.5 %.
+FairBand binomialBand(std::int64_t draws, double p) {
+    assert(draws >= 0 && p >= 0 && p < 1);
     const double q = 1.0 - p;
     FairBand band;
     band.expected = static_cast<double>(draws) * p;
-    if (draws == 0) {
+    if (draws == 0 || p == 0) {
         band.coverage = 1;
         return band;
     }
@@ -183,6 +127,76 @@ FairBand fairBand(std::int64_t draws, int highest, int drawn) {
     band.high = first + static_cast<std::int64_t>(weights.size()) - 1;
     band.coverage = 1.0 - belowLow;
     return band;
+}
+
+// The statistics of `count` draws, `drawAt(d)` the numbers of the d-th
+// oldest; read once each, in order, so a file's draws need no copy.
+template <typename DrawAt>
+DrawStatistics tallyDraws(int highest, int drawn, std::int64_t count, const DrawAt& drawAt, std::size_t pairsShown) {
+    assert(drawn > 0 && drawn < highest && highest <= 255);
+    DrawStatistics s;
+    s.highest = highest;
+    s.drawn = drawn;
+    s.draws = count;
+    const auto size = static_cast<std::size_t>(highest);
+    s.counts.assign(size, 0);
+    std::vector<std::int64_t> lastSeen(size, -1);
+    std::vector<std::int64_t> pairs(size * size, 0); // [smaller - 1][larger - 1]
+    for (std::int64_t d = 0; d < s.draws; ++d) {
+        const std::span<const std::uint8_t> draw = drawAt(d);
+        assert(static_cast<int>(draw.size()) == drawn);
+        for (std::size_t i = 0; i < draw.size(); ++i) {
+            assert(draw[i] >= 1 && draw[i] <= highest);
+            const std::size_t a = draw[i] - 1u;
+            ++s.counts[a];
+            lastSeen[a] = d;
+            for (std::size_t j = i + 1; j < draw.size(); ++j) {
+                const std::size_t b = draw[j] - 1u;
+                assert(a != b);
+                ++pairs[std::min(a, b) * size + std::max(a, b)];
+            }
+        }
+    }
+    s.sinceLast.resize(size);
+    for (std::size_t n = 0; n < size; ++n) {
+        s.sinceLast[n] = lastSeen[n] < 0 ? DrawStatistics::notDrawn : s.draws - 1 - lastSeen[n];
+    }
+    s.pairBand = pairBand(s.draws, highest, drawn);
+    std::vector<PairCount> all;
+    for (std::size_t a = 0; a < size; ++a) {
+        for (std::size_t b = a + 1; b < size; ++b) {
+            s.pairsBelowBand += pairs[a * size + b] < s.pairBand.low ? 1 : 0;
+            s.pairsAboveBand += pairs[a * size + b] > s.pairBand.high ? 1 : 0;
+            if (pairs[a * size + b] > 0) {
+                all.push_back({static_cast<int>(a + 1), static_cast<int>(b + 1), pairs[a * size + b]});
+            }
+        }
+    }
+    const std::size_t shown = std::min(pairsShown, all.size());
+    std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(shown), all.end(),
+                      [](const PairCount& x, const PairCount& y) {
+                          return x.count != y.count     ? x.count > y.count
+                                 : x.first != y.first ? x.first < y.first
+                                                      : x.second < y.second;
+                      });
+    all.resize(shown);
+    s.topPairs = std::move(all);
+    s.expectedPair = s.pairBand.expected;
+    s.band = fairBand(s.draws, highest, drawn);
+    s.test = fairnessTest(s.counts, s.draws, drawn);
+    return s;
+}
+
+} // namespace
+
+FairBand fairBand(std::int64_t draws, int highest, int drawn) {
+    assert(draws >= 0 && drawn > 0 && drawn < highest);
+    return binomialBand(draws, static_cast<double>(drawn) / highest);
+}
+
+FairBand pairBand(std::int64_t draws, int highest, int drawn) {
+    assert(draws >= 0 && drawn > 0 && drawn < highest);
+    return binomialBand(draws, static_cast<double>(drawn) * (drawn - 1) / (static_cast<double>(highest) * (highest - 1)));
 }
 
 double chiSquareUpperTail(double x, int degrees) {

@@ -43,6 +43,13 @@ struct FairBand {
 // 1..`highest` (0 < drawn < highest).
 FairBand fairBand(std::int64_t draws, int highest, int drawn);
 
+// The same for a pair of numbers drawn together: at each draw of a fair
+// draw a given pair is among the `drawn` with chance drawn(drawn - 1) /
+// (highest(highest - 1)) (C(highest - 2, drawn - 2) of the C(highest, drawn)
+// draws hold both), so its count over `draws` draws is binomial too. With
+// one number a draw no pair is ever drawn: the band is 0..0.
+FairBand pairBand(std::int64_t draws, int highest, int drawn);
+
 // Pearson's chi-square of the counts against the fair draw's expectation.
 // Within a draw the numbers are drawn without replacement, so two counts
 // are slightly anti-correlated and the plain statistic runs small: its mean
@@ -88,6 +95,11 @@ struct DrawStatistics {
     std::vector<PairCount> topPairs;
     double expectedPair = 0; // a pair's expected count: draws * drawn(drawn-1) / (highest(highest-1))
     FairBand band;
+    // Every pair of 1..highest against the band of a pair (pairBand), those
+    // never drawn together too: a fair draw puts about 1 pair in 20 outside.
+    FairBand pairBand;
+    std::int64_t pairsBelowBand = 0;
+    std::int64_t pairsAboveBand = 0;
     FairnessTest test;
 };
 

@@ -2,11 +2,15 @@
 
 namespace wheel {
 
-std::string categoryText(const Game& game, int category) {
+std::string categoryRule(const Game& game, int category) {
     const PrizeCategory& c = game.categories[static_cast<std::size_t>(category)];
-    return "categoria " + std::string(c.name) + " (" + decimalText(c.matches) +
-           (c.ofFirst < game.drawn ? " din primele " : " din ") + decimalText(c.ofFirst) + (c.joker ? " + Joker" : "") +
-           ")";
+    return decimalText(c.matches) + (c.ofFirst < game.drawn ? " din primele " : " din ") + decimalText(c.ofFirst) +
+           (c.joker ? " + Joker" : "");
+}
+
+std::string categoryText(const Game& game, int category) {
+    return "categoria " + std::string(game.categories[static_cast<std::size_t>(category)].name) + " (" +
+           categoryRule(game, category) + ")";
 }
 
 

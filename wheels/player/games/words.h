@@ -11,6 +11,10 @@
 
 namespace wheel {
 
+// What a ticket must meet for a category: "5 din 6", "5 din primele 5",
+// "4 din 5 + Joker".
+std::string categoryRule(const Game& game, int category);
+
 // "categoria II (5 din 6)", "categoria I (5 din primele 5)", "categoria III
 // (4 din 5 + Joker)".
 std::string categoryText(const Game& game, int category);

@@ -54,4 +54,21 @@ TEST(Dates, AsISOWritesThemForCsv) {
     }
 }
 
+// On screen one form, day first: whatever order the file writes a date
+// in, the window shows the same text for it.
+TEST(Dates, AsRomanianWritesThemOnScreen) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2025-03-02", "02.03.2025"},         {"02.03.2025", "02.03.2025"},
+        {"2/3/2025", "02.03.2025"},           {"2/3/25", "02.03.2025"},
+        {"3.1.99", "03.01.1999"},             {"2025-03-02 20:30", "02.03.2025 20:30"},
+        {"2025-03-02T20:30:05", "02.03.2025 20:30:05"}, {"2025-13-01", "2025-13-01"},
+        {"", ""},
+    };
+    for (const auto& [date, shown] : cases) {
+        EXPECT_EQ(wheel::romanianDateText(date), shown) << date;
+        // The same day in both forms.
+        EXPECT_EQ(wheel::dateOrder(wheel::romanianDateText(date)), wheel::dateOrder(wheel::isoDateText(date))) << date;
+    }
+}
+
 } // namespace

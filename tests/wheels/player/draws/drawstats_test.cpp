@@ -37,6 +37,33 @@ struct GameCase {
     int draws;
 };
 
+// The binomial distribution of `draws` tries at chance `p`, summed directly
+// term by term from the factorials in long double, and its 2.5 % and
+// 97.5 % quantiles: the cumulative sums, and the band's ends.
+struct BinomialBand {
+    std::vector<long double> cdf;
+    int low = 0;
+    int high = 0;
+};
+
+BinomialBand binomialBand(int draws, long double p) {
+    BinomialBand band;
+    long double sum = 0;
+    for (int k = 0; k <= draws; ++k) {
+        sum += p == 0 ? (k == 0 ? 1 : 0)
+                      : std::exp(std::lgamma(draws + 1.0L) - std::lgamma(k + 1.0L) - std::lgamma(draws - k + 1.0L) +
+                                 k * std::log(p) + (draws - k) * std::log1p(-p));
+        band.cdf.push_back(sum);
+    }
+    while (band.cdf[static_cast<std::size_t>(band.low)] <= 0.025L) {
+        ++band.low;
+    }
+    while (band.cdf[static_cast<std::size_t>(band.high)] < 0.975L) {
+        ++band.high;
+    }
+    return band;
+}
+
 // Counts, draws since last seen and the top pairs, each by the most direct
 // loop over the draws.
 TEST(DrawStatistics, CountsGapsAndPairsMatchPlainLoops) {
@@ -139,21 +166,7 @@ TEST(FairBand, IsTheBinomialQuantilesComputedDirectly) {
     for (const GameCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.draws) + " draws of " + std::to_string(c.drawn) + "/" + std::to_string(c.highest));
         const long double p = static_cast<long double>(c.drawn) / c.highest;
-        std::vector<long double> cdf;
-        long double sum = 0;
-        for (int k = 0; k <= c.draws; ++k) {
-            sum += std::exp(std::lgamma(c.draws + 1.0L) - std::lgamma(k + 1.0L) - std::lgamma(c.draws - k + 1.0L) +
-                            k * std::log(p) + (c.draws - k) * std::log1p(-p));
-            cdf.push_back(sum);
-        }
-        int low = 0;
-        while (cdf[static_cast<std::size_t>(low)] <= 0.025L) {
-            ++low;
-        }
-        int high = 0;
-        while (cdf[static_cast<std::size_t>(high)] < 0.975L) {
-            ++high;
-        }
+        const auto [cdf, low, high] = binomialBand(c.draws, p);
         const wheel::FairBand band = wheel::fairBand(c.draws, c.highest, c.drawn);
         EXPECT_EQ(band.low, low);
         EXPECT_EQ(band.high, high);
@@ -168,6 +181,53 @@ TEST(FairBand, IsTheBinomialQuantilesComputedDirectly) {
     EXPECT_GT(many.high, many.expected);
     EXPECT_NEAR(many.high - many.expected, many.expected - many.low, 2.0); // nearly normal by now
     EXPECT_NEAR((many.high - many.expected) / std::sqrt(many.expected * 43.0 / 49.0), 1.96, 0.02);
+}
+
+// A pair's band against its chance counted plainly, draw by draw over every
+// draw of a small game, and the binomial summed directly; every pair of a
+// file set against it by a plain loop.
+TEST(PairBand, IsTheBinomialOfThePairsCountedChance) {
+    const GameCase cases[] = {{12, 4, 60}, {20, 6, 500}, {45, 5, 2000}, {20, 1, 100}, {49, 6, 0}};
+    for (const GameCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.draws) + " draws of " + std::to_string(c.drawn) + "/" + std::to_string(c.highest));
+        // Every draw of the game, and those holding both 1 and 2.
+        std::vector<bool> drawn(static_cast<std::size_t>(c.highest), false);
+        std::fill(drawn.begin(), drawn.begin() + c.drawn, true);
+        long double all = 0, both = 0;
+        do {
+            ++all;
+            both += drawn[0] && drawn[1] ? 1 : 0;
+        } while (std::prev_permutation(drawn.begin(), drawn.end()));
+        const long double p = both / all;
+        const wheel::FairBand band = wheel::pairBand(c.draws, c.highest, c.drawn);
+        EXPECT_NEAR(band.expected, static_cast<double>(c.draws * p), 1e-9);
+        const BinomialBand plain = binomialBand(c.draws, p);
+        EXPECT_EQ(band.low, plain.low);
+        EXPECT_EQ(band.high, plain.high);
+        EXPECT_GE(band.coverage, 0.95);
+    }
+
+    const int draws = 2000;
+    const auto numbers = fairDraws(49, 6, draws, 2000u);
+    const DrawStatistics s = wheel::drawStatistics(49, 6, numbers, 0);
+    EXPECT_DOUBLE_EQ(s.expectedPair, s.pairBand.expected);
+    EXPECT_NEAR(s.expectedPair, 2000.0 * 15 / 1176, 1e-9); // C(6,2) of the C(49,2) pairs a draw
+    std::int64_t below = 0, above = 0;
+    for (int a = 1; a <= 49; ++a) {
+        for (int b = a + 1; b <= 49; ++b) {
+            std::int64_t together = 0;
+            for (int d = 0; d < draws; ++d) {
+                const auto first = numbers.begin() + d * 6;
+                together += std::count(first, first + 6, a) > 0 && std::count(first, first + 6, b) > 0 ? 1 : 0;
+            }
+            below += together < s.pairBand.low ? 1 : 0;
+            above += together > s.pairBand.high ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(s.pairsBelowBand, below);
+    EXPECT_EQ(s.pairsAboveBand, above);
+    EXPECT_GT(below + above, 0); // a fair file too has some, about 1 in 20 of the 1.176
+    EXPECT_LT(below + above, 1176 / 10);
 }
 
 // The p-value against closed forms of the chi-square tail (even degrees:

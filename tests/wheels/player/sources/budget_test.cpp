@@ -23,6 +23,8 @@
 #include <string>
 #include <tuple>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -229,7 +231,7 @@ TEST(Budget, TicketsAndRequestsOutOfRange) {
 
 TEST(Budget, WheelsAtHandTakeTheSmallestReadyWheelAndMakeOnlyWhenAllowed) {
     const fs::path library = WHEEL_LIBRARY_DIR;
-    const fs::path folder = fs::path(::testing::TempDir()) / "budget-test-store";
+    const fs::path folder = fs::path(::testing::TempDir()) / ("budget-test-store-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     const wheel::CellLookUp lookUp = wheel::wheelsAtHand(library, folder.string());
 
@@ -258,7 +260,7 @@ TEST(Budget, WheelsAtHandTakeTheSmallestReadyWheelAndMakeOnlyWhenAllowed) {
     EXPECT_EQ(stored->source, wheel::WheelSource::player);
 
     // A library grown since to the same size: on the tie the library's is named.
-    const fs::path grown = fs::path(::testing::TempDir()) / "budget-test-library";
+    const fs::path grown = fs::path(::testing::TempDir()) / ("budget-test-library-" + std::to_string(::getpid()));
     fs::remove_all(grown);
     fs::create_directories(grown);
     fs::copy_file(folder / wheel::libraryFileName(outside), grown / wheel::libraryFileName(outside));

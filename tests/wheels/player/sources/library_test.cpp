@@ -25,6 +25,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(Library, EveryWheelHoldsItsGuaranteeAndBeatsTheGreedy) {
     // A cell of the table the search did not shrink ships no wheel.
     for (const auto& [cell, row] : table) {
         const bool shipped = std::any_of(library.begin(), library.end(),
-                                         [&](const wheel::LibraryWheel& w) { return cellName(w.parameters) == cell; });
+                                         [&cell = cell](const wheel::LibraryWheel& w) { return cellName(w.parameters) == cell; });
         EXPECT_EQ(shipped, row.library < row.greedy) << cell;
     }
 }
@@ -119,7 +120,7 @@ TEST(Library, BestWheelTakesItUnlessThePlayersOwnIsSmaller) {
 // wheel of its cell is not read through.
 TEST(Library, LooksUpOneFileAndRefusesWhatDoesNotHold) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(::testing::TempDir()) / "library-test-lookup";
+    const fs::path folder = fs::path(::testing::TempDir()) / ("library-test-lookup-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     const wheel::CoverParameters cell{6, 10, 6, 4};
