@@ -4,8 +4,9 @@
 //
 // Runs the wheel improvement from the greedy wheel on published lotto-design
 // targets and prints, per case, the size reached against the best known size,
-// the seconds taken, and the steps the searches counted (SearchEffort) with
-// steps per second. --only runs the cases listed ("6-24-6-4": drawn, played,
+// the seconds taken, the steps the searches counted (SearchEffort) with
+// steps per second, and the shadows (the prize-sets some ticket holds) of
+// the start and of the wheel reached, with the latter's share of all. --only runs the cases listed ("6-24-6-4": drawn, played,
 // condition, prize; commas between several).
 //
 // --constructed-library lists, for every wheel of the shipped library with a
@@ -14,6 +15,7 @@
 // of the wheel built from it (pieces not searched further) against the
 // library's, and whether it is valid: which construction gives which wheel.
 
+#include "wheels/core/combinatorics.h"
 #include "wheels/cover/bestknown.h"
 #include "wheels/cover/cover.h"
 #include "wheels/cover/guarantee.h"
@@ -99,8 +101,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("%-10s %7s %7s %10s %7s %8s %12s %10s\n", "case", fromLibrary ? "start" : "greedy", "reached",
-                "best known", "ratio", "seconds", "steps", "steps/s");
+    std::printf("%-10s %7s %7s %10s %7s %8s %12s %10s %9s %9s %7s\n", "case", fromLibrary ? "start" : "greedy", "reached",
+                "best known", "ratio", "seconds", "steps", "steps/s", "shadow<", "shadow", "of all");
     const std::atomic<bool> never{false};
     for (const wheel::KnownWheel& c : wheel::knownWheels()) {
         const auto& p = c.parameters;
@@ -120,9 +122,15 @@ int main(int argc, char** argv) {
                                               [&](const wheel::ImproveProgress& now) { effort = now.effort; });
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begun;
         const bool valid = wheel::checkGuarantee(p, best, 0).holes == 0;
-        std::printf("%-10s %7zu %7zu %10d %7.3f %8.1f %12llu %10.0f%s\n", cell.c_str(), start.size(), best.size(),
-                    c.size, static_cast<double>(best.size()) / c.size, elapsed.count(),
+        // The shadows (the prize-sets some ticket holds) of the start and of the wheel reached, and the
+        // latter's share of all prize-sets.
+        const std::int64_t shadowBefore = wheel::shadowSize(p.played, p.prize, start);
+        const std::int64_t shadow = wheel::shadowSize(p.played, p.prize, best);
+        std::printf("%-10s %7zu %7zu %10d %7.3f %8.1f %12llu %10.0f %9lld %9lld %6.1f%%%s\n", cell.c_str(), start.size(),
+                    best.size(), c.size, static_cast<double>(best.size()) / c.size, elapsed.count(),
                     static_cast<unsigned long long>(effort.steps), static_cast<double>(effort.steps) / elapsed.count(),
+                    static_cast<long long>(shadowBefore), static_cast<long long>(shadow),
+                    100.0 * static_cast<double>(shadow) / static_cast<double>(wheel::choose(p.played, p.prize)),
                     valid ? "" : "  INVALID");
         std::fflush(stdout);
     }

@@ -309,6 +309,32 @@ TEST(WheeltoolImprove, ShortRunsWriteValidWheelsNeverLarger) {
     }
 }
 
+// --stats ends with the wheel's shadow: the sets of `prize` numbers lying in
+// some ticket, counted here as a set of every ticket's subsets, of all of them.
+TEST(WheeltoolImprove, StatsTellTheShadowOfTheWheelWritten) {
+    TemporaryFolder folder;
+    ::setenv("XDG_DATA_HOME", folder.path("data").c_str(), 1);
+    for (const auto& [p, prizeSets] : std::vector<std::pair<wheel::CoverParameters, int>>{
+             {{6, 14, 5, 4}, 1001}, {{5, 13, 6, 3}, 286}, {{6, 12, 6, 4}, 495}}) {
+        const Result result = tool({"improve", std::to_string(p.drawn), std::to_string(p.played),
+                                    std::to_string(p.condition), std::to_string(p.prize), "--steps", "300",
+                                    "--threads", "1", "--stats", "-o", "-"});
+        ASSERT_EQ(result.code, 0) << result.err;
+        std::set<TicketMask> shadow;
+        for (const TicketMask ticket : ticketsOf(result.out)) {
+            for (const TicketMask subset : allSets(p.played, p.prize)) {
+                if ((subset & ticket) == subset) {
+                    shadow.insert(subset);
+                }
+            }
+        }
+        EXPECT_TRUE(result.err.ends_with("Umbra desfasuratei: " + wheel::groupedText(static_cast<std::int64_t>(shadow.size())) +
+                                         " din " + wheel::groupedText(prizeSets) + " combinatii de " + std::to_string(p.prize) +
+                                         " numere (" + std::to_string(shadow.size() * 100 / prizeSets) + "%)\n"))
+            << result.err;
+    }
+}
+
 TEST(WheeltoolImprove, StartsFromAValidWheelOnly) {
     TemporaryFolder folder;
     const std::string good = calculatorFile(6, 12, 4);
@@ -543,7 +569,7 @@ TEST(WheeltoolCommands, NumbersForThePlayerAreGroupedWithADecimalComma) {
         {{"wins", all}, "Desfasurata: 18.564 de variante"},
         {{"stats", drawsFile}, "Extrageri: 3.000 (Loto 6/49"},
         {{"budget", "--lei", "100000", "--count", "20"}, "cel mult 14.285 de variante de 7,00 lei (99.995,00 lei)"},
-        {{"library", "--game", "6/49"}, "  5 daca 6       20      1.002"},
+        {{"library", "--game", "6/49"}, "  5 daca 6       21      1.300"},
         {{"improve", "6", "12", "5", "4", "--steps", "1000", "--threads", "1", "--stats"}, "  pasi ai cautarilor: 1.000\n"},
     };
     const std::regex ungrouped("(^|[^0-9.,])[0-9]{4,}"), point("[0-9]\\.[0-9]{1,2}([^0-9]|$)");

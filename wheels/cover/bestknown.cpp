@@ -7,7 +7,7 @@ namespace {
 
 // {drawn, played, condition, prize}, size: full wheels (condition = drawn)
 // first, then "prize if condition" ones.
-constexpr std::array<KnownWheel, 23> known{{
+constexpr std::array<KnownWheel, 26> known{{
     {{6, 15, 6, 4}, 19},
     {{6, 18, 6, 4}, 42},
     {{6, 24, 6, 4}, 143},
@@ -19,7 +19,10 @@ constexpr std::array<KnownWheel, 23> known{{
     {{5, 20, 5, 3}, 32},
     {{6, 13, 6, 5}, 61},
     {{6, 15, 6, 5}, 142},
+    {{6, 20, 6, 5}, 844},
+    {{6, 22, 6, 5}, 1452},
     {{6, 20, 5, 4}, 132},
+    {{6, 22, 5, 4}, 189},
     {{6, 22, 4, 3}, 46},
     {{5, 20, 4, 3}, 61},
     {{6, 24, 5, 3}, 30},

@@ -124,6 +124,21 @@ bool coversEveryTarget(const CoverParameters& p, std::span<const TicketMask> tic
 
 } // namespace
 
+std::int64_t shadowSize(int played, int size, std::span<const TicketMask> tickets) {
+    assert(1 <= size && size <= maxCondition && size <= played && played <= maxPlayed);
+    std::vector<std::uint8_t> held(static_cast<std::size_t>(choose(played, size)), 0);
+    std::int64_t count = 0;
+    const ChunkedColexRank& rank = chunkedColexRank();
+    for (const TicketMask ticket : tickets) {
+        forEachSubsetOfSize(ticket, size, [&](TicketMask subset) {
+            std::uint8_t& flag = held[static_cast<std::size_t>(rank(subset))];
+            count += flag == 0;
+            flag = 1;
+        });
+    }
+    return count;
+}
+
 bool meetsEveryGuarantee(const CoverParameters& p, std::span<const TicketMask> tickets) {
     const std::vector<Guarantee> essential = essentialGuarantees(p);
     return std::all_of(essential.begin(), essential.end(),

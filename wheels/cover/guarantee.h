@@ -37,6 +37,11 @@ std::vector<GuaranteeReport> checkEveryGuarantee(const CoverParameters& paramete
 // is covered, not how well, so a few table look-ups a target.
 bool meetsEveryGuarantee(const CoverParameters& parameters, std::span<const TicketMask> tickets);
 
+// The wheel's shadow: how many distinct sets of `size` positions (1..6) lie in
+// some ticket. A "t if m" wheel holds exactly when its shadow of size t meets
+// every set of m positions.
+std::int64_t shadowSize(int played, int size, std::span<const TicketMask> tickets);
+
 // "4 daca 6": a guarantee as players type it, tables list it and the
 // search's traces name it.
 std::string shortGuaranteeText(Guarantee guarantee);

@@ -4,6 +4,7 @@
 
 #include "commands.h"
 
+#include "wheels/core/combinatorics.h"
 #include "wheels/core/numbertext.h"
 #include "wheels/cover/guarantee.h"
 #include "wheels/player/games/words.h"
@@ -119,7 +120,7 @@ public:
         }
         err << "\n";
         if (arguments_.has("--stats")) {
-            printEffort();
+            printEffort(best);
         }
         return code;
     }
@@ -231,7 +232,7 @@ private:
 
     // What the searches did (--stats), counted by them: comparable between
     // runs and machines where the seconds are not.
-    void printEffort() {
+    void printEffort(const std::vector<TicketMask>& best) {
         const wheel::SearchEffort& e = effort_;
         const std::pair<const char*, std::uint64_t> rows[] = {
             {"pasi ai cautarilor", e.steps},
@@ -255,6 +256,11 @@ private:
         for (const auto& [label, value] : rows) {
             tool_.err << "  " << label << ": " << wheel::groupedText(static_cast<std::int64_t>(value)) << "\n";
         }
+        // The shadow: the prize-sets some ticket holds, of all of them.
+        const std::int64_t shadow = wheel::shadowSize(parameters_.played, parameters_.prize, best);
+        const std::int64_t all = wheel::choose(parameters_.played, parameters_.prize);
+        tool_.err << "Umbra desfasuratei: " << wheel::groupedText(shadow) << " din " << wheel::groupedText(all)
+                  << " combinatii de " << parameters_.prize << " numere (" << shadow * 100 / all << "%)\n";
     }
 
     Tool& tool_;
