@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 # ON builds the tests too (make test sets it); their packages are then needed.
 TESTS ?= OFF
 
-.PHONY: all deps build run test bench package screenshots clean
+.PHONY: all deps build run test bench fuzz package screenshots clean
 
 all: build
 
@@ -39,6 +39,15 @@ bench:
 	$(BUILD_DIR)/bench/historybench
 	$(BUILD_DIR)/bench/studiolatency 60
 	$(BUILD_DIR)/bench/studiolarge
+
+# The fuzz harnesses (tests/fuzz) built by clang with libFuzzer and the
+# sanitizers in build-fuzz, each fuzzed FUZZ_SECONDS with its corpus and
+# dictionary, FUZZ_PARALLEL at a time; the crashes said at the end.
+FUZZ_SECONDS ?= 180
+FUZZ_PARALLEL ?= 1
+fuzz:
+	@bash scripts/install-deps.sh tools
+	JOBS=$(JOBS) PARALLEL=$(FUZZ_PARALLEL) bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 # The Debian source and binary packages, built by dpkg-buildpackage from
 # debian/ (hardened, reproducible, the tests that need no display run):

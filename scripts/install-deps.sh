@@ -2,7 +2,8 @@
 # Installs the Debian packages a task needs, and only those that are missing:
 #   install-deps.sh build   building and running the programs (make, make run)
 #   install-deps.sh test    the above, plus what the tests need (make test)
-#   install-deps.sh tools   the above, plus benchmarks, icons and screenshots
+#   install-deps.sh tools   the above, plus benchmarks, icons, screenshots and
+#                           the fuzz harnesses (make fuzz)
 #   install-deps.sh package the build dependencies of the Debian packages
 #                           (debian/control's Build-Depends; make package)
 # With everything installed it does nothing and needs no root; otherwise it
@@ -32,6 +33,7 @@ test=(
 tools=(
     time                                          # scripts/bench-wheel.sh (and bc, above)
     librsvg2-bin imagemagick                      # scripts/make-icons.sh, scripts/screenshots.sh
+    libclang-rt-14-dev                            # clang's libFuzzer and sanitizers: scripts/fuzz.sh
 )
 
 mode=${1:-build}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -311,15 +312,17 @@ ReadWheel readWheelFile(const std::string& fileName, FileKinds kinds) {
 std::string TextSource::shownName() const { return read ? name : printableExcerpt(name, 200); }
 
 void readTextPieces(const TextSource& source, FileKinds kinds, const TextPieceTaker& take) {
-    std::vector<char> buffer(1 << 20);
+    // Left as it is allocated: a small file touches a page of it, not all.
+    constexpr std::size_t bufferSize = 1 << 20;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
     if (source.read) {
         for (std::int64_t done = 0;;) {
-            const std::size_t got = source.read(buffer.data(), buffer.size());
+            const std::size_t got = source.read(buffer.get(), bufferSize);
             if (got == 0) {
                 return;
             }
             done += static_cast<std::int64_t>(got);
-            if (!take(std::string_view(buffer.data(), got), done, done)) {
+            if (!take(std::string_view(buffer.get(), got), done, done)) {
                 return;
             }
         }
@@ -352,7 +355,7 @@ void readTextPieces(const TextSource& source, FileKinds kinds, const TextPieceTa
     const std::int64_t size = S_ISREG(status.st_mode) ? static_cast<std::int64_t>(status.st_size) : 0;
     std::int64_t done = 0;
     for (;;) {
-        const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
+        const ssize_t got = ::read(descriptor, buffer.get(), bufferSize);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -363,7 +366,7 @@ void readTextPieces(const TextSource& source, FileKinds kinds, const TextPieceTa
             return;
         }
         done += got;
-        if (!take(std::string_view(buffer.data(), static_cast<std::size_t>(got)), done, std::max(size, done))) {
+        if (!take(std::string_view(buffer.get(), static_cast<std::size_t>(got)), done, std::max(size, done))) {
             return;
         }
     }

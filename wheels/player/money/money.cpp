@@ -81,11 +81,12 @@ std::optional<Bani> parseMoney(std::string_view text) {
             return std::nullopt;
         }
     }
+    constexpr Bani most = Bani{10'000'000'000'000} * 100; // 10^13 lei
     Bani lei = 0;
     for (std::string_view run : runs) {
         for (char digit : run) {
             lei = lei * 10 + (digit - '0');
-            if (lei > 10'000'000'000'000) {
+            if (lei * 100 > most) {
                 return std::nullopt;
             }
         }
@@ -93,6 +94,9 @@ std::optional<Bani> parseMoney(std::string_view text) {
     Bani bani = lei * 100;
     if (!decimals.empty()) {
         bani += (decimals[0] - '0') * 10 + (decimals.size() == 2 ? decimals[1] - '0' : 0);
+    }
+    if (bani > most) {
+        return std::nullopt; // 10^13 lei and some bani
     }
     return bani;
 }

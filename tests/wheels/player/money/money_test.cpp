@@ -51,6 +51,9 @@ TEST(Money, ReadAsPlayersTypeIt) {
         {"7,", std::nullopt}, {",5", std::nullopt},  {"1.23.4", std::nullopt},
         {"1,234,50", std::nullopt}, {"12a", std::nullopt}, {"1.234 567", std::nullopt},
         {"99999999999999999999", std::nullopt},
+        // The most an amount may be, 10^13 lei: to the ban.
+        {"10000000000000", Bani{1'000'000'000'000'000}}, {"10.000.000.000.000,00", Bani{1'000'000'000'000'000}},
+        {"10000000000000,01", std::nullopt}, {"10000000000001", std::nullopt},
         // Three digits after a point group thousands only after a first group not starting with 0:
         // "0.075" is neither 75 lei nor a third decimal.
         {"1.000", 100000},    {"10.000", 1000000},   {"0.075", std::nullopt}, {"0.500", std::nullopt},
