@@ -32,7 +32,11 @@
 # this one). The other machines need ssh access without a password, rsync,
 # perl and the same processor family: wheeltool and the start wheels are
 # sent into a folder of its own in the login's home there, and the results
-# come back; the folder is removed when the run ends.
+# come back; the folder is removed when the run ends. A job whose
+# connection fails (a dropped link, a busy sshd resetting new connections)
+# is run again, up to three times, on whichever machine is free: a cell's
+# job only reads its start wheel and writes its own results, so running it
+# again changes nothing else.
 set -eu
 set -f # no file names are expanded here: the filter's patterns are for cells
 seconds=8 threads=2 steps= filter='*' jobs= logins=
@@ -137,7 +141,7 @@ f=$jobs_folder
 set --
 if [ -n "$logins" ]; then
     printf '%s' "$logins" > logins
-    set -- --sshloginfile logins --basefile "$f/make-wheel-cell.sh" --basefile "$f/wheeltool" \
+    set -- --sshloginfile logins --retries 3 --basefile "$f/make-wheel-cell.sh" --basefile "$f/wheeltool" \
         --transferfile "$f/start/{}.txt" --return "$f/out/{}.txt" --return "$f/out/{}.tsv" --cleanup
 fi
 {
