@@ -112,6 +112,7 @@ std::optional<SessionWheel> parseSession(const QByteArray& text, const std::stri
         // Named as typed in a folder nobody knows now: any file of that name
         // may be another document. No document's, then, and unsaved.
         session.filePath.clear();
+        session.stamp = {};
         session.modified = true;
     }
     try {
