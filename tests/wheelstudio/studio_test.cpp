@@ -1471,8 +1471,9 @@ private slots:
         QVERIFY(!child<QLabel>("choicesErrorLabel")->text().contains(QStringLiteral("deja aleasa"))); // stale once made
         QTest::mouseClick(child<QPushButton>("verifyButton"), Qt::LeftButton);
         const QString verified = child<QLabel>("verifyLabel")->text();
-        QVERIFY2(verified.contains(QStringLiteral("4 daca 6: Am verificat")) &&
-                     verified.contains(QStringLiteral("3 daca 4: Am verificat")) &&
+        // C(15, 6) and C(15, 4) draws, grouped as every count the window shows.
+        QVERIFY2(verified.contains(QStringLiteral("4 daca 6: Am verificat toate cele 5.005 combinatii")) &&
+                     verified.contains(QStringLiteral("3 daca 4: Am verificat toate cele 1.365 combinatii")) &&
                      verified.count(QStringLiteral("Niciun gol")) == 2,
                  qPrintable(verified));
         // The document and the next start keep them; with a key they are refused.
@@ -1618,7 +1619,7 @@ private slots:
         auto* model = child<QTableView>("historyTable")->model();
         QCOMPARE(model->rowCount(), 1'000'000);
         QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("01.01.1000")); // one form, day first
-        QVERIFY2(child<QLabel>("historyLabel")->text().startsWith(QStringLiteral("2000000 de extrageri din mari.csv")),
+        QVERIFY2(child<QLabel>("historyLabel")->text().startsWith(QStringLiteral("2.000.000 de extrageri din mari.csv")),
                  qPrintable(child<QLabel>("historyLabel")->text()));
     }
 

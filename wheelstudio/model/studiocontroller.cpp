@@ -210,7 +210,7 @@ void StudioController::verify() {
                            ? QStringLiteral("%1: ").arg(qText(wheel::shortGuaranteeText(g)))
                            : QString();
         text += QStringLiteral("Am verificat toate cele %1 combinatii de %2 dintre ale tale%3. ")
-                    .arg(report.targets)
+                    .arg(groupedNumber(static_cast<std::int64_t>(report.targets)))
                     .arg(quantity(p.condition, "numar", "numere"),
                          shown.keys != 0 ? QStringLiteral(" care au toate cheile") : QString());
         if (report.holes == 0) {

@@ -17,7 +17,7 @@ QString moneyText(wheel::Bani bani) { return qText(wheel::moneyText(bani)); }
 QString groupedNumber(std::int64_t value) { return qText(wheel::groupedText(value)); }
 
 QString quantity(std::int64_t count, std::string_view singular, std::string_view plural) {
-    return qText(wheel::quantityText(count, singular, plural));
+    return qText(wheel::groupedQuantityText(count, singular, plural));
 }
 
 QString gameName(const wheel::Game& game) { return qText(game.name); }

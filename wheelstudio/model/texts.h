@@ -31,7 +31,8 @@ QString moneyText(wheel::Bani bani);
 // A whole number with its thousands grouped: "1.176" (groupedText).
 QString groupedNumber(std::int64_t value);
 
-// A count with its noun: "1 varianta", "20 de variante" (quantityText).
+// A count with its noun, its thousands grouped as every number the window
+// shows: "1 varianta", "20 de variante", "5.005 goluri" (groupedQuantityText).
 QString quantity(std::int64_t count, std::string_view singular, std::string_view plural);
 
 // "Loto 6/49"; "cat. II".
