@@ -122,7 +122,7 @@ std::vector<std::filesystem::path> dataFolderCandidates(std::string_view name,
     if (!programFolder.empty()) {
         add(programFolder / ".." / "share");
     }
-    // The base directory specification: absolute entries only; unset or empty is its default.
+    // XDG_DATA_DIRS as freedesktop.org defines it: absolute entries only; unset or empty means its default.
     const std::string_view dirs =
         xdgDataDirs != nullptr && xdgDataDirs[0] != '\0' ? xdgDataDirs : "/usr/local/share:/usr/share";
     for (std::size_t at = 0; at <= dirs.size();) {
