@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!bani) {
         return 0;
     }
-    constexpr wheel::Bani most = 1'000'000'000'000'000; // 10^13 lei
-    FUZZ_CHECK(*bani >= 0 && *bani <= most, std::to_string(*bani));
+    FUZZ_CHECK(*bani >= 0 && *bani <= wheel::mostMoney, std::to_string(*bani));
     const std::string shown = wheel::moneyText(*bani);
     FUZZ_CHECK(wheel::parseMoney(shown) == bani, std::string(text) + " read as " + shown);
     return 0;

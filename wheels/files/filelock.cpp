@@ -14,9 +14,9 @@ int openLockFile(const std::string& fileName) {
     return ::open(fileName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
 }
 
-// flock, again while a signal interrupts it; false when it fails otherwise
-// (EWOULDBLOCK with LOCK_NB: somebody holds it).
-bool lock(int descriptor, int operation) {
+} // namespace
+
+bool flockRetrying(int descriptor, int operation) {
     while (::flock(descriptor, operation) != 0) {
         if (errno != EINTR) {
             return false;
@@ -25,11 +25,9 @@ bool lock(int descriptor, int operation) {
     return true;
 }
 
-} // namespace
-
 FileLock FileLock::wait(const std::string& fileName) {
     const int descriptor = openLockFile(fileName);
-    if (descriptor >= 0 && !lock(descriptor, LOCK_EX)) {
+    if (descriptor >= 0 && !flockRetrying(descriptor, LOCK_EX)) {
         ::close(descriptor);
         return FileLock(-1);
     }
@@ -41,7 +39,7 @@ std::optional<FileLock> FileLock::tryTake(const std::string& fileName) {
     if (descriptor < 0) {
         return std::nullopt;
     }
-    if (!lock(descriptor, LOCK_EX | LOCK_NB)) {
+    if (!flockRetrying(descriptor, LOCK_EX | LOCK_NB)) {
         ::close(descriptor);
         return std::nullopt;
     }

@@ -11,6 +11,11 @@
 
 namespace wheel {
 
+// flock(descriptor, operation), again while a signal interrupts it; false
+// when it fails otherwise (EWOULDBLOCK with LOCK_NB: somebody holds it; no
+// locks on some network file systems).
+bool flockRetrying(int descriptor, int operation);
+
 class FileLock {
 public:
     // Waits for the lock of `fileName`, creating the file when missing (mode

@@ -1,5 +1,7 @@
 #include "wheels/files/pendingfile.h"
 
+#include "wheels/files/filelock.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -102,14 +104,8 @@ bool isTemporaryName(std::string_view name) {
 // as the file has that name; the system drops it when the writer dies, even
 // by SIGKILL. A temporary file nobody holds is the leftover of a writer that
 // was killed before it could remove it.
-bool lockTemporary(int descriptor) {
-    while (::flock(descriptor, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            return false; // no locks here (some network file systems): the age decides
-        }
-    }
-    return true;
-}
+// Without locks (some network file systems) the age decides.
+bool lockTemporary(int descriptor) { return flockRetrying(descriptor, LOCK_EX); }
 
 } // namespace
 

@@ -204,8 +204,7 @@ void PieceLines::add(std::string_view piece) {
         const bool beforeLf = piece[crs] == '\n';
         const std::size_t lineEnds = beforeLf ? 1 : pendingCr_ + crs;
         pendingCr_ = 0;
-        give({});
-        for (std::size_t i = 1; i < lineEnds; ++i) {
+        for (std::size_t i = 0; i < lineEnds; ++i) {
             give({});
         }
         piece.remove_prefix(beforeLf ? crs + 1 : crs);

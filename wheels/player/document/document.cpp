@@ -313,7 +313,7 @@ std::string documentText(const WheelDocument& d) {
     }
     if (d.price) {
         assert(*d.price >= 0 && *d.price <= maxTicketPrice);
-        text += "pret " + decimalCommaText(*d.price, 2, false) + "\n";
+        text += "pret " + plainAmount(*d.price) + "\n";
     }
     text += "variante " + decimalText(static_cast<std::int64_t>(d.tickets.size())) + "\n";
     for (const TicketMask ticket : d.tickets) {

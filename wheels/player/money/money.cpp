@@ -9,6 +9,8 @@
 
 namespace wheel {
 
+std::string plainAmount(Bani bani) { return decimalCommaText(bani, 2, false); }
+
 std::string moneyText(Bani bani) { return decimalCommaText(bani, 2) + " lei"; }
 
 Bani clampedBani(WideBani sum) {
@@ -81,12 +83,11 @@ std::optional<Bani> parseMoney(std::string_view text) {
             return std::nullopt;
         }
     }
-    constexpr Bani most = Bani{10'000'000'000'000} * 100; // 10^13 lei
     Bani lei = 0;
     for (std::string_view run : runs) {
         for (char digit : run) {
             lei = lei * 10 + (digit - '0');
-            if (lei * 100 > most) {
+            if (lei > mostMoney / 100) {
                 return std::nullopt;
             }
         }
@@ -95,7 +96,7 @@ std::optional<Bani> parseMoney(std::string_view text) {
     if (!decimals.empty()) {
         bani += (decimals[0] - '0') * 10 + (decimals.size() == 2 ? decimals[1] - '0' : 0);
     }
-    if (bani > most) {
+    if (bani > mostMoney) {
         return std::nullopt; // 10^13 lei and some bani
     }
     return bani;

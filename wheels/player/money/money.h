@@ -28,6 +28,13 @@ std::string moneyText(Bani bani);
 // The nearest bani of an amount in lei (half away from zero).
 Bani baniOf(double lei);
 
+// "5000000,00": lei and bani without thousands groups, as files keep an
+// amount; parseMoney reads it back whatever separates the items around it.
+std::string plainAmount(Bani bani);
+
+// The most an amount read by parseMoney may be: 10^13 lei.
+inline constexpr Bani mostMoney = Bani{10'000'000'000'000} * 100;
+
 // Reads an amount in lei as a player types it: "7", "7,5", "7,50",
 // "1.234,50", "1234.50", "1 234,50", with " lei" after it or not. A dot or
 // blank before three digits groups thousands (after a first group of one

@@ -53,10 +53,6 @@ std::string categoryList(const Game& game) {
     return names;
 }
 
-// "5000000,00": lei and bani without thousands groups, which parseMoney
-// reads back whatever separates the items around it.
-std::string plainAmount(Bani bani) { return decimalCommaText(bani, 2, false); }
-
 } // namespace
 
 bool PrizeAmounts::any() const {

@@ -179,7 +179,8 @@ std::vector<TicketMask> libraryWheel(const CoverParameters& p, const std::filesy
         noteDamaged(path, "nu respecta garantia " + decimalText(p.prize) + "/" + decimalText(p.condition));
         return {};
     }
-    return meetsEveryGuarantee(p, wheel->tickets) ? wheel->tickets : std::vector<TicketMask>{};
+    // Without further guarantees `own` is `p`: its check above was the whole one.
+    return p.also.empty() || meetsEveryGuarantee(p, wheel->tickets) ? wheel->tickets : std::vector<TicketMask>{};
 }
 
 std::vector<LibraryWheel> libraryWheels(const std::filesystem::path& directory) {
