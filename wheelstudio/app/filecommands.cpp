@@ -146,7 +146,7 @@ void StudioWindow::openFromDialog() {
 void StudioWindow::writeFromDialog(const QString& title, const QString& proposed, const QString& filter,
                                    const std::function<bool(const QString&)>& write) {
     if (!document_->hasWheel()) {
-        prompts_.message(this, QStringLiteral("Nu exista inca o desfasurata: apasa Genereaza."));
+        prompts_.message(this, noWheelYetText());
         return;
     }
     const QString path = prompts_.saveFileName(this, title, proposed, filter);
@@ -172,7 +172,7 @@ bool StudioWindow::saveAsFromDialog() {
 
 void StudioWindow::printWheel() {
     if (!document_->hasWheel()) {
-        prompts_.message(this, QStringLiteral("Nu exista inca o desfasurata: apasa Genereaza."));
+        prompts_.message(this, noWheelYetText());
         return;
     }
     const PrintResult result = prompts_.print(this, document_->baseName(), [this](QPagedPaintDevice& device) {

@@ -46,9 +46,7 @@ namespace {
 QString libraryProblemsText() {
     QString text;
     for (const std::string& problem : wheel::takeLibraryProblems()) {
-        QString sentence = QString::fromStdString(problem);
-        sentence[0] = sentence[0].toUpper();
-        text += QStringLiteral(" ") + sentence + QLatin1Char('.');
+        text += QStringLiteral(" ") + sentenceText(problem) + QLatin1Char('.');
     }
     return text;
 }

@@ -54,9 +54,8 @@ bool StudioWindow::takeChoices(const studio::Choices& choices, const wheel::Whee
     // The numbers a take keeps are the lowest, as wheeltool's budget keeps
     // them; those over another game's highest are set aside by the switch,
     // and said too.
-    QString left = qText(wheel::leftOutText(document_->choices().numbers, choices.numbers));
+    QString left = sentenceText(wheel::leftOutText(document_->choices().numbers, choices.numbers));
     if (!left.isEmpty()) {
-        left[0] = left[0].toUpper();
         if (!prompts_.confirm(this, QStringLiteral("%1. Le poti aduce inapoi cu Editare > Anuleaza. Iei desfasurata?").arg(left),
                               QStringLiteral("&Ia-o"))) {
             return false;

@@ -8,6 +8,7 @@
 #include "wheelstudio/dialogs/comparisondialog.h"
 #include "wheelstudio/dialogs/drawscheckdialog.h"
 #include "wheelstudio/model/studiodocument.h"
+#include "wheelstudio/model/texts.h"
 #include "wheelstudio/output/exports.h"
 #include "wheelstudio/output/summary.h"
 #include "wheelstudio/panels/checkspanel.h"
@@ -31,7 +32,7 @@ void StudioWindow::addWeeklyCommands(QMenu* file) {
     summaryPrint->setObjectName(QStringLiteral("summaryPrintAction"));
     connect(summaryPrint, &QAction::triggered, this, [this] {
         if (!document_->hasWheel()) {
-            prompts_.message(this, QStringLiteral("Nu exista inca o desfasurata: apasa Genereaza."));
+            prompts_.message(this, noWheelYetText());
             return;
         }
         const PrintResult result = prompts_.print(this, document_->baseName() + QStringLiteral("-rezumat"),
@@ -50,7 +51,7 @@ void StudioWindow::addWeeklyCommands(QMenu* file) {
     compare->setToolTip(QStringLiteral("Desfasurata ta langa cea din biblioteca sau langa alt document"));
     connect(compare, &QAction::triggered, this, [this] {
         if (!document_->hasWheel()) {
-            prompts_.message(this, QStringLiteral("Nu exista inca o desfasurata: apasa Genereaza."));
+            prompts_.message(this, noWheelYetText());
             return;
         }
         auto* dialog = new ComparisonDialog(*document_, prompts_, this);

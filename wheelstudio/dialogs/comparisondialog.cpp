@@ -174,7 +174,7 @@ ComparisonDialog::ComparisonDialog(StudioDocument& document, StudioPrompts& prom
                        gameName(*shown.game),
                        quantity(static_cast<std::int64_t>(shown.tickets.size()), "varianta", "variante"),
                        qText(wheel::guaranteesText(shown.parameters, wheel::GuaranteeWords::counts)))
-            : QStringLiteral("Nu exista inca o desfasurata: apasa Genereaza."));
+            : noWheelYetText());
     libraryButton_->setEnabled(document_.hasWheel());
     fileButton_->setEnabled(document_.hasWheel());
     figures_->hide();

@@ -108,7 +108,7 @@ void DrawsCheckDialog::describeWheel() {
     drawsEdit_->setPlaceholderText(joker ? QStringLiteral("de exemplu\n3 11 20 31 44 + 7\n05.01.2025 7 9 15 20 31 + 12")
                                          : QStringLiteral("de exemplu\n3 8 17 30 33 44\n02.03.2025 12 21 25 38 41 49"));
     if (!document_.hasWheel()) {
-        wheelLabel_->setText(QStringLiteral("Nu exista inca o desfasurata: apasa Genereaza."));
+        wheelLabel_->setText(noWheelYetText());
         return;
     }
     wheelLabel_->setText(
@@ -124,7 +124,7 @@ void DrawsCheckDialog::check() {
     errorLabel_->clear();
     const wheel::WheelDocument& shown = document_.wheel();
     if (!document_.hasWheel()) {
-        errorLabel_->setText(QStringLiteral("Nu exista inca o desfasurata: apasa Genereaza."));
+        errorLabel_->setText(noWheelYetText());
         return;
     }
     if (shown.numbers.empty()) {

@@ -12,6 +12,8 @@ QString sentenceText(const std::string& message) {
     return text;
 }
 
+QString noWheelYetText() { return QStringLiteral("Nu exista inca o desfasurata: apasa Genereaza."); }
+
 QString moneyText(wheel::Bani bani) { return qText(wheel::moneyText(bani)); }
 
 QString groupedNumber(std::int64_t value) { return qText(wheel::groupedText(value)); }

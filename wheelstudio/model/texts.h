@@ -24,6 +24,9 @@ inline QString qText(const char* text) { return qText(std::string_view(text)); }
 // A message of the library, which starts in lower case, as a sentence.
 QString sentenceText(const std::string& message);
 
+// What a command that needs a wheel says while there is none.
+QString noWheelYetText();
+
 // Money as Romanian writes it, whatever the locale: "1.234,50 lei"; the
 // library's moneyText.
 QString moneyText(wheel::Bani bani);
