@@ -413,7 +413,7 @@ void StudioWindow::generate() {
 bool StudioWindow::costAccepted() {
     const std::int64_t least = studio::leastTickets(document_->choices());
     const wheel::Bani price = document_->price(*document_->choices().game);
-    const wheel::Bani cost = wheel::clampedBani(wheel::WideBani{least} * price);
+    const wheel::Bani cost = wheel::costOf(least, price);
     if (cost <= studio::costToAskAbout) {
         return true;
     }

@@ -293,7 +293,7 @@ void ComparisonDialog::fillFigures(const Answer& answer) {
     each(QStringLiteral("Costul la o extragere"), [&](std::size_t side) {
         const wheel::Bani price = document_.price(*wheels[side]->game);
         return QStringLiteral("%1 (x %2)")
-            .arg(moneyText(wheel::clampedBani(wheel::WideBani{price} * static_cast<std::int64_t>(wheels[side]->tickets.size()))),
+            .arg(moneyText(wheel::costOf(static_cast<std::int64_t>(wheels[side]->tickets.size()), price)),
                  moneyText(price));
     });
     for (std::size_t g = 0; g < comparison.guarantees.size(); ++g) {
@@ -333,8 +333,8 @@ QString ComparisonDialog::verdictText(const Answer& answer) const {
     const wheel::WheelComparison& comparison = answer.comparison;
     const auto mineTickets = static_cast<std::int64_t>(answer.mine.tickets.size());
     const auto otherTickets = static_cast<std::int64_t>(answer.other.tickets.size());
-    const wheel::Bani mineCost = wheel::clampedBani(wheel::WideBani{document_.price(*answer.mine.game)} * mineTickets);
-    const wheel::Bani otherCost = wheel::clampedBani(wheel::WideBani{document_.price(*answer.other.game)} * otherTickets);
+    const wheel::Bani mineCost = wheel::costOf(mineTickets, document_.price(*answer.mine.game));
+    const wheel::Bani otherCost = wheel::costOf(otherTickets, document_.price(*answer.other.game));
     QStringList sentences;
     // Within a sentence: "cea din biblioteca", a file's name as it is.
     const QString other = answer.otherName == libraryName ? libraryName.toLower() : answer.otherName;

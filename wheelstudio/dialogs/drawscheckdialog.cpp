@@ -222,7 +222,7 @@ void DrawsCheckDialog::showAnswer(const Answer& answer) {
                                 "(Premiile categoriilor), ca sa vezi si castigul in lei.")
                      .arg(quantity(draws, "extragere", "extrageri"), quantity(tickets, "varianta", "variante"),
                           moneyText(answer.price),
-                          moneyText(wheel::clampedBani(wheel::WideBani{answer.price} * tickets * draws)));
+                          moneyText(wheel::costOf(tickets, answer.price, draws)));
     }
     totalLabel_->setText(total);
     emit answered();

@@ -55,7 +55,7 @@ QString oneDrawHtml(const wheel::Game& game, const wheel::WinChances& chances, c
     return QStringLiteral("<p>La o extragere oarecare: %1; un castig oarecare: %2.</p><p>Costul la o extragere: %3 x %4 "
                           "= <b>%5</b>.</p>")
                .arg(perDraw.join(QStringLiteral("; ")), chanceText(any), quantity(tickets, "varianta", "variante"),
-                    moneyText(price), moneyText(wheel::clampedBani(wheel::WideBani{price} * tickets))) +
+                    moneyText(price), moneyText(wheel::costOf(tickets, price))) +
            expectedReturnHtml(game, amounts, tickets, price);
 }
 

@@ -116,7 +116,7 @@ QStringList slipsClosing(const wheel::WheelDocument& wheel) {
     const auto tickets = static_cast<std::int64_t>(wheel.tickets.size());
     lines << (wheel.price ? QStringLiteral("Costul unei extrageri: %1 x %2 = %3.")
                                 .arg(quantity(tickets, "varianta", "variante"), moneyText(*wheel.price),
-                                     moneyText(wheel::clampedBani(wheel::WideBani{*wheel.price} * tickets)))
+                                     moneyText(wheel::costOf(tickets, *wheel.price)))
                           : QStringLiteral("Costul unei extrageri: %1; pretul unei variante nu este trecut.")
                                 .arg(quantity(tickets, "varianta", "variante")));
     QStringList categories;

@@ -63,7 +63,7 @@ std::vector<SummaryLine> summaryLines(const wheel::WheelDocument& wheel) {
     lines.push_back({Kind::heading, QStringLiteral("Costul")});
     lines.push_back({Kind::line, QStringLiteral("Variante: %1. Costul la o extragere: %2 x %3 = %4.")
                                      .arg(groupedNumber(tickets), quantity(tickets, "varianta", "variante"),
-                                          moneyText(price), moneyText(wheel::clampedBani(wheel::WideBani{price} * tickets)))});
+                                          moneyText(price), moneyText(wheel::costOf(tickets, price)))});
 
     lines.push_back({Kind::heading, QStringLiteral("Sansele la o extragere (cea mai buna varianta a desfasuratei)")});
     const wheel::WinChances chances = wheel::winChances(game, wheel.parameters.played, wheel.tickets, wheel.jokers);

@@ -194,7 +194,7 @@ void HistoryPanel::showSummary() {
     text += QStringLiteral("\nJucata la fiecare extragere: %1 x %2 x %3 = %4.")
                 .arg(quantity(tickets, "varianta", "variante"),
                      quantity(static_cast<std::int64_t>(count), "extragere", "extrageri"), moneyText(price),
-                     moneyText(wheel::clampedBani(wheel::WideBani{price} * tickets * static_cast<std::int64_t>(count))));
+                     moneyText(wheel::costOf(tickets, price, static_cast<std::int64_t>(count))));
     QStringList totals;
     for (std::size_t c = 0; c < game.categories.size(); ++c) {
         totals << QStringLiteral("%1: %2").arg(qText(wheel::categoryText(game, static_cast<int>(c))),

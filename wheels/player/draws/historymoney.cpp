@@ -19,7 +19,7 @@ std::optional<HistoryMoney> historyMoney([[maybe_unused]] const Game& game, std:
         won += category;
     }
     money.won = clampedBani(won);
-    money.spent = clampedBani(WideBani{draws} * tickets * price);
+    money.spent = costOf(tickets, price, draws);
     money.complete = amounts.all();
     return money;
 }

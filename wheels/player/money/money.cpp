@@ -13,6 +13,10 @@ std::string plainAmount(Bani bani) { return decimalCommaText(bani, 2, false); }
 
 std::string moneyText(Bani bani) { return decimalCommaText(bani, 2) + " lei"; }
 
+Bani costOf(std::int64_t tickets, Bani price, std::int64_t draws) {
+    return clampedBani(WideBani{price} * tickets * draws);
+}
+
 Bani clampedBani(WideBani sum) {
     const WideBani most = std::numeric_limits<Bani>::max();
     return static_cast<Bani>(std::min(sum, most));

@@ -21,6 +21,10 @@ __extension__ typedef __int128 WideBani;
 // A wide sum as bani: the most Bani holds when it is larger.
 Bani clampedBani(WideBani sum);
 
+// What `tickets` tickets at `price` cost over `draws` draws, exactly (the
+// most Bani holds when larger).
+Bani costOf(std::int64_t tickets, Bani price, std::int64_t draws = 1);
+
 // "0,00 lei", "7,00 lei", "1.234,50 lei", "-3.562.650,00 lei": the one text
 // of an amount every program shows (a window's QString is this one's bytes).
 std::string moneyText(Bani bani);

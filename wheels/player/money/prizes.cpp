@@ -229,7 +229,7 @@ std::optional<ExpectedReturn> expectedReturn(const Game& game, const PrizeAmount
     if (2 * (total % odds.draws) >= odds.draws) {
         ++mean;
     }
-    return ExpectedReturn{clampedBani(mean), clampedBani(Wide{tickets} * price), amounts.all()};
+    return ExpectedReturn{clampedBani(mean), costOf(tickets, price), amounts.all()};
 }
 
 } // namespace wheel
