@@ -269,7 +269,7 @@ wheel::PrizeAmounts StudioSession::amounts(const wheel::Game& game) {
 // read and write: each window's categories go in, none is lost.
 void StudioSession::setAmounts(const wheel::Game& game, const wheel::PrizeAmounts& amounts) {
     QDir().mkpath(dataFolder());
-    const wheel::FileLock lock = wheel::FileLock::wait(QFile::encodeName(dataFolder() + QStringLiteral("/premii.lock")).toStdString());
+    const wheel::FileLock lock = wheel::FileLock::wait(localFileName(dataFolder() + QStringLiteral("/premii.lock")));
     QSettings settings;
     settings.sync(); // as other windows left them
     const auto mine = perCategory(game, amounts);
@@ -293,8 +293,6 @@ void StudioSession::setGeometry(const QByteArray& geometry) { QSettings().setVal
 
 namespace {
 
-std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 } // namespace
@@ -305,14 +303,14 @@ void StudioSession::moveOlderSession() {
         return;
     }
     QDir().mkpath(folder());
-    const wheel::FileLock lock = wheel::FileLock::wait(fileName(folder() + QStringLiteral("/.lock")));
+    const wheel::FileLock lock = wheel::FileLock::wait(localFileName(folder() + QStringLiteral("/.lock")));
     const QString moved = folder() + u'/' + newId() + QStringLiteral(".txt");
     if (QFileInfo::exists(wheelFile())) {
         QFile::rename(wheelFile(), moved);
     } else if (QFileInfo::exists(legacyWheelFile())) {
         // The oldest form: the wheel alone, unsaved and no document's.
         try {
-            const SessionWheel older{wheel::readWheelDocument(fileName(legacyWheelFile()), wheel::FileKinds::regularOnly),
+            const SessionWheel older{wheel::readWheelDocument(localFileName(legacyWheelFile()), wheel::FileKinds::regularOnly),
                                      {}, {}, true};
             QString failure;
             if (!writeWhole(moved, sessionText(older), failure)) {
@@ -348,7 +346,7 @@ std::optional<SessionWheel> StudioSession::loadWheel() {
     });
     for (const Waiting& session : waiting) {
         std::optional<wheel::FileLock> lock =
-            wheel::FileLock::tryTake(fileName(folder() + u'/' + session.id + QStringLiteral(".lock")));
+            wheel::FileLock::tryTake(localFileName(folder() + u'/' + session.id + QStringLiteral(".lock")));
         if (!lock) {
             continue; // its window lives, or another window took it just now
         }
@@ -356,7 +354,7 @@ std::optional<SessionWheel> StudioSession::loadWheel() {
         if (!file.open(QIODevice::ReadOnly)) {
             continue; // taken and let go meanwhile, without a wheel
         }
-        if (std::optional<SessionWheel> read = parseSession(file.readAll(), fileName(file.fileName()))) {
+        if (std::optional<SessionWheel> read = parseSession(file.readAll(), localFileName(file.fileName()))) {
             id_ = session.id;
             lock_ = std::move(lock);
             return read;
@@ -370,7 +368,7 @@ std::optional<SessionWheel> StudioSession::loadWheel() {
 void StudioSession::startOwn() {
     id_ = newId();
     QDir().mkpath(folder());
-    lock_ = wheel::FileLock::tryTake(fileName(folder() + u'/' + id_ + QStringLiteral(".lock")));
+    lock_ = wheel::FileLock::tryTake(localFileName(folder() + u'/' + id_ + QStringLiteral(".lock")));
 }
 
 void StudioSession::keep(const StudioDocument& document) {

@@ -219,7 +219,7 @@ ComparisonDialog::Answer ComparisonDialog::compare(const Request& request, const
         answer.otherName = libraryName;
     } else {
         try {
-            answer.other = wheel::readWheelDocument(QFile::encodeName(request.path).toStdString(), wheel::FileKinds::regularOnly);
+            answer.other = wheel::readWheelDocument(localFileName(request.path), wheel::FileKinds::regularOnly);
         } catch (const wheel::WheelReadError& error) {
             answer.failure = QStringLiteral("Nu am putut citi desfasurata: %1").arg(qText(error.what()));
             return answer;

@@ -32,7 +32,7 @@ DrawsTable readDraws(const QString& path, const wheel::Game& game, const std::at
     reading.progress = [&progress](std::int64_t done, std::int64_t total) {
         progress(total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0);
     };
-    table.draws = wheel::readPastDraws(QFile::encodeName(path).toStdString(), game, reading,
+    table.draws = wheel::readPastDraws(localFileName(path), game, reading,
                                        wheel::FileKinds::regularOnly);
     return table;
 }

@@ -1,4 +1,5 @@
 #include "wheelstudio/model/filestamp.h"
+#include "wheelstudio/model/texts.h"
 
 #include "wheels/files/wheelread.h"
 
@@ -75,7 +76,7 @@ QString documentPath(const QString& path) {
 StampedDocument readStampedDocument(const QString& path) {
     std::string text;
     StampedDocument read;
-    read.document = wheel::readWheelDocument(QFile::encodeName(path).toStdString(), wheel::FileKinds::regularOnly, text);
+    read.document = wheel::readWheelDocument(localFileName(path), wheel::FileKinds::regularOnly, text);
     read.stamp = stampOf(QByteArray::fromStdString(text), path);
     return read;
 }

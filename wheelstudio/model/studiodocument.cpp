@@ -238,7 +238,7 @@ void StudioDocument::adopt(const wheel::WheelDocument& document, const QString& 
     if (document.game != &before) {
         switchedFrom(before);
     }
-    const bool ownDocument = wheel::isDocumentName(QFile::encodeName(path).toStdString()) || !document.numbers.empty();
+    const bool ownDocument = wheel::isDocumentName(localFileName(path)) || !document.numbers.empty();
     setWheel(document, ownDocument ? path : QString(), !ownDocument, QStringLiteral("Deschisa din %1.").arg(path), stamp);
 }
 
@@ -310,7 +310,7 @@ bool StudioDocument::save(const QString& path) {
     }
     const std::string text = wheel::documentText(wheel_);
     try {
-        wheel::writeFileAtomically(QFile::encodeName(path).toStdString(), text);
+        wheel::writeFileAtomically(localFileName(path), text);
     } catch (const wheel::FileWriteError& error) {
         error_ = QStringLiteral("Nu am putut salva desfasurata: %1").arg(qText(wheel::fileErrorText(error)));
         return false;

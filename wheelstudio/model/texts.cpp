@@ -2,6 +2,8 @@
 
 #include "wheels/core/numbertext.h"
 
+#include <QFile>
+
 QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString sentenceText(const std::string& message) {
@@ -11,6 +13,8 @@ QString sentenceText(const std::string& message) {
     }
     return text;
 }
+
+std::string localFileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString noWheelYetText() { return QStringLiteral("Nu exista inca o desfasurata: apasa Genereaza."); }
 

@@ -24,6 +24,9 @@ inline QString qText(const char* text) { return qText(std::string_view(text)); }
 // A message of the library, which starts in lower case, as a sentence.
 QString sentenceText(const std::string& message);
 
+// A path as the system names the file (QFile::encodeName), for the library.
+std::string localFileName(const QString& path);
+
 // What a command that needs a wheel says while there is none.
 QString noWheelYetText();
 

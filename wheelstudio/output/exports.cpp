@@ -27,7 +27,7 @@ bool writeExport(const QString& path, const QByteArray& bytes, QString& failure)
 
 bool exportWheelFile(const wheel::WheelDocument& wheel, const QString& path, QString& failure) {
     try {
-        wheel::writeWheelFile(*wheel::wheelStateOf(wheel.parameters, wheel.tickets), QFile::encodeName(path).toStdString());
+        wheel::writeWheelFile(*wheel::wheelStateOf(wheel.parameters, wheel.tickets), localFileName(path));
     } catch (const wheel::FileWriteError& error) {
         failure = QStringLiteral("Nu am putut scrie desfasurata: %1").arg(qText(wheel::fileErrorText(error)));
         return false;

@@ -10,7 +10,7 @@
 
 bool writeWhole(const QString& path, const QByteArray& bytes, QString& failure) {
     try {
-        wheel::writeFileAtomically(QFile::encodeName(path).toStdString(),
+        wheel::writeFileAtomically(localFileName(path),
                                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         return true;
     } catch (const wheel::FileWriteError& error) {

@@ -178,7 +178,7 @@ void HistoryPanel::showSummary() {
     text += QStringLiteral(" (%1).").arg(quantity(model_->skipped(), "linie sarita", "linii sarite"));
     if (const std::int32_t bad = model_->badLines(); bad > 0) {
         // Named by the file's name, as the first line names the file.
-        const std::string path = QFile::encodeName(file).toStdString() + ':';
+        const std::string path = localFileName(file) + ':';
         QStringList named;
         for (const std::string& error : model_->firstErrors()) {
             named << (error.starts_with(path) ? QFileInfo(file).fileName() + qText(error.substr(path.size() - 1))
