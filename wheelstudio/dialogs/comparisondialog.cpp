@@ -24,7 +24,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <numeric>
 
 namespace {
 
@@ -307,8 +306,7 @@ void ComparisonDialog::fillFigures(const Answer& answer) {
                  [&](std::size_t side) { return chanceText(comparison.wheels[side].perDraw[c]); });
         }
         each(QStringLiteral("Sansa unui castig oarecare"), [&](std::size_t side) {
-            const std::vector<double>& perDraw = comparison.wheels[side].perDraw;
-            return chanceText(std::accumulate(perDraw.begin(), perDraw.end() - 1, 0.0));
+            return chanceText(wheel::anyPrizeChance(comparison.wheels[side].perDraw));
         });
     }
     figures_->clear();
@@ -373,8 +371,7 @@ QString ComparisonDialog::verdictText(const Answer& answer) const {
     }
     if (!comparison.wheels[0].perDraw.empty()) {
         const auto any = [&](std::size_t side) {
-            const std::vector<double>& perDraw = comparison.wheels[side].perDraw;
-            return chanceText(std::accumulate(perDraw.begin(), perDraw.end() - 1, 0.0));
+            return chanceText(wheel::anyPrizeChance(comparison.wheels[side].perDraw));
         };
         sentences << QStringLiteral("Sansa unui castig oarecare la o extragere: %1 fata de %2.").arg(any(0), any(1));
     }

@@ -46,12 +46,11 @@ QString chancesTableHtml(const wheel::Game& game, const wheel::WinChances& chanc
 QString oneDrawHtml(const wheel::Game& game, const wheel::WinChances& chances, const wheel::PrizeAmounts& amounts,
                     std::int64_t tickets, wheel::Bani price) {
     QStringList perDraw;
-    double any = 0;
     for (std::size_t c = 0; c < game.categories.size(); ++c) {
         perDraw << QStringLiteral("%1: %2").arg(qText(wheel::categoryText(game, static_cast<int>(c))),
                                                chanceText(chances.perDraw[c]));
-        any += chances.perDraw[c];
     }
+    const double any = wheel::anyPrizeChance(chances.perDraw);
     return QStringLiteral("<p>La o extragere oarecare: %1; un castig oarecare: %2.</p><p>Costul la o extragere: %3 x %4 "
                           "= <b>%5</b>.</p>")
                .arg(perDraw.join(QStringLiteral("; ")), chanceText(any), quantity(tickets, "varianta", "variante"),

@@ -16,7 +16,6 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -71,7 +70,7 @@ std::vector<SummaryLine> summaryLines(const wheel::WheelDocument& wheel) {
         lines.push_back({Kind::line, QStringLiteral("%1: %2").arg(qText(wheel::categoryText(game, static_cast<int>(c))),
                                                                  qText(wheel::drawChanceText(chances.perDraw[c])))});
     }
-    const double any = std::accumulate(chances.perDraw.begin(), chances.perDraw.end() - 1, 0.0);
+    const double any = wheel::anyPrizeChance(chances.perDraw);
     lines.push_back({Kind::line, QStringLiteral("Un castig oarecare: %1").arg(qText(wheel::drawChanceText(any)))});
 
     lines.push_back({Kind::heading, QStringLiteral("Castigul asteptat")});

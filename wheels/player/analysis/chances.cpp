@@ -97,6 +97,14 @@ std::vector<double> jokerRow(const Game& game, std::int32_t played, std::span<co
 
 } // namespace
 
+double anyPrizeChance(std::span<const double> perDraw) {
+    double any = 0;
+    for (std::size_t c = 0; c + 1 < perDraw.size(); ++c) {
+        any += perDraw[c];
+    }
+    return any;
+}
+
 WinChances winChances(const Game& game, std::int32_t played, std::span<const TicketMask> tickets,
                       std::span<const int> jokers) {
     assert(game.ticketSize <= played && played <= maxPlayed && !tickets.empty());

@@ -14,6 +14,10 @@
 
 namespace wheel {
 
+// The chance of some prize from a perDraw row (every category's, the last
+// entry, no prize, left out), summed in the categories' order.
+double anyPrizeChance(std::span<const double> perDraw);
+
 struct WinChances {
     // byHits[k][c]: when exactly k of the player's numbers are drawn (k =
     // 0..game.drawn), the chance that the best ticket wins category c (the
